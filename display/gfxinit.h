@@ -1,0 +1,29 @@
+#pragma once
+
+#include "display/face.h"
+#include "display/picture.h"
+#include "display/window_frame.h"
+#include "platform/desktop.h"
+
+#include <string>
+
+namespace brelko {
+
+// The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
+extern const std::array<ImageId, 92> SkinImageTable;
+
+// Where the loaders find their files: the configuration beside the executable, pictures resolved against
+// the current directory.
+struct SkinPaths {
+    std::string configPath; // the executable's folder followed by "Config.ini"
+};
+
+// Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images.
+// Never moves the window. A missing Config.ini shows the error box and requests termination.
+void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
+                        PictureLoader& loader, Desktop& desktop);
+
+// Reads [Manual], sizes the manual viewer and loads its eight pages.
+void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader);
+
+} // namespace brelko

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "display/face.h"
+#include "display/image_id.h"
+
+#include <array>
+
+namespace brelko {
+
+enum HeroPose : int { PoseDown = 1, PoseUp = 2 };
+
+// The tables through which the program addresses the LCD segments. Indices are the numbers in the
+// images' names; entries that nothing reads hold ImageId::Count.
+struct SegmentTables {
+    std::array<ImageId, 5> DigitSlots{};    // position 1..4
+    std::array<ImageId, 10> NumberGlyphs{}; // digit 0..9
+    std::array<ImageId, 11> MissMarks{};    // mark 1..10
+    ImageId HeroImages[3][8][4]{};          // row 1..2, column 4..7, picture 1..3 (body, up, down)
+    ImageId MissImages[3][8]{};             // row 1..2, column 4..7
+    ImageId ObstacleImages[3][8]{};         // row 1..2, column 4..7
+    ImageId ItemImages[3][11]{};            // row 1..2, cell 1..10
+
+    void build();
+};
+
+// The drawing operations of the main window's LCD.
+class Segments {
+public:
+    explicit Segments(Face& face) : face_(face) {}
+
+    SegmentTables& tables() { return tables_; }
+    const SegmentTables& tables() const { return tables_; }
+    Face& face() { return face_; }
+
+    void Vid_Show_All(bool lit);
+    void Vid_Show_All_Hero(bool lit);
+    void Vid_Show_All_Miss(bool lit);
+    void Vid_Show_All_Obstacle(bool lit);
+    void Vid_Show_All_Item(bool lit);
+    void Vid_Show_Panel_Score(int number, bool show);
+    void Vid_Show_Panel_Miss(int count);
+    void Vid_Show_Hero(int column, int row, int pose);
+
+    // Puts the glyph of digit 0..9 into digit position 1..4, or clears the position.
+    void setDigit(int position, int digit);
+    void clearDigit(int position);
+
+private:
+    Face& face_;
+    SegmentTables tables_;
+};
+
+} // namespace brelko

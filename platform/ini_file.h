@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace brelko {
+
+// A read-only INI profile with the desktop's private-profile rules: section and key names without regard
+// to case, the first of duplicate keys wins, blanks around names and values trimmed, a value in matching
+// quotes unquoted, ';' comment lines, CRLF or LF, a UTF-8 byte order mark tolerated. A missing file reads
+// as an empty profile.
+class IniFile {
+public:
+    IniFile() = default;
+    static IniFile load(const std::string& path);
+    static IniFile parse(std::string_view text);
+
+    std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
+
+    // A folder value: '\' becomes '/', and a '/' is appended when the value does not end with one.
+    std::string readFolder(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+private:
+    std::map<std::string, std::map<std::string, std::string>> sections_;
+};
+
+} // namespace brelko

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/timer.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace brelko {
+
+// Virtual time for tests: timers made here fire only when the clock is advanced, in time order, one
+// handler at a time. A timer at 1 ms fires at the next pass, that is at the next millisecond.
+class ManualClock : public TimerFactory {
+public:
+    ManualClock();
+    ~ManualClock() override;
+
+    std::unique_ptr<Timer> createTimer() override;
+
+    // Milliseconds since the clock was made.
+    std::int64_t now() const { return now_; }
+
+    // Runs every firing due up to now() + ms, in time order (creation order breaks ties), then leaves
+    // now() at the end of the span.
+    void advance(std::int64_t ms);
+
+private:
+    class ManualTimer;
+    friend class ManualTimer;
+
+    std::int64_t now_ = 0;
+    std::uint64_t sequence_ = 0;
+    std::vector<ManualTimer*> timers_;
+};
+
+} // namespace brelko
