@@ -1,0 +1,54 @@
+#pragma once
+
+#include "display/face.h"
+#include "display/gfxinit.h"
+#include "display/qt_picture_loader.h"
+#include "game/handheld.h"
+#include "platform/local_time.h"
+#include "platform/qt/qsettings_text_store.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_timer.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "sound/sdl_sound_library.h"
+#include "sound/sound_output.h"
+
+namespace brelko {
+
+class TForm1;
+class TAboutForm;
+class TKeysForm;
+class TManualForm;
+class TSplashForm;
+
+// Everything one run of the program owns: the desktop services, the handheld and its face, the program
+// state shared by the windows, and the five windows, which exist from start-up to the end.
+struct Program {
+    Program();
+
+    QtDesktop desktop;
+    QtTimerFactory timers;
+    QSettingsTextStore textStore;
+    SettingsStore settings{textStore};
+    SdlSoundLibrary soundLibrary;
+    SoundOutput sound{soundLibrary, settings, desktop};
+    SeededRandom random;
+    SystemLocalTime localTime;
+    QtPictureLoader pictures;
+    Face face;
+    Handheld handheld{face, timers, settings, sound, random, localTime};
+    SkinPaths paths;
+
+    // The splash dialog is still to be shown on the main window's first activation.
+    bool SplashPending = true;
+    // The main window is laid out full screen.
+    bool FullscreenActive = true;
+
+    TForm1* form1 = nullptr;
+    TAboutForm* aboutForm = nullptr;
+    TKeysForm* keysForm = nullptr;
+    TManualForm* manualForm = nullptr;
+    TSplashForm* splashForm = nullptr;
+};
+
+} // namespace brelko
