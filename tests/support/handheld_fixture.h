@@ -1,0 +1,73 @@
+#pragma once
+
+#include "display/face.h"
+#include "game/handheld.h"
+#include "platform/manual_clock.h"
+#include "platform/settings_store.h"
+#include "sound/sound_output.h"
+#include "tests/support/fake_picture.h"
+#include "tests/support/memory_text_store.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/recording_sound_library.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/settable_local_time.h"
+
+#include <string>
+#include <vector>
+
+namespace brelko::test {
+
+// A whole handheld on virtual time: every service is a fake that records what it was asked. The digit
+// glyphs carry pictures tagged "0".."9" so the panel can be read back as text.
+struct HandheldFixture {
+    HandheldFixture() {
+        handheld.segments.tables().build();
+        for (int d = 0; d <= 9; ++d) {
+            face.setPicture(handheld.segments.tables().NumberGlyphs[d],
+                            FakePicture::make(20, 30, std::to_string(d)));
+        }
+        soundLibrary.now = [this] { return clock.now(); };
+    }
+
+    // Opens the sound output as the splash dialog does for a real driver, so plays are recorded.
+    void enableSound() {
+        sound.SoundEnabled = true;
+        sound.Snd_Open(2);
+        soundLibrary.calls.clear();
+    }
+
+    // Enters a mode the way every caller does: store it, then run its entry actions.
+    void enterMode(int mode) {
+        handheld.CurrentMode = mode;
+        handheld.Gam_Set_Mode();
+    }
+
+    bool lit(ImageId id) const { return face.image(id).visible; }
+
+    // The four digit positions, left to right: the digit shown, ' ' when clear, '?' for another picture.
+    std::string panel() const {
+        std::string text;
+        for (int position = 1; position <= 4; ++position) {
+            const PictureRef& picture = face.image(handheld.segments.tables().DigitSlots[position]).picture;
+            const std::string tag = FakePicture::tagOf(picture);
+            text += !picture ? ' ' : (tag.size() == 1 ? tag[0] : '?');
+        }
+        return text;
+    }
+
+    // The files of the samples played since the last clear, in order.
+    std::vector<std::string> played() const { return soundLibrary.played(); }
+
+    Face face;
+    ManualClock clock;
+    MemoryTextStore store;
+    SettingsStore settings{store};
+    RecordingSoundLibrary soundLibrary;
+    RecordingDesktop desktop;
+    SoundOutput sound{soundLibrary, settings, desktop};
+    ScriptedRandom random;
+    SettableLocalTime localTime;
+    Handheld handheld{face, clock, settings, sound, random, localTime};
+};
+
+} // namespace brelko::test
