@@ -1,0 +1,30 @@
+#include "game/handheld.h"
+
+namespace brelko {
+
+namespace {
+
+std::unique_ptr<Timer> wiredTimer(TimerFactory& timers, Handheld& handheld, void (Handheld::*handler)()) {
+    std::unique_ptr<Timer> timer = timers.createTimer();
+    timer->setEnabled(false);
+    timer->setInterval(1);
+    timer->onTimer = [&handheld, handler] { (handheld.*handler)(); };
+    return timer;
+}
+
+} // namespace
+
+Handheld::Handheld(Face& face, TimerFactory& timers, SettingsStore& settings, SoundOutput& sound,
+                   RandomSource& random, LocalTime& localTime)
+    : face(face), segments(face), settings(settings), sound(sound), random(random), localTime(localTime) {
+    Timer_Clock = wiredTimer(timers, *this, &Handheld::Timer_ClockTimer);
+    Timer_Date = wiredTimer(timers, *this, &Handheld::Timer_DateTimer);
+    Timer_Alarm = wiredTimer(timers, *this, &Handheld::Timer_AlarmTimer);
+    Timer_Game_Start = wiredTimer(timers, *this, &Handheld::Timer_Game_StartTimer);
+    Timer_Game = wiredTimer(timers, *this, &Handheld::Timer_GameTimer);
+    Timer_Miss = wiredTimer(timers, *this, &Handheld::Timer_MissTimer);
+    Timer_Game_Over = wiredTimer(timers, *this, &Handheld::Timer_Game_OverTimer);
+    Timer_Fork = wiredTimer(timers, *this, &Handheld::Timer_ForkTimer);
+}
+
+} // namespace brelko
