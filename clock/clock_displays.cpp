@@ -1,0 +1,57 @@
+#include "game/handheld.h"
+
+namespace brelko {
+
+namespace {
+
+constexpr int kBlinkInterval = 500;
+
+// A two-digit number on positions first and first + 1, the tens left blank when zero.
+void showTwoDigits(Segments& segments, int first, int value) {
+    if (value >= 10) {
+        segments.setDigit(first, value / 10);
+    } else {
+        segments.clearDigit(first);
+    }
+    segments.setDigit(first + 1, value % 10);
+}
+
+void invertColon(Face& face) {
+    face.setVisible(ImageId::im_panel_time_colon, !face.image(ImageId::im_panel_time_colon).visible);
+}
+
+} // namespace
+
+void Handheld::Timer_ClockTimer() {
+    const LocalDateTime now = localTime.now();
+    int hour = now.hour;
+    const bool afternoon = hour >= 12;
+    if (afternoon) {
+        hour -= 12;
+    }
+    face.setVisible(ImageId::im_panel_time_am, !afternoon);
+    face.setVisible(ImageId::im_panel_time_pm, afternoon);
+    if (hour == 0) {
+        hour = 12;
+    }
+    showTwoDigits(segments, 1, hour);
+    segments.setDigit(3, now.minute / 10);
+    segments.setDigit(4, now.minute % 10);
+    invertColon(face);
+    Timer_Clock->setInterval(kBlinkInterval);
+}
+
+void Handheld::Timer_AlarmTimer() {
+    invertColon(face);
+    Timer_Alarm->setInterval(kBlinkInterval);
+}
+
+void Handheld::Timer_DateTimer() {
+    const LocalDateTime now = localTime.now();
+    showTwoDigits(segments, 1, now.month);
+    showTwoDigits(segments, 3, now.day);
+    invertColon(face);
+    Timer_Date->setInterval(kBlinkInterval);
+}
+
+} // namespace brelko

@@ -1,0 +1,49 @@
+#include "sound/sound_output.h"
+
+namespace brelko {
+
+namespace {
+
+constexpr int kMixRate = 22050;
+constexpr int kMaxChannels = 64;
+
+// The six sample files in SampleTable order, relative to the current directory.
+constexpr const char* kSampleFiles[SampleCount] = {
+    "Sound/Gameover.wav", "Sound/Got.wav",    "Sound/Miss.wav",
+    "Sound/Start.wav",    "Sound/Moveup.wav", "Sound/Movedown.wav",
+};
+
+} // namespace
+
+bool SoundOutput::Snd_Open(int outputType) {
+    library_.init(kMixRate, kMaxChannels);
+    library_.setOutput(outputType);
+    for (int i = 0; i < SampleCount; ++i) {
+        SampleTable[i] = library_.loadSample(kSampleFiles[i]);
+    }
+    if (SampleTable[SampleGameover] != nullptr) {
+        return true;
+    }
+    desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
+    settings_.writeInteger("SoundMode", -1);
+    settings_.writeBool("SplashScreen", true);
+    desktop_.requestTermination();
+    return false;
+}
+
+void SoundOutput::Snd_Play(SampleHandle sample) {
+    if (!SoundEnabled) {
+        return;
+    }
+    library_.play(sample);
+}
+
+void SoundOutput::Snd_Close() {
+    for (SampleHandle& sample : SampleTable) {
+        library_.freeSample(sample);
+        sample = nullptr;
+    }
+    library_.close();
+}
+
+} // namespace brelko
