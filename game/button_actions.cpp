@@ -2,22 +2,181 @@
 
 namespace brelko {
 
-void Handheld::Inp_game_a_down() {}
-void Handheld::Inp_game_a_up() {}
-void Handheld::Inp_game_b_down() {}
-void Handheld::Inp_game_b_up() {}
-void Handheld::Inp_time_down() {}
-void Handheld::Inp_time_up() {}
-void Handheld::Inp_1_nw_down() {}
-void Handheld::Inp_1_nw_up() {}
-void Handheld::Inp_2_ne_down() {}
-void Handheld::Inp_2_ne_up() {}
-void Handheld::Inp_3_sw_down() {}
-void Handheld::Inp_3_sw_up() {}
-void Handheld::Inp_4_se_down() {}
-void Handheld::Inp_4_se_up() {}
-void Handheld::Timer_ForkTimer() {}
-void Handheld::buttonDown(LogicalButton) {}
-void Handheld::buttonUp(LogicalButton) {}
+namespace {
+
+constexpr int kMovePoseMs = 70;
+
+bool inClockOrGameOver(int mode) {
+    return (mode >= ModeTime1 && mode <= ModeDate) || mode == ModeGameOver;
+}
+
+// Game A and Game B share one press rule: from the all-segments state to TIME 1, from a clock mode or
+// game over to the game's ready mode; a repeated press while held only relights the pressed picture.
+void gameButtonDown(Handheld& handheld, ImageId pressed, bool& held, int readyMode) {
+    handheld.face.setVisible(pressed, true);
+    if (held) {
+        return;
+    }
+    held = true;
+    if (handheld.CurrentMode == ModeAllSegments) {
+        handheld.CurrentMode = ModeTime1;
+        handheld.Gam_Set_Mode();
+    } else if (inClockOrGameOver(handheld.CurrentMode)) {
+        handheld.CurrentMode = readyMode;
+        handheld.Gam_Set_Mode();
+    }
+}
+
+// A release after the ready timer has already fired starts the game held back by the hold.
+void gameButtonUp(Handheld& handheld, ImageId pressed, bool& held, int readyMode) {
+    handheld.face.setVisible(pressed, false);
+    held = false;
+    if (handheld.CurrentMode == readyMode && !handheld.Timer_Game_Start->enabled()) {
+        handheld.CurrentMode = readyMode + 2;
+        handheld.Gam_Set_Mode();
+    }
+}
+
+// A direction press moves the hero to its station when a move is allowed and the hero stands elsewhere.
+void directionDown(Handheld& handheld, ImageId pressed, int column, int row) {
+    handheld.face.setVisible(pressed, true);
+    if (!handheld.HeroReady || (handheld.HeroColumn == column && handheld.HeroRow == row)) {
+        return;
+    }
+    handheld.HeroColumn = column;
+    handheld.HeroRow = row;
+    handheld.segments.Vid_Show_Hero(column, row, PoseDown);
+    handheld.HeroReady = false;
+    handheld.Timer_Fork->setInterval(kMovePoseMs);
+    handheld.Timer_Fork->setEnabled(true);
+}
+
+} // namespace
+
+void Handheld::Inp_game_a_down() {
+    gameButtonDown(*this, ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+}
+
+void Handheld::Inp_game_a_up() {
+    gameButtonUp(*this, ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+}
+
+void Handheld::Inp_game_b_down() {
+    gameButtonDown(*this, ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+}
+
+void Handheld::Inp_game_b_up() {
+    gameButtonUp(*this, ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+}
+
+void Handheld::Inp_time_down() {
+    face.setVisible(ImageId::btn_time_down, true);
+    if (TimeHeld) {
+        return;
+    }
+    TimeHeld = true;
+    if ((CurrentMode >= ModeAllSegments && CurrentMode <= ModeDate) || CurrentMode == ModeGameOver) {
+        CurrentMode += 1;
+        if (CurrentMode > ModeDate) {
+            CurrentMode = ModeTime1;
+        }
+        Gam_Set_Mode();
+    }
+}
+
+void Handheld::Inp_time_up() {
+    face.setVisible(ImageId::btn_time_down, false);
+    TimeHeld = false;
+}
+
+void Handheld::Inp_1_nw_down() {
+    directionDown(*this, ImageId::btn_1_nw_down, 4, 1);
+}
+
+void Handheld::Inp_1_nw_up() {
+    face.setVisible(ImageId::btn_1_nw_down, false);
+}
+
+void Handheld::Inp_2_ne_down() {
+    directionDown(*this, ImageId::btn_2_ne_down, 7, 1);
+}
+
+void Handheld::Inp_2_ne_up() {
+    face.setVisible(ImageId::btn_2_ne_down, false);
+}
+
+void Handheld::Inp_3_sw_down() {
+    directionDown(*this, ImageId::btn_3_sw_down, 4, 2);
+}
+
+void Handheld::Inp_3_sw_up() {
+    face.setVisible(ImageId::btn_3_sw_down, false);
+}
+
+void Handheld::Inp_4_se_down() {
+    directionDown(*this, ImageId::btn_4_se_down, 7, 2);
+}
+
+void Handheld::Inp_4_se_up() {
+    face.setVisible(ImageId::btn_4_se_down, false);
+}
+
+void Handheld::Timer_ForkTimer() {
+    segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
+    HeroReady = true;
+    Timer_Fork->setEnabled(false);
+}
+
+void Handheld::buttonDown(LogicalButton button) {
+    switch (button) {
+    case LogicalButton::GameA:
+        Inp_game_a_down();
+        break;
+    case LogicalButton::GameB:
+        Inp_game_b_down();
+        break;
+    case LogicalButton::Time:
+        Inp_time_down();
+        break;
+    case LogicalButton::NW:
+        Inp_1_nw_down();
+        break;
+    case LogicalButton::NE:
+        Inp_2_ne_down();
+        break;
+    case LogicalButton::SW:
+        Inp_3_sw_down();
+        break;
+    case LogicalButton::SE:
+        Inp_4_se_down();
+        break;
+    }
+}
+
+void Handheld::buttonUp(LogicalButton button) {
+    switch (button) {
+    case LogicalButton::GameA:
+        Inp_game_a_up();
+        break;
+    case LogicalButton::GameB:
+        Inp_game_b_up();
+        break;
+    case LogicalButton::Time:
+        Inp_time_up();
+        break;
+    case LogicalButton::NW:
+        Inp_1_nw_up();
+        break;
+    case LogicalButton::NE:
+        Inp_2_ne_up();
+        break;
+    case LogicalButton::SW:
+        Inp_3_sw_up();
+        break;
+    case LogicalButton::SE:
+        Inp_4_se_up();
+        break;
+    }
+}
 
 } // namespace brelko

@@ -14,6 +14,8 @@ std::unique_ptr<Timer> wiredTimer(TimerFactory& timers, Handheld& handheld, void
 
 } // namespace
 
+// The segment tables are built by the main window's creation, before the skin is laid out; the tables
+// name images only, so building them needs nothing of the handheld.
 Handheld::Handheld(Face& face, TimerFactory& timers, SettingsStore& settings, SoundOutput& sound,
                    RandomSource& random, LocalTime& localTime)
     : face(face), segments(face), settings(settings), sound(sound), random(random), localTime(localTime) {

@@ -1,10 +1,132 @@
 #include "game/handheld.h"
 
+#include <string>
+
 namespace brelko {
 
-void Handheld::setUpKeys() {}
-void Handheld::Inp_Set_Hints() {}
-void Handheld::FormKeyDown(int) {}
-void Handheld::FormKeyUp(int) {}
+namespace {
+
+constexpr int kBindingCount = 7;
+constexpr std::int32_t kDefaultNameIndex[kBindingCount + 1] = {0, 2, 3, 4, 27, 26, 11, 22};
+
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+
+// The name of binding n's key; a stored index outside the list names no key.
+std::string keyName(const Handheld& handheld, int n) {
+    const std::int32_t index = handheld.KeyBindings[n].NameIndex;
+    if (index < 1 || index >= static_cast<std::int32_t>(handheld.KeyNames.size())) {
+        return "'?'";
+    }
+    return handheld.KeyNames[index];
+}
+
+// The first binding, in button order, whose key is this one; 0 for none. An unassigned binding keeps
+// the code 0, which no key event carries, so it never matches.
+int bindingOf(const Handheld& handheld, int key) {
+    for (int n = 1; n <= kBindingCount; ++n) {
+        const int code = handheld.KeyBindings[n].VirtualKey;
+        if (code != 0 && code == key) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void Handheld::setUpKeys() {
+    KeyNames = composeKeyNames();
+    for (int n = 1; n <= kBindingCount; ++n) {
+        KeyBindings[n].NameIndex = settings.readInteger("Key" + std::to_string(n), kDefaultNameIndex[n]);
+    }
+    // Writing back at once stores the defaults on a first start.
+    for (int n = 1; n <= kBindingCount; ++n) {
+        settings.writeInteger("Key" + std::to_string(n), KeyBindings[n].NameIndex);
+        AssignWord(KeyBindings, n);
+    }
+    Inp_Set_Hints();
+}
+
+void Handheld::Inp_Set_Hints() {
+    face.setHint(ImageId::btn_game_a_top,
+                 "click or press " + keyName(*this, 1) + " to start game A (hold to view highscore)");
+    face.setHint(ImageId::btn_game_b_top,
+                 "click or press " + keyName(*this, 2) + " to start game B (hold to view highscore)");
+    face.setHint(ImageId::btn_time_top, "click or press " + keyName(*this, 3) + " to switch mode");
+    face.setHint(ImageId::btn_set_top, "button disabled");
+    face.setHint(ImageId::btn_1_nw_top, "click or press " + keyName(*this, 4) + " or arrow keys");
+    face.setHint(ImageId::btn_2_ne_top, "click or press " + keyName(*this, 5) + " or arrow keys");
+    face.setHint(ImageId::btn_3_sw_top, "click or press " + keyName(*this, 6) + " or arrow keys");
+    face.setHint(ImageId::btn_4_se_top, "click or press " + keyName(*this, 7) + " or arrow keys");
+}
+
+void Handheld::FormKeyDown(int key) {
+    switch (key) {
+    case kLeft:
+        LeftArrowHeld = true;
+        break;
+    case kUp:
+        UpArrowHeld = true;
+        break;
+    case kRight:
+        RightArrowHeld = true;
+        break;
+    case kDown:
+        DownArrowHeld = true;
+        break;
+    default:
+        break;
+    }
+    const int binding = bindingOf(*this, key);
+    if (binding == 1) {
+        Inp_game_a_down();
+    } else if (binding == 2) {
+        Inp_game_b_down();
+    } else if (binding == 3) {
+        Inp_time_down();
+    } else if (binding == 4 || (LeftArrowHeld && UpArrowHeld)) {
+        Inp_1_nw_down();
+    } else if (binding == 5 || (RightArrowHeld && UpArrowHeld)) {
+        Inp_2_ne_down();
+    } else if (binding == 6 || (LeftArrowHeld && DownArrowHeld)) {
+        Inp_3_sw_down();
+    } else if (binding == 7 || (RightArrowHeld && DownArrowHeld)) {
+        Inp_4_se_down();
+    }
+}
+
+void Handheld::FormKeyUp(int key) {
+    switch (key) {
+    case kLeft:
+        LeftArrowHeld = false;
+        face.setVisible(ImageId::btn_1_nw_down, false);
+        face.setVisible(ImageId::btn_3_sw_down, false);
+        break;
+    case kUp:
+        UpArrowHeld = false;
+        face.setVisible(ImageId::btn_1_nw_down, false);
+        face.setVisible(ImageId::btn_2_ne_down, false);
+        break;
+    case kRight:
+        RightArrowHeld = false;
+        face.setVisible(ImageId::btn_2_ne_down, false);
+        face.setVisible(ImageId::btn_4_se_down, false);
+        break;
+    case kDown:
+        DownArrowHeld = false;
+        face.setVisible(ImageId::btn_3_sw_down, false);
+        face.setVisible(ImageId::btn_4_se_down, false);
+        break;
+    default:
+        break;
+    }
+    const int binding = bindingOf(*this, key);
+    if (binding != 0) {
+        buttonUp(static_cast<LogicalButton>(binding - 1));
+    }
+}
 
 } // namespace brelko

@@ -2,8 +2,102 @@
 
 namespace brelko {
 
-void Handheld::Gam_Set_Mode() {}
-void Handheld::Gam_Stop_All_Timers() {}
-void Handheld::Timer_Game_StartTimer() {}
+namespace {
+
+constexpr int kReadyMs = 1750;
+
+void startTimer(Timer& timer, int ms) {
+    timer.setInterval(ms);
+    timer.setEnabled(true);
+}
+
+} // namespace
+
+void Handheld::Gam_Set_Mode() {
+    switch (CurrentMode) {
+    case ModeAllSegments:
+        segments.Vid_Show_All(true);
+        break;
+    case ModeTime1:
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_All(false);
+        face.setVisible(ImageId::im_panel_time_1, true);
+        startTimer(*Timer_Clock, 1);
+        break;
+    case ModeTime2:
+        // The clock timer started in TIME 1 keeps running and drawing the time.
+        face.setVisible(ImageId::im_panel_time_1, false);
+        face.setVisible(ImageId::im_panel_time_2, true);
+        break;
+    case ModeAlarm:
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_All(false);
+        face.setVisible(ImageId::im_panel_alarm, true);
+        segments.setDigit(1, 1);
+        segments.setDigit(2, 2);
+        segments.setDigit(3, 0);
+        segments.setDigit(4, 0);
+        face.setVisible(ImageId::im_panel_time_am, true);
+        startTimer(*Timer_Alarm, 1);
+        break;
+    case ModeChrono:
+        // The chronograph shows 00:00 and does not run.
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_All(false);
+        face.setVisible(ImageId::im_panel_chrono, true);
+        face.setVisible(ImageId::im_panel_time_colon, true);
+        for (int position = 1; position <= 4; ++position) {
+            segments.setDigit(position, 0);
+        }
+        break;
+    case ModeDate:
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_All(false);
+        face.setVisible(ImageId::im_panel_date, true);
+        startTimer(*Timer_Date, 1);
+        break;
+    case ModeGameAReady:
+    case ModeGameBReady: {
+        const bool gameA = CurrentMode == ModeGameAReady;
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_All(false);
+        face.setVisible(gameA ? ImageId::im_panel_game_a : ImageId::im_panel_game_b, true);
+        segments.Vid_Show_Panel_Score(gameA ? HiScoreA : HiScoreB, true);
+        HeroColumn = 4;
+        HeroRow = 1;
+        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
+        sound.Snd_Play(SampleStart);
+        startTimer(*Timer_Game_Start, kReadyMs);
+        break;
+    }
+    case ModeGameA:
+    case ModeGameB:
+        // The ready mode's indicator and hero stay lit; no timer is stopped.
+        Gam_Start_Game();
+        break;
+    default:
+        // Game over leaves the last picture of the game on the LCD.
+        break;
+    }
+}
+
+void Handheld::Gam_Stop_All_Timers() {
+    Timer_Alarm->setEnabled(false);
+    Timer_Clock->setEnabled(false);
+    Timer_Date->setEnabled(false);
+    Timer_Fork->setEnabled(false);
+    Timer_Game->setEnabled(false);
+    Timer_Game_Over->setEnabled(false);
+    Timer_Game_Start->setEnabled(false);
+    Timer_Miss->setEnabled(false);
+}
+
+void Handheld::Timer_Game_StartTimer() {
+    if ((CurrentMode == ModeGameAReady && !GameAHeld) || (CurrentMode == ModeGameBReady && !GameBHeld)) {
+        CurrentMode += 2;
+        Gam_Set_Mode();
+    }
+    Timer_Game_Start->setEnabled(false);
+}
 
 } // namespace brelko
