@@ -1,0 +1,204 @@
+#include "display/segments.h"
+
+#include <cstdint>
+
+namespace brelko {
+
+namespace {
+
+constexpr int kRows[] = {1, 2};
+constexpr int kStationColumns[] = {4, 7};
+
+// The eleven mode and time indicators in the order the segment test lights them.
+constexpr ImageId kIndicators[] = {
+    ImageId::im_panel_game_a, ImageId::im_panel_game_b,     ImageId::im_panel_time_1,
+    ImageId::im_panel_time_2, ImageId::im_panel_time_am,    ImageId::im_panel_time_pm,
+    ImageId::im_panel_bell,   ImageId::im_panel_alarm,      ImageId::im_panel_date,
+    ImageId::im_panel_chrono, ImageId::im_panel_time_colon,
+};
+
+ImageId offset(ImageId first, int steps) {
+    return static_cast<ImageId>(index(first) + steps);
+}
+
+} // namespace
+
+void SegmentTables::build() {
+    DigitSlots.fill(ImageId::Count);
+    NumberGlyphs.fill(ImageId::Count);
+    MissMarks.fill(ImageId::Count);
+    for (auto& row : HeroImages) {
+        for (auto& column : row) {
+            for (auto& picture : column) {
+                picture = ImageId::Count;
+            }
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            MissImages[r][c] = ImageId::Count;
+            ObstacleImages[r][c] = ImageId::Count;
+        }
+        for (auto& cell : ItemImages[r]) {
+            cell = ImageId::Count;
+        }
+    }
+
+    DigitSlots[1] = ImageId::im_panel_digit_pos_1;
+    DigitSlots[2] = ImageId::im_panel_digit_pos_2;
+    DigitSlots[3] = ImageId::im_panel_digit_pos_3;
+    DigitSlots[4] = ImageId::im_panel_digit_pos_4;
+    for (int d = 0; d <= 9; ++d) {
+        NumberGlyphs[d] = offset(ImageId::im_panel_number_0, d);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        MissMarks[i] = offset(ImageId::im_panel_miss_01, i - 1);
+    }
+
+    HeroImages[1][4][1] = ImageId::im_hero_14;
+    HeroImages[1][4][2] = ImageId::im_hero_14_up;
+    HeroImages[1][4][3] = ImageId::im_hero_14_down;
+    HeroImages[1][7][1] = ImageId::im_hero_17;
+    HeroImages[1][7][2] = ImageId::im_hero_17_up;
+    HeroImages[1][7][3] = ImageId::im_hero_17_down;
+    HeroImages[2][4][1] = ImageId::im_hero_24;
+    HeroImages[2][4][2] = ImageId::im_hero_24_up;
+    HeroImages[2][4][3] = ImageId::im_hero_24_down;
+    HeroImages[2][7][1] = ImageId::im_hero_27;
+    HeroImages[2][7][2] = ImageId::im_hero_27_up;
+    HeroImages[2][7][3] = ImageId::im_hero_27_down;
+
+    MissImages[1][4] = ImageId::im_miss_14;
+    MissImages[1][7] = ImageId::im_miss_17;
+    MissImages[2][4] = ImageId::im_miss_24;
+    MissImages[2][7] = ImageId::im_miss_27;
+
+    ObstacleImages[1][4] = ImageId::im_obstacle_14;
+    ObstacleImages[1][7] = ImageId::im_obstacle_17;
+    ObstacleImages[2][4] = ImageId::im_obstacle_24;
+    ObstacleImages[2][7] = ImageId::im_obstacle_27;
+
+    // The item images are not contiguous in painting order (miss pictures lie between them).
+    constexpr ImageId row1[] = {ImageId::im_item_11, ImageId::im_item_12, ImageId::im_item_13,
+                                ImageId::im_item_14, ImageId::im_item_15, ImageId::im_item_16,
+                                ImageId::im_item_17, ImageId::im_item_18, ImageId::im_item_19,
+                                ImageId::im_item_110};
+    constexpr ImageId row2[] = {ImageId::im_item_21, ImageId::im_item_22, ImageId::im_item_23,
+                                ImageId::im_item_24, ImageId::im_item_25, ImageId::im_item_26,
+                                ImageId::im_item_27, ImageId::im_item_28, ImageId::im_item_29,
+                                ImageId::im_item_210};
+    for (int cell = 1; cell <= 10; ++cell) {
+        ItemImages[1][cell] = row1[cell - 1];
+        ItemImages[2][cell] = row2[cell - 1];
+    }
+}
+
+void Segments::Vid_Show_All(bool lit) {
+    for (int position = 1; position <= 4; ++position) {
+        face_.setVisible(tables_.DigitSlots[position], true);
+    }
+    Vid_Show_Panel_Score(8888, lit);
+    for (ImageId indicator : kIndicators) {
+        face_.setVisible(indicator, lit);
+    }
+    Vid_Show_Panel_Miss(lit ? 10 : 0);
+    Vid_Show_All_Hero(lit);
+    Vid_Show_All_Miss(lit);
+    Vid_Show_All_Obstacle(lit);
+    Vid_Show_All_Item(lit);
+}
+
+void Segments::Vid_Show_All_Hero(bool lit) {
+    for (int r : kRows) {
+        for (int c : kStationColumns) {
+            for (int picture = 1; picture <= 3; ++picture) {
+                face_.setVisible(tables_.HeroImages[r][c][picture], lit);
+            }
+        }
+    }
+}
+
+void Segments::Vid_Show_All_Miss(bool lit) {
+    for (int r : kRows) {
+        for (int c : kStationColumns) {
+            face_.setVisible(tables_.MissImages[r][c], lit);
+        }
+    }
+}
+
+void Segments::Vid_Show_All_Obstacle(bool lit) {
+    for (int r : kRows) {
+        for (int c : kStationColumns) {
+            face_.setVisible(tables_.ObstacleImages[r][c], lit);
+        }
+    }
+}
+
+void Segments::Vid_Show_All_Item(bool lit) {
+    for (int r : kRows) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            face_.setVisible(tables_.ItemImages[r][cell], lit);
+        }
+    }
+}
+
+// The panel has no minus sign, so a negative number (only a hand-edited high score can be one) shows its
+// magnitude, modulo 10000 like any other number; every digit stays within 0..9.
+void Segments::Vid_Show_Panel_Score(int number, bool show) {
+    std::int64_t value = number;
+    if (value < 0) {
+        value = -value;
+    }
+    value %= 10000;
+    if (!show) {
+        for (int position = 1; position <= 4; ++position) {
+            clearDigit(position);
+        }
+        return;
+    }
+    const int shown = static_cast<int>(value);
+    if (shown >= 1000) {
+        setDigit(1, shown / 1000);
+    } else {
+        clearDigit(1);
+    }
+    if (shown >= 100) {
+        setDigit(2, shown / 100 % 10);
+    } else {
+        clearDigit(2);
+    }
+    if (shown >= 10) {
+        setDigit(3, shown / 10 % 10);
+    } else {
+        clearDigit(3);
+    }
+    setDigit(4, shown % 10);
+}
+
+void Segments::Vid_Show_Panel_Miss(int count) {
+    for (int i = 1; i <= 10; ++i) {
+        face_.setVisible(tables_.MissMarks[i], i <= count);
+    }
+}
+
+void Segments::Vid_Show_Hero(int column, int row, int pose) {
+    for (int r : kRows) {
+        for (int c : kStationColumns) {
+            const bool here = column == c && row == r;
+            face_.setVisible(tables_.HeroImages[r][c][1], here);
+            face_.setVisible(tables_.HeroImages[r][c][2], here && pose == PoseUp);
+            face_.setVisible(tables_.HeroImages[r][c][3], here && pose == PoseDown);
+            face_.setVisible(tables_.ObstacleImages[r][c], !(here && pose == PoseUp));
+        }
+    }
+}
+
+void Segments::setDigit(int position, int digit) {
+    face_.copyPicture(tables_.DigitSlots[position], tables_.NumberGlyphs[digit]);
+}
+
+void Segments::clearDigit(int position) {
+    face_.clearPicture(tables_.DigitSlots[position]);
+}
+
+} // namespace brelko
