@@ -23,6 +23,8 @@ FpuControlGuard::FpuControlGuard() : saved_(readControlWord()) {
 }
 
 FpuControlGuard::~FpuControlGuard() {
+    // Flags raised while masked would trap at once under a restored word that unmasks them.
+    asm volatile("fnclex");
     writeControlWord(saved_);
 }
 
