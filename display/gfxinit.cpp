@@ -1,0 +1,198 @@
+#include "display/gfxinit.h"
+
+#include "platform/ini_file.h"
+#include "platform/int_text.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace brelko {
+
+namespace {
+
+constexpr const char* kConfigMissing =
+    "Configuration file (Config.ini) not found. Please reinstall the game.";
+
+struct Offsets {
+    int x = 0;
+    int y = 0;
+};
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// Only the exact lower-case "nil" marks "no file"; "NIL" is a file name like any other.
+bool namesFile(const std::string& fileName) {
+    return !fileName.empty() && fileName != "nil";
+}
+
+// A relative folder is taken against the current directory, not the executable's folder.
+std::string resolveFolder(const std::string& folder) {
+    if (std::filesystem::path(folder).is_relative()) {
+        return std::filesystem::current_path().string() + "/" + folder;
+    }
+    return folder;
+}
+
+std::string readFolder(const IniFile& ini, std::string_view section, std::string_view key,
+                       std::string_view fallback) {
+    return resolveFolder(ini.readFolder(section, key, fallback));
+}
+
+// A file that exists but cannot be decoded gets the placeholder, like a missing one.
+PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent) {
+    PictureRef picture = fileExists(path) ? loader.load(path, transparent) : nullptr;
+    return picture ? picture : loader.placeholder(transparent);
+}
+
+// A non-zero integer is used as it stands; 0, "Center" or any other text centres the game area.
+int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
+    std::int32_t value = 0;
+    if (tryParseIntText(ini.readString("Fullscreen", key, "Center"), value) && value != 0) {
+        return value;
+    }
+    return (screen - game) / 2;
+}
+
+// Keeps the backdrop covering the whole client area, as its anchoring to all four edges does.
+void anchorBackdrop(Face& face, const WindowFrame& window) {
+    face.setRect(ImageId::im_backdrop, {0, 0, window.clientWidth(), window.clientHeight()});
+}
+
+Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face, WindowFrame& window,
+                         PictureLoader& loader) {
+    const std::string backdropDir = readFolder(ini, "Fullscreen", "BackdropDir", "Graphics/Backdrops/");
+    const std::string backdropFile = ini.readString("Fullscreen", "BackdropFile", "nil");
+    if (namesFile(backdropFile) && fileExists(backdropDir + backdropFile)) {
+        const bool transparent = face.image(ImageId::im_backdrop).transparent;
+        face.setPicture(ImageId::im_backdrop,
+                        loadOrPlaceholder(loader, backdropDir + backdropFile, transparent));
+        face.setStretch(ImageId::im_backdrop,
+                        (ini.readInteger("Fullscreen", "BackdropStretch", 0) & 0xFF) != 0);
+        face.setVisible(ImageId::im_backdrop, true);
+    }
+
+    const auto background = static_cast<std::uint32_t>(ini.readInteger("Fullscreen", "BgColor", 0));
+    window.setBackgroundColor(background);
+    window.setTransparentColor(background, false);
+
+    const int screenWidth = window.screenWidth();
+    const int screenHeight = window.screenHeight();
+    const Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
+                          readOffset(ini, "GameOffsetY", screenHeight, gameHeight)};
+
+    window.setClientWidth(screenWidth);
+    window.setClientHeight(screenHeight);
+    anchorBackdrop(face, window);
+
+    const std::string logoFile = ini.readString("Fullscreen", "LogoFile", "nil");
+    if (namesFile(logoFile) && fileExists(backdropDir + logoFile)) {
+        const ImageId logo = ImageId::im_backdrop_logo;
+        face.setPicture(logo,
+                        loadOrPlaceholder(loader, backdropDir + logoFile, face.image(logo).transparent));
+        face.setAutoSize(logo, true);
+        face.setVisible(logo, true);
+        Rect rect = face.image(logo).rect;
+        const int right = screenWidth - rect.width;
+        const int bottom = screenHeight - rect.height;
+        switch (ini.readInteger("Fullscreen", "LogoPosition", 1)) {
+        case 0:
+            rect.left = 0;
+            rect.top = 0;
+            break;
+        case 1:
+            rect.left = right;
+            rect.top = 0;
+            break;
+        case 2:
+            rect.left = 0;
+            rect.top = bottom;
+            break;
+        case 3:
+            rect.left = right;
+            rect.top = bottom;
+            break;
+        default:
+            break;
+        }
+        face.setRect(logo, rect);
+    }
+    return offsets;
+}
+
+// Windowed: every pixel of the transparent colour is see-through and click-through.
+Offsets layOutWindowed(const IniFile& ini, Face& face, WindowFrame& window) {
+    const auto transparent =
+        static_cast<std::uint32_t>(ini.readInteger("VideoMode", "TranspColor", 0x00ff00ff));
+    window.setBackgroundColor(transparent);
+    window.setTransparentColor(transparent, true);
+    face.setVisible(ImageId::im_backdrop, false);
+    face.setVisible(ImageId::im_backdrop_logo, false);
+    anchorBackdrop(face, window);
+    return {};
+}
+
+void loadSkinImages(const IniFile& ini, const std::string& skinDir, const Offsets& offsets, Face& face,
+                    PictureLoader& loader) {
+    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
+        const ImageId id = SkinImageTable[n - 1];
+        const std::string section = "Image" + std::to_string(n);
+        const std::string fileName = ini.readString(section, "Filename", "");
+        if (namesFile(fileName)) {
+            face.setPicture(id, loadOrPlaceholder(loader, skinDir + fileName, face.image(id).transparent));
+        }
+        face.setRect(id, {ini.readInteger(section, "Left", 0) + offsets.x,
+                          ini.readInteger(section, "Top", 0) + offsets.y,
+                          ini.readInteger(section, "Width", 0), ini.readInteger(section, "Height", 0)});
+    }
+}
+
+// The closed in-window game menu, shown only in full screen.
+void placeGameMenu(bool fullscreenActive, Face& face) {
+    face.setVisible(ImageId::btn_game_menu_top, fullscreenActive);
+    face.setVisible(ImageId::btn_game_menu_background, fullscreenActive);
+    Rect rect = face.image(ImageId::btn_game_menu_background).rect;
+    rect.height = 32;
+    rect.width = 36;
+    face.setRect(ImageId::btn_game_menu_background, rect);
+}
+
+} // namespace
+
+void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
+                        PictureLoader& loader, Desktop& desktop) {
+    if (!fileExists(paths.configPath)) {
+        desktop.showError(kConfigMissing);
+        desktop.requestTermination();
+    } else {
+        const IniFile ini = IniFile::load(paths.configPath);
+        const std::string skinDir = readFolder(ini, "Common", "SkinDir", "Graphics/Skin/");
+        const int gameHeight = ini.readInteger("Common", "GameHeight", 374);
+        const int gameWidth = ini.readInteger("Common", "GameWidth", 562);
+        window.setClientHeight(gameHeight);
+        window.setClientWidth(gameWidth);
+        const Offsets offsets = fullscreenActive
+                                    ? layOutFullscreen(ini, gameWidth, gameHeight, face, window, loader)
+                                    : layOutWindowed(ini, face, window);
+        loadSkinImages(ini, skinDir, offsets, face, loader);
+    }
+    placeGameMenu(fullscreenActive, face);
+}
+
+void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
+    const IniFile ini = IniFile::load(paths.configPath);
+    const std::string manualDir = readFolder(ini, "Manual", "ManualDir", "Graphics/Manual/");
+    manual.setClientHeight(ini.readInteger("Manual", "ManualHeight", 270));
+    manual.setClientWidth(ini.readInteger("Manual", "ManualWidth", 415));
+    const int width = manual.clientWidth();
+    const int height = manual.clientHeight();
+    manual.placePageDisplay(0, 0, width, height);
+    for (int n = 1; n <= 8; ++n) {
+        manual.setPage(n, loadOrPlaceholder(loader, manualDir + std::to_string(n) + ".bmp", false), width,
+                       height);
+    }
+}
+
+} // namespace brelko
