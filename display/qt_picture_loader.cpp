@@ -1,0 +1,113 @@
+#include "display/qt_picture_loader.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QString>
+
+namespace brelko {
+
+namespace {
+
+// Caps what a decoder may allocate and how large a side may be, so a damaged or hostile header cannot
+// exhaust memory.
+constexpr int kAllocationLimitMb = 256;
+constexpr int kMaxSide = 16384;
+
+enum class Format { Bitmap, Png, Jpeg, Unknown };
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp")) {
+        return Format::Bitmap;
+    }
+    if (suffix == QLatin1String("png")) {
+        return Format::Png;
+    }
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+        return Format::Jpeg;
+    }
+    return Format::Unknown;
+}
+
+const char* readerFormat(Format format) {
+    switch (format) {
+    case Format::Bitmap:
+        return "bmp";
+    case Format::Png:
+        return "png";
+    case Format::Jpeg:
+        return "jpeg";
+    case Format::Unknown:
+        break;
+    }
+    return "";
+}
+
+bool saneSize(const QSize& size) {
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide && size.height() <= kMaxSide;
+}
+
+// Every pixel of the bottom-left pixel's colour becomes fully transparent.
+QImage keyOutBottomLeft(QImage image) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QtPicture::QtPicture(QImage image) : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+
+PictureRef makeQtPicture(QImage image) {
+    return std::make_shared<QtPicture>(std::move(image));
+}
+
+PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
+    const QString file = QString::fromStdString(path);
+    const Format format = formatOf(file);
+    if (format == Format::Unknown) {
+        return nullptr;
+    }
+    QImageReader reader(file, readerFormat(format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    if (reader.size().isValid() && !saneSize(reader.size())) {
+        return nullptr;
+    }
+    QImage image = reader.read();
+    if (image.isNull() || !saneSize(image.size())) {
+        return nullptr;
+    }
+    // A PNG brings its own alpha (a colour key already read as alpha); the others start opaque.
+    if (format != Format::Png) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    if (format == Format::Bitmap && transparent) {
+        image = keyOutBottomLeft(std::move(image));
+    }
+    return makeQtPicture(std::move(image));
+}
+
+// A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's
+// colour, which is that of the bottom-left pixel, so only the 8 x 8 red shows.
+PictureRef QtPictureLoader::placeholder(bool transparent) {
+    constexpr int kSize = 10;
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int y = 1; y < kSize - 1; ++y) {
+        for (int x = 1; x < kSize - 1; ++x) {
+            image.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    return makeQtPicture(transparent ? keyOutBottomLeft(std::move(image)) : std::move(image));
+}
+
+} // namespace brelko
