@@ -1,0 +1,119 @@
+// The delay from Snd_Play to the first sounding frame in the output of SDL's disk driver. Each play is
+// timed from the call until a non-silent frame appears in the output file; the stream delay is where in
+// the stream that frame lies, counted from the end of what the file held at the call.
+#include "platform/settings_store.h"
+#include "sound/sdl_sound_library.h"
+#include "sound/sound_output.h"
+#include "tests/sound/pcm_files.h"
+#include "tests/support/memory_text_store.h"
+#include "tests/support/recording_desktop.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRate = 22050;
+constexpr long kFrameBytes = 4;
+
+long framesIn(const fs::path& file) {
+    std::error_code error;
+    const auto bytes = fs::file_size(file, error);
+    return error ? 0 : static_cast<long>(bytes / kFrameBytes);
+}
+
+// The first frame at or after `from` whose left channel is not silent, or -1.
+long firstSoundingFrom(const fs::path& file, long from) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(from * kFrameBytes);
+    std::int16_t frame[2];
+    for (long at = from; in.read(reinterpret_cast<char*>(frame), sizeof frame); ++at) {
+        if (frame[0] != 0) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "brelko-latency-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path dir = pattern;
+    const fs::path output = dir / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    fs::create_directory(dir / "Sound");
+    for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
+        test::writeWav(dir / "Sound" / (std::string(name) + ".wav"), test::steadyLevel(8000, 441), kRate);
+    }
+
+    test::MemoryTextStore store;
+    SettingsStore settings{store};
+    test::RecordingDesktop desktop;
+    SdlSoundLibrary library;
+    SoundOutput sound{library, settings, desktop};
+    sound.SoundEnabled = true;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    const bool opened = sound.Snd_Open(2);
+    fs::current_path(previous);
+    if (!opened) {
+        state.SkipWithError("the disk driver did not open");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    std::vector<double> wallMs;
+    std::vector<double> streamMs;
+    for (auto _ : state) {
+        const long before = framesIn(output);
+        const auto start = Clock::now();
+        sound.Snd_Play(SampleStart);
+        long first = -1;
+        while ((first = firstSoundingFrom(output, before)) < 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const std::chrono::duration<double> wall = Clock::now() - start;
+        state.SetIterationTime(wall.count());
+        wallMs.push_back(wall.count() * 1000);
+        streamMs.push_back(1000.0 * static_cast<double>(first - before) / kRate);
+        // Let the 20 ms sample end and its frames reach the file before the next play.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    sound.Snd_Close();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    fs::remove_all(dir);
+
+    state.counters["median_wall_ms"] = median(wallMs);
+    state.counters["median_stream_ms"] = median(streamMs);
+    state.counters["max_wall_ms"] = *std::max_element(wallMs.begin(), wallMs.end());
+}
+
+BENCHMARK(BM_SndPlayToFirstSoundingFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace brelko
+
+BENCHMARK_MAIN();
