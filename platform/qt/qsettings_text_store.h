@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/text_store.h"
+
+#include <memory>
+
+class QSettings;
+
+namespace brelko {
+
+// The per-user settings in a QSettings file of the native format for organisation "Orvantis" and
+// application "Brelko50", that is $XDG_CONFIG_HOME/Orvantis/Brelko50.conf (by default under
+// ~/.config), each value stored as plain text (Key4=27).
+//
+// Every write is synced to the disk before it returns. A write that cannot reach the disk (a read-only
+// file or folder) returns false and does not throw: the new text stays in memory and is what this
+// run reads back, while the file keeps its old value for the next run. Before open() and after close()
+// reads give nothing, so every read takes its default, and writes return false.
+class QSettingsTextStore : public TextStore {
+public:
+    QSettingsTextStore();
+    ~QSettingsTextStore() override;
+
+    // Opens the store, creating its folder and its file when they are missing.
+    void open();
+    void close();
+
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override;
+
+    // The file the values live in; empty while the store is closed.
+    std::string fileName() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace brelko

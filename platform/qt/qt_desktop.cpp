@@ -1,0 +1,55 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace brelko {
+
+void QtDesktop::showError(const std::string& text) {
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                          QMessageBox::Ok);
+}
+
+QUrl QtDesktop::urlFor(const std::string& target) {
+    const QString text = QString::fromStdString(target);
+    // A scheme is two or more letters before a colon, so a bare name never reads as one.
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch match = scheme.match(text);
+    if (!match.hasMatch()) {
+        return QUrl::fromLocalFile(QDir::current().absoluteFilePath(text));
+    }
+    // Only addresses the program links to are opened; any other scheme could start an arbitrary handler.
+    const QString name = match.captured(1).toLower();
+    if (name != QLatin1String("http") && name != QLatin1String("https") && name != QLatin1String("mailto")) {
+        return QUrl();
+    }
+    return QUrl(text, QUrl::StrictMode);
+}
+
+void QtDesktop::open(const std::string& target) {
+    const QUrl url = urlFor(target);
+    if (url.isValid()) {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+void QtDesktop::beep() {
+    QApplication::beep();
+}
+
+// quit() only ends a running event loop, so a quit is also queued for when the loop starts.
+void QtDesktop::requestTermination() {
+    terminationRequested_ = true;
+    QCoreApplication::quit();
+    if (QCoreApplication::instance() != nullptr) {
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    }
+}
+
+} // namespace brelko
