@@ -1,0 +1,13 @@
+#include "dialogs/splash.h"
+
+#include "app/program.h"
+
+namespace brelko {
+
+TSplashForm::TSplashForm(Program& program) : QDialog(nullptr), program_(program) {
+    FormCreate();
+}
+
+void TSplashForm::FormCreate() {}
+
+} // namespace brelko
