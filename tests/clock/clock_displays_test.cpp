@@ -97,8 +97,9 @@ TEST_F(ClockDisplays, ColonBlinksFromTimeOneIntoTimeTwoWithoutABreak) {
     EXPECT_EQ(panel(), " 225");
 
     // Pressing Time swaps the indicators and touches nothing else.
+    const bool colonBefore = colon();
     enterMode(ModeTime2);
-    EXPECT_TRUE(colon());
+    EXPECT_EQ(colon(), colonBefore);
     EXPECT_EQ(panel(), " 225");
     EXPECT_TRUE(lit(ImageId::im_panel_time_pm));
     EXPECT_FALSE(lit(ImageId::im_panel_time_1));
