@@ -1,0 +1,379 @@
+#include "app/unit1.h"
+
+#include "app/virtual_keys.h"
+#include "app/window_placement.h"
+#include "dialogs/splash.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+#include <chrono>
+#include <optional>
+
+namespace brelko {
+
+namespace {
+
+QSize screenSize() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+QRect toQRect(const Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+// 0x00BBGGRR: red in the lowest byte.
+QColor fromColorRef(std::uint32_t color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+std::optional<LogicalButton> buttonOf(ImageId id) {
+    switch (id) {
+    case ImageId::btn_game_a_top:
+        return LogicalButton::GameA;
+    case ImageId::btn_game_b_top:
+        return LogicalButton::GameB;
+    case ImageId::btn_time_top:
+        return LogicalButton::Time;
+    case ImageId::btn_1_nw_top:
+        return LogicalButton::NW;
+    case ImageId::btn_2_ne_top:
+        return LogicalButton::NE;
+    case ImageId::btn_3_sw_top:
+        return LogicalButton::SW;
+    case ImageId::btn_4_se_top:
+        return LogicalButton::SE;
+    default:
+        return std::nullopt;
+    }
+}
+
+Qt::CursorShape cursorShape(Cursor cursor) {
+    switch (cursor) {
+    case Cursor::HandPoint:
+        return Qt::PointingHandCursor;
+    case Cursor::Help:
+        return Qt::WhatsThisCursor;
+    case Cursor::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+bool dragsWindow(MouseRole role) {
+    return role == MouseRole::Drag || role == MouseRole::SetButton;
+}
+
+} // namespace
+
+TForm1::TForm1(Program& program)
+    : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face) {
+    program_.form1 = this;
+    // Set before the native window exists: the key-coloured pixels are painted fully transparent.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    resizeClient({562, 374});
+    program_.face.onChange = [this](const Rect& rect) { faceChanged(rect); };
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    Handheld& handheld = program_.handheld;
+    setWindowTitle(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
+    park();
+    handheld.segments.tables().build();
+    program_.textStore.open();
+    program_.FullscreenActive = program_.settings.readBool("FullscreenMode", true);
+    loadSkin();
+    GameMenuOpen = false;
+    handheld.setUpKeys();
+    // Painting goes through the window's back buffer, so switching segments never flickers.
+    handheld.HiScoreA = program_.settings.readInteger("HiScore1", handheld.HiScoreA);
+    handheld.HiScoreB = program_.settings.readInteger("HiScore2", handheld.HiScoreB);
+    handheld.GameAHeld = false;
+    handheld.GameBHeld = false;
+    handheld.TimeHeld = false;
+    handheld.LeftArrowHeld = false;
+    handheld.UpArrowHeld = false;
+    handheld.RightArrowHeld = false;
+    handheld.DownArrowHeld = false;
+    handheld.HeroReady = false;
+    // Stored without drawing: every segment stays dark until the splash dialog's play action.
+    handheld.CurrentMode = ModeAllSegments;
+    program_.random.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void TForm1::FormActivate() {
+    if (program_.SplashPending) {
+        program_.SplashPending = false;
+        program_.splashForm->show();
+    }
+}
+
+void TForm1::FormClose() {
+    program_.sound.Snd_Close();
+    program_.textStore.close();
+    QCoreApplication::quit();
+}
+
+void TForm1::park() {
+    move(parkedPosition(screenSize()));
+}
+
+void TForm1::centre() {
+    move(centredPosition(screenSize(), size()));
+    // A hidden window takes its place when it is shown, with the size it has then.
+    centreOnShow_ = !isVisible();
+}
+
+void TForm1::relayoutSkin() {
+    park();
+    loadSkin();
+    centre();
+}
+
+void TForm1::loadSkin() {
+    Gfx_Load_Game_Skin(program_.paths, program_.FullscreenActive, program_.face, *this, program_.pictures,
+                       program_.desktop);
+    updateShape();
+}
+
+void TForm1::updateShape() {
+    if (canvas_.keyed()) {
+        setMask(canvas_.shape());
+    } else {
+        clearMask();
+    }
+}
+
+int TForm1::screenWidth() const {
+    return screenSize().width();
+}
+
+int TForm1::screenHeight() const {
+    return screenSize().height();
+}
+
+int TForm1::clientWidth() const {
+    return width();
+}
+
+int TForm1::clientHeight() const {
+    return height();
+}
+
+void TForm1::setClientWidth(int width) {
+    resizeClient({width, height()});
+}
+
+void TForm1::setClientHeight(int height) {
+    resizeClient({width(), height});
+}
+
+void TForm1::resizeClient(QSize size) {
+    const QSize bounded = size.expandedTo({0, 0});
+    resize(bounded);
+    canvas_.setSize(bounded);
+    // The backdrop is anchored to all four edges: it always covers the whole client area.
+    program_.face.setRect(ImageId::im_backdrop, {0, 0, bounded.width(), bounded.height()});
+    update();
+}
+
+void TForm1::setBackgroundColor(std::uint32_t color) {
+    canvas_.setBackground(fromColorRef(color));
+    update();
+}
+
+void TForm1::setTransparentColor(std::uint32_t color, bool enabled) {
+    canvas_.setKey(fromColorRef(color), enabled);
+    update();
+}
+
+void TForm1::faceChanged(const Rect& rect) {
+    const QRect dirty = toQRect(rect);
+    canvas_.recompose(dirty);
+    update(dirty);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : event->region()) {
+        painter.drawImage(rect, canvas_.image(), rect);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        move(centredPosition(screenSize(), size()));
+    }
+    QWidget::showEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const ImageId id = program_.face.hitTest(help->pos().x(), help->pos().y());
+        const std::string hint = id == ImageId::Count ? std::string() : program_.face.image(id).hint;
+        if (hint.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this,
+                               toQRect(program_.face.image(id).rect));
+        }
+        return true;
+    }
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // A disabled window (behind the key settings dialog) lets go of a press it was holding.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        pressed_ = ImageId::Count;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && contextMenuRequested) {
+        contextMenuRequested(event->globalPosition().toPoint());
+    }
+    const QPoint pos = event->position().toPoint();
+    if (pressed_ == ImageId::Count) {
+        pressed_ = program_.face.hitTest(pos.x(), pos.y());
+    }
+    if (pressed_ != ImageId::Count) {
+        imageMouseDown(pressed_, event);
+    }
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is a second press.
+    mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const ImageId id = pressed_ != ImageId::Count ? pressed_ : program_.face.hitTest(pos.x(), pos.y());
+    showCursorOf(id);
+    if (id != ImageId::Count) {
+        imageMouseMove(id, event);
+    }
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    const ImageId id = pressed_;
+    if (event->buttons() == Qt::NoButton) {
+        pressed_ = ImageId::Count;
+    }
+    if (id != ImageId::Count) {
+        imageMouseUp(id, event);
+    }
+}
+
+void TForm1::imageMouseDown(ImageId id, QMouseEvent* event) {
+    const Image& image = program_.face.image(id);
+    if (dragsWindow(image.mouse)) {
+        im_backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
+    } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
+        program_.handheld.buttonDown(*buttonOf(id));
+    }
+}
+
+void TForm1::imageMouseMove(ImageId id, QMouseEvent* event) {
+    if (dragsWindow(program_.face.image(id).mouse)) {
+        im_backgroundMouseMove(id, event->buttons(), event->globalPosition().toPoint());
+    }
+}
+
+void TForm1::imageMouseUp(ImageId id, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Image& image = program_.face.image(id);
+    if (image.mouse == MouseRole::Button) {
+        program_.handheld.buttonUp(*buttonOf(id));
+    } else if (image.mouse == MouseRole::MenuButton && gameMenuClicked) {
+        // A click: the release lies inside the image that was pressed.
+        const QPoint pos = event->position().toPoint();
+        if (image.rect.contains(pos.x(), pos.y())) {
+            gameMenuClicked();
+        }
+    }
+}
+
+void TForm1::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
+    if (program_.FullscreenActive || button != Qt::LeftButton) {
+        return;
+    }
+    DragOriginX = pos.x();
+    DragOriginY = pos.y();
+    // Wayland clients cannot place their windows: the compositor moves it.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && windowHandle()) {
+        windowHandle()->startSystemMove();
+    }
+}
+
+void TForm1::im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
+    if (program_.FullscreenActive || !(buttons & Qt::LeftButton)) {
+        return;
+    }
+    // top := top + Y - DragOriginY, left := left + X - DragOriginX. Taken from the pointer's screen
+    // position, the same place results even when the window system has not yet applied the last move.
+    const Rect& rect = program_.face.image(id).rect;
+    const QPoint grip(rect.left + DragOriginX, rect.top + DragOriginY);
+    move(globalPos - grip);
+}
+
+QPoint TForm1::inImage(ImageId id, QPoint windowPos) const {
+    const Rect& rect = program_.face.image(id).rect;
+    return windowPos - QPoint(rect.left, rect.top);
+}
+
+void TForm1::showCursorOf(ImageId id) {
+    setCursor(cursorShape(id == ImageId::Count ? Cursor::Arrow : program_.face.image(id).cursor));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const int key = virtualKeyFor(event->key(), event->modifiers());
+    if (key == 0 || (shortcutKey && shortcutKey(key))) {
+        return;
+    }
+    program_.handheld.FormKeyDown(key);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    // Auto-repeat arrives as release and press pairs: only the real release counts.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    const int key = virtualKeyFor(event->key(), event->modifiers());
+    if (key != 0) {
+        program_.handheld.FormKeyUp(key);
+    }
+}
+
+} // namespace brelko

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/face_canvas.h"
+#include "app/program.h"
+#include "display/window_frame.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace brelko {
+
+// The main window: a frameless window showing the handheld's face. It hosts the face's painting and
+// routes the mouse and the keys to the handheld. Child widgets added to it (the in-window menu rows)
+// lie above the face.
+class TForm1 : public QWidget, public WindowFrame {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Program& program);
+
+    // Moves the window off the screen: left at minus the screen width, top at minus its height.
+    void park();
+    // Centres the window on the screen now, and again when it is next shown if it is hidden.
+    void centre();
+    // Park, lay the skin out anew for the current FullscreenActive, centre: the full-screen switch.
+    void relayoutSkin();
+
+    // The first activation shows the splash dialog while it is pending.
+    void FormActivate();
+
+    // Offered every key-down first; true means the key was consumed and never reaches the handheld.
+    std::function<bool(int virtualKey)> shortcutKey;
+    // A right-button press anywhere in the window.
+    std::function<void(QPoint globalPos)> contextMenuRequested;
+    // A left click on the in-window game menu's symbol.
+    std::function<void()> gameMenuClicked;
+
+    // The in-window game menu is open.
+    bool GameMenuOpen = false;
+    // The pointer position, inside the pressed image, at which the current drag began.
+    std::int32_t DragOriginX = 0;
+    std::int32_t DragOriginY = 0;
+
+    // WindowFrame, for the skin loader.
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int clientWidth() const override;
+    int clientHeight() const override;
+    void setClientWidth(int width) override;
+    void setClientHeight(int height) override;
+    void setBackgroundColor(std::uint32_t color) override;
+    void setTransparentColor(std::uint32_t color, bool enabled) override;
+
+    const FaceCanvas& canvas() const { return canvas_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void loadSkin();
+    void resizeClient(QSize size);
+    void faceChanged(const Rect& rect);
+    void updateShape();
+    void imageMouseDown(ImageId id, QMouseEvent* event);
+    void imageMouseMove(ImageId id, QMouseEvent* event);
+    void imageMouseUp(ImageId id, QMouseEvent* event);
+    void im_backgroundMouseDown(ImageId id, Qt::MouseButton button, QPoint pos);
+    void im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos);
+    QPoint inImage(ImageId id, QPoint windowPos) const;
+    void showCursorOf(ImageId id);
+
+    Program& program_;
+    FaceCanvas canvas_;
+    ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
+    bool centreOnShow_ = false;
+};
+
+} // namespace brelko
