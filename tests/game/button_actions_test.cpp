@@ -1,0 +1,274 @@
+#include "game/handheld.h"
+#include "tests/support/handheld_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+using test::HandheldFixture;
+
+struct ButtonInfo {
+    LogicalButton button;
+    ImageId pressed;
+    bool Handheld::*held; // null for the direction buttons
+};
+
+const std::vector<ButtonInfo> kButtons = {
+    {LogicalButton::GameA, ImageId::btn_game_a_down, &Handheld::GameAHeld},
+    {LogicalButton::GameB, ImageId::btn_game_b_down, &Handheld::GameBHeld},
+    {LogicalButton::Time, ImageId::btn_time_down, &Handheld::TimeHeld},
+    {LogicalButton::NW, ImageId::btn_1_nw_down, nullptr},
+    {LogicalButton::NE, ImageId::btn_2_ne_down, nullptr},
+    {LogicalButton::SW, ImageId::btn_3_sw_down, nullptr},
+    {LogicalButton::SE, ImageId::btn_4_se_down, nullptr},
+};
+
+// The twelve hero pictures of the four stations.
+std::vector<bool> heroPictures(const HandheldFixture& f) {
+    std::vector<bool> lit;
+    for (int row = 1; row <= 2; ++row) {
+        for (int column : {4, 7}) {
+            for (int picture = 1; picture <= 3; ++picture) {
+                lit.push_back(f.lit(f.handheld.segments.tables().HeroImages[row][column][picture]));
+            }
+        }
+    }
+    return lit;
+}
+
+// A running game whose tick is held still, so a move's rhythm is seen on its own.
+struct StillGame : HandheldFixture {
+    StillGame() {
+        enterMode(ModeGameAReady);
+        enterMode(ModeGameA);
+        handheld.Timer_Game->setEnabled(false);
+    }
+
+    bool heroAt(int column, int row, int pose) const {
+        const auto& hero = handheld.segments.tables().HeroImages[row][column];
+        return handheld.HeroColumn == column && handheld.HeroRow == row && lit(hero[1]) &&
+               lit(hero[2]) == (pose == PoseUp) && lit(hero[3]) == (pose == PoseDown);
+    }
+};
+
+TEST(ButtonActions, PressedPictureIsLitWhileHeldInEveryMode) {
+    for (int mode = ModeAllSegments; mode <= ModeGameOver; ++mode) {
+        for (const ButtonInfo& b : kButtons) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " button " << static_cast<int>(b.button));
+            HandheldFixture f;
+            if (mode == ModeTime2) {
+                f.enterMode(ModeTime1);
+            }
+            f.enterMode(mode);
+            f.handheld.buttonDown(b.button);
+            EXPECT_TRUE(f.lit(b.pressed));
+            if (b.held) {
+                EXPECT_TRUE(f.handheld.*b.held);
+            }
+            f.clock.advance(5000);
+            EXPECT_TRUE(f.lit(b.pressed));
+            f.handheld.buttonUp(b.button);
+            EXPECT_FALSE(f.lit(b.pressed));
+            if (b.held) {
+                EXPECT_FALSE(f.handheld.*b.held);
+            }
+        }
+    }
+}
+
+TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
+    HandheldFixture f;
+    f.enableSound();
+    f.enterMode(ModeTime1);
+    f.handheld.Inp_game_a_down();
+    ASSERT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        f.clock.advance(100);
+        f.face.setVisible(ImageId::btn_game_a_down, false);
+        f.handheld.Inp_game_a_down();
+        EXPECT_TRUE(f.lit(ImageId::btn_game_a_down));
+    }
+    EXPECT_EQ(f.played(), std::vector<std::string>{"Sound/Start.wav"});
+    // The ready timer still runs from the first press: released at 1000 ms, the game starts at 1750.
+    f.handheld.Inp_game_a_up();
+    f.clock.advance(749);
+    EXPECT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    f.clock.advance(1);
+    EXPECT_EQ(f.handheld.CurrentMode, ModeGameA);
+}
+
+TEST(ButtonActions, RepeatedTimePressWhileHeldDoesNotStepTheMode) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    f.handheld.Inp_time_down();
+    f.handheld.Inp_time_down();
+    f.handheld.Inp_time_down();
+    EXPECT_EQ(f.handheld.CurrentMode, ModeTime2);
+    f.handheld.Inp_time_up();
+    f.handheld.Inp_time_down();
+    EXPECT_EQ(f.handheld.CurrentMode, ModeAlarm);
+}
+
+TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothingMore) {
+    for (LogicalButton button : {LogicalButton::GameA, LogicalButton::GameB}) {
+        HandheldFixture f;
+        f.enterMode(ModeAllSegments);
+        f.handheld.buttonDown(button);
+        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        f.handheld.buttonUp(button);
+        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        f.clock.advance(2000);
+        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+    }
+}
+
+TEST(ButtonActions, ReleaseOfTheOtherGameButtonDoesNotStartAHeldBackGame) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    f.handheld.Inp_game_a_down();
+    f.clock.advance(2000);
+    f.handheld.Inp_game_b_down();
+    f.handheld.Inp_game_b_up();
+    EXPECT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    f.handheld.Inp_game_a_up();
+    EXPECT_EQ(f.handheld.CurrentMode, ModeGameA);
+}
+
+TEST(ButtonActions, TimeDuringAGameOnlyLightsItsPicture) {
+    StillGame g;
+    const int score = g.handheld.Score;
+    const auto hero = heroPictures(g);
+    g.handheld.Inp_time_down();
+    EXPECT_TRUE(g.lit(ImageId::btn_time_down));
+    EXPECT_EQ(g.handheld.CurrentMode, ModeGameA);
+    EXPECT_EQ(g.handheld.Score, score);
+    EXPECT_EQ(heroPictures(g), hero);
+    EXPECT_TRUE(g.lit(ImageId::im_panel_game_a));
+}
+
+// Each direction button leads to its own station from any other in one press.
+TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
+    struct Case {
+        LogicalButton button;
+        int column;
+        int row;
+    };
+    const std::vector<Case> targets = {{LogicalButton::NW, 4, 1},
+                                       {LogicalButton::NE, 7, 1},
+                                       {LogicalButton::SW, 4, 2},
+                                       {LogicalButton::SE, 7, 2}};
+    for (const Case& from : targets) {
+        for (const Case& to : targets) {
+            if (from.button == to.button) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << from.column << from.row << " to " << to.column << to.row);
+            StillGame g;
+            g.handheld.HeroColumn = from.column;
+            g.handheld.HeroRow = from.row;
+            g.handheld.buttonDown(to.button);
+            EXPECT_TRUE(g.heroAt(to.column, to.row, PoseDown));
+            EXPECT_FALSE(g.handheld.HeroReady);
+            EXPECT_TRUE(g.handheld.Timer_Fork->enabled());
+            EXPECT_EQ(g.handheld.Timer_Fork->interval(), 70);
+        }
+    }
+}
+
+TEST(ButtonActions, MoveShowsTheDownPoseForSeventyMilliseconds) {
+    StillGame g;
+    g.clock.advance(10);
+    g.handheld.Inp_4_se_down();
+    g.clock.advance(69);
+    EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
+    EXPECT_TRUE(g.lit(ImageId::im_obstacle_27));
+    EXPECT_FALSE(g.handheld.HeroReady);
+    g.clock.advance(1);
+    EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
+    EXPECT_FALSE(g.lit(ImageId::im_obstacle_27));
+    EXPECT_TRUE(g.handheld.HeroReady);
+    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+    EXPECT_FALSE(g.lit(ImageId::im_hero_14));
+}
+
+TEST(ButtonActions, PressesWithinTheMoveAreIgnoredApartFromTheirPicture) {
+    StillGame g;
+    g.handheld.Inp_4_se_down();
+    g.clock.advance(30);
+    g.handheld.Inp_1_nw_down();
+    EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
+    EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
+    g.clock.advance(40);
+    EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
+    // The next press after the pose ends moves again.
+    g.handheld.Inp_1_nw_down();
+    EXPECT_TRUE(g.heroAt(4, 1, PoseDown));
+}
+
+TEST(ButtonActions, PressAtTheHerosOwnStationOnlyLightsThePicture) {
+    StillGame g;
+    ASSERT_TRUE(g.heroAt(4, 1, PoseUp));
+    g.handheld.Inp_1_nw_down();
+    EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
+    EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
+    EXPECT_TRUE(g.handheld.HeroReady);
+    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+}
+
+TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
+    StillGame g;
+    g.handheld.Inp_2_ne_down();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        g.clock.advance(33);
+        g.handheld.Inp_2_ne_down();
+    }
+    EXPECT_TRUE(g.heroAt(7, 1, PoseUp));
+    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+}
+
+TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
+    for (int mode :
+         {ModeTime1, ModeAlarm, ModeChrono, ModeDate, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
+        SCOPED_TRACE(mode);
+        HandheldFixture f;
+        f.enterMode(mode);
+        const auto hero = heroPictures(f);
+        for (LogicalButton button : {LogicalButton::NE, LogicalButton::SW, LogicalButton::SE}) {
+            f.handheld.buttonDown(button);
+            f.handheld.buttonUp(button);
+        }
+        EXPECT_EQ(heroPictures(f), hero);
+        EXPECT_EQ(f.handheld.HeroColumn, 4);
+        EXPECT_EQ(f.handheld.HeroRow, 1);
+        EXPECT_FALSE(f.handheld.Timer_Fork->enabled());
+        EXPECT_EQ(f.handheld.CurrentMode, mode);
+    }
+}
+
+TEST(ButtonActions, DirectionReleaseOnlyDarkensItsPicture) {
+    StillGame g;
+    g.handheld.Inp_3_sw_down();
+    g.handheld.Inp_3_sw_up();
+    EXPECT_FALSE(g.lit(ImageId::btn_3_sw_down));
+    EXPECT_TRUE(g.heroAt(4, 2, PoseDown));
+    EXPECT_TRUE(g.handheld.Timer_Fork->enabled());
+}
+
+TEST(ButtonActions, ForkTimerRestsTheHeroWhereverItStands) {
+    HandheldFixture f;
+    f.handheld.HeroColumn = 7;
+    f.handheld.HeroRow = 1;
+    f.handheld.Timer_Fork->setEnabled(true);
+    f.handheld.Timer_ForkTimer();
+    EXPECT_TRUE(f.lit(ImageId::im_hero_17));
+    EXPECT_TRUE(f.lit(ImageId::im_hero_17_up));
+    EXPECT_FALSE(f.lit(ImageId::im_hero_17_down));
+    EXPECT_TRUE(f.handheld.HeroReady);
+    EXPECT_FALSE(f.handheld.Timer_Fork->enabled());
+}
+
+} // namespace
+} // namespace brelko

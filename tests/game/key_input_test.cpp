@@ -1,0 +1,383 @@
+#include "game/handheld.h"
+#include "game/key_bindings.h"
+#include "tests/support/handheld_fixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+using test::HandheldFixture;
+using Stored = std::map<std::string, std::string>;
+
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+
+constexpr ImageId kDiagonals[] = {ImageId::btn_1_nw_down, ImageId::btn_2_ne_down, ImageId::btn_3_sw_down,
+                                  ImageId::btn_4_se_down};
+
+// A handheld whose keys are set up from whatever the store holds.
+struct Keys : HandheldFixture {
+    explicit Keys(Stored stored = {}) {
+        store.values = std::move(stored);
+        handheld.setUpKeys();
+    }
+
+    // The pressed pictures lit now, of the seven buttons.
+    std::vector<ImageId> pressed() const {
+        std::vector<ImageId> lit;
+        for (ImageId id : {ImageId::btn_game_a_down, ImageId::btn_game_b_down, ImageId::btn_time_down,
+                           ImageId::btn_1_nw_down, ImageId::btn_2_ne_down, ImageId::btn_3_sw_down,
+                           ImageId::btn_4_se_down}) {
+            if (this->lit(id)) {
+                lit.push_back(id);
+            }
+        }
+        return lit;
+    }
+
+    void darkenAll() {
+        for (ImageId id : {ImageId::btn_game_a_down, ImageId::btn_game_b_down, ImageId::btn_time_down,
+                           ImageId::btn_1_nw_down, ImageId::btn_2_ne_down, ImageId::btn_3_sw_down,
+                           ImageId::btn_4_se_down}) {
+            face.setVisible(id, false);
+        }
+    }
+};
+
+TEST(KeyNames, FortyEntriesInChoiceListOrder) {
+    const KeyNameList names = composeKeyNames();
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('0' + i - 1) + "'");
+    }
+    for (int i = 11; i <= 36; ++i) {
+        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('A' + i - 11) + "'");
+    }
+    EXPECT_EQ(names[37], "'alt' key");
+    EXPECT_EQ(names[38], "'ctrl' key");
+    EXPECT_EQ(names[39], "'shift' key");
+    EXPECT_EQ(names[40], "'spacebar'");
+}
+
+TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
+    struct Case {
+        std::int32_t index;
+        std::uint16_t key;
+    };
+    const std::vector<Case> cases = {{1, 48},  {2, 49},  {10, 57}, {11, 65}, {27, 81},  {36, 90}, {37, 18},
+                                     {38, 17}, {39, 16}, {40, 32}, {0, 999}, {41, 999}, {-3, 999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        KeyBindingTable table{};
+        for (int n = 1; n <= 7; ++n) {
+            table[n] = {c.index, 999};
+        }
+        AssignWord(table, 5);
+        EXPECT_EQ(table[5].VirtualKey, c.key);
+        EXPECT_EQ(table[4].VirtualKey, 999);
+        EXPECT_EQ(table[6].VirtualKey, 999);
+    }
+}
+
+TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
+    Keys k;
+    const std::map<std::string, std::string> stored = {{"Key1", "2"},  {"Key2", "3"},  {"Key3", "4"},
+                                                       {"Key4", "27"}, {"Key5", "26"}, {"Key6", "11"},
+                                                       {"Key7", "22"}};
+    EXPECT_EQ(k.store.values, stored);
+    const std::vector<int> codes = {'1', '2', '3', 'Q', 'P', 'A', 'L'};
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_EQ(k.handheld.KeyBindings[n].VirtualKey, codes[n - 1]) << n;
+    }
+    EXPECT_EQ(k.handheld.KeyNames[40], "'spacebar'");
+}
+
+TEST(KeySetUp, StoredValuesAreKeptAndWrittenBackUnchanged) {
+    Keys k(Stored{{"Key1", "40"}, {"Key2", "99"}, {"Key3", "garbage"}, {"Key7", "39"}});
+    EXPECT_EQ(k.handheld.KeyBindings[1].NameIndex, 40);
+    EXPECT_EQ(k.handheld.KeyBindings[1].VirtualKey, 32);
+    EXPECT_EQ(k.handheld.KeyBindings[2].NameIndex, 99);
+    EXPECT_EQ(k.handheld.KeyBindings[2].VirtualKey, 0);
+    EXPECT_EQ(k.handheld.KeyBindings[3].NameIndex, 4);
+    EXPECT_EQ(k.handheld.KeyBindings[7].VirtualKey, 16);
+    EXPECT_EQ(k.store.values["Key1"], "40");
+    EXPECT_EQ(k.store.values["Key2"], "99");
+    EXPECT_EQ(k.store.values["Key3"], "4");
+    EXPECT_EQ(k.store.values["Key7"], "39");
+}
+
+TEST(KeyHints, ExactTextsOfTheEightButtons) {
+    Keys k(Stored{{"Key7", "39"}});
+    const std::map<ImageId, std::string> hints = {
+        {ImageId::btn_game_a_top, "click or press '1' to start game A (hold to view highscore)"},
+        {ImageId::btn_game_b_top, "click or press '2' to start game B (hold to view highscore)"},
+        {ImageId::btn_time_top, "click or press '3' to switch mode"},
+        {ImageId::btn_set_top, "button disabled"},
+        {ImageId::btn_1_nw_top, "click or press 'Q' or arrow keys"},
+        {ImageId::btn_2_ne_top, "click or press 'P' or arrow keys"},
+        {ImageId::btn_3_sw_top, "click or press 'A' or arrow keys"},
+        {ImageId::btn_4_se_top, "click or press 'shift' key or arrow keys"},
+    };
+    for (const auto& [id, hint] : hints) {
+        EXPECT_EQ(k.face.image(id).hint, hint) << imageName(id);
+    }
+}
+
+TEST(KeyHints, BindingOutsideTheListNamesAQuestionMark) {
+    for (const char* stored : {"0", "41", "-7", "2147483647"}) {
+        SCOPED_TRACE(stored);
+        Keys k(Stored{{"Key3", stored}});
+        EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '?' to switch mode");
+    }
+}
+
+TEST(KeyHints, FollowChangedBindings) {
+    Keys k;
+    k.handheld.KeyBindings[2].NameIndex = 38;
+    AssignWord(k.handheld.KeyBindings, 2);
+    k.handheld.Inp_Set_Hints();
+    EXPECT_EQ(k.face.image(ImageId::btn_game_b_top).hint,
+              "click or press 'ctrl' key to start game B (hold to view highscore)");
+}
+
+TEST(KeyDown, EachBoundKeyPressesItsButtonAndItsReleaseReleasesIt) {
+    const std::vector<std::pair<int, ImageId>> cases = {
+        {'1', ImageId::btn_game_a_down}, {'2', ImageId::btn_game_b_down}, {'3', ImageId::btn_time_down},
+        {'Q', ImageId::btn_1_nw_down},   {'P', ImageId::btn_2_ne_down},   {'A', ImageId::btn_3_sw_down},
+        {'L', ImageId::btn_4_se_down},
+    };
+    for (const auto& [key, image] : cases) {
+        SCOPED_TRACE(key);
+        Keys k;
+        k.enterMode(ModeChrono);
+        k.handheld.FormKeyDown(key);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{image});
+        k.handheld.FormKeyUp(key);
+        EXPECT_TRUE(k.pressed().empty());
+    }
+}
+
+TEST(KeyDown, KeysDriveTheModeMachine) {
+    Keys k;
+    k.enterMode(ModeAllSegments);
+    k.handheld.FormKeyDown('3');
+    k.handheld.FormKeyUp('3');
+    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
+    k.handheld.FormKeyDown('1');
+    EXPECT_EQ(k.handheld.CurrentMode, ModeGameAReady);
+    EXPECT_TRUE(k.handheld.GameAHeld);
+    k.clock.advance(2000);
+    k.handheld.FormKeyUp('1');
+    EXPECT_EQ(k.handheld.CurrentMode, ModeGameA);
+    EXPECT_FALSE(k.handheld.GameAHeld);
+}
+
+TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
+    Keys k(Stored{{"Key1", "0"}, {"Key4", "55"}});
+    k.enterMode(ModeTime1);
+    for (int key : std::initializer_list<int>{0, 'Z', '9', 13, 27, 112, 96}) {
+        k.handheld.FormKeyDown(key);
+        k.handheld.FormKeyUp(key);
+    }
+    EXPECT_TRUE(k.pressed().empty());
+    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
+    EXPECT_FALSE(k.handheld.GameAHeld);
+}
+
+TEST(KeyDown, ArrowPairsPressTheirDiagonal) {
+    struct Case {
+        int first;
+        int second;
+        ImageId diagonal;
+    };
+    const std::vector<Case> cases = {
+        {kLeft, kUp, ImageId::btn_1_nw_down},    {kUp, kLeft, ImageId::btn_1_nw_down},
+        {kRight, kUp, ImageId::btn_2_ne_down},   {kUp, kRight, ImageId::btn_2_ne_down},
+        {kLeft, kDown, ImageId::btn_3_sw_down},  {kDown, kLeft, ImageId::btn_3_sw_down},
+        {kRight, kDown, ImageId::btn_4_se_down}, {kDown, kRight, ImageId::btn_4_se_down}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << "+" << c.second);
+        Keys k;
+        k.handheld.FormKeyDown(c.first);
+        EXPECT_TRUE(k.pressed().empty());
+        k.handheld.FormKeyDown(c.second);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.diagonal});
+        // Every auto-repeat of either arrow presses the diagonal again.
+        k.darkenAll();
+        k.handheld.FormKeyDown(c.first);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.diagonal});
+    }
+}
+
+TEST(KeyDown, OppositeArrowsAloneOrTogetherPressNothing) {
+    for (auto [first, second] : {std::pair{kLeft, kRight}, std::pair{kUp, kDown}, std::pair{kLeft, kLeft}}) {
+        Keys k;
+        k.handheld.FormKeyDown(first);
+        k.handheld.FormKeyDown(second);
+        EXPECT_TRUE(k.pressed().empty());
+    }
+}
+
+TEST(KeyDown, RuleOrderDecidesBetweenArrowPairsAndBoundKeys) {
+    struct Case {
+        std::vector<int> arrows;
+        int key;
+        ImageId pressed;
+    };
+    const std::vector<Case> cases = {
+        {{kLeft, kUp}, 'P', ImageId::btn_1_nw_down},                // rule 4 before rule 5
+        {{kLeft, kUp}, 'L', ImageId::btn_1_nw_down},                // rule 4 before rule 7
+        {{kLeft, kUp, kRight, kDown}, 'Z', ImageId::btn_1_nw_down}, // all four: rule 4 wins
+        {{kRight, kDown}, 'A', ImageId::btn_3_sw_down},             // SW's own key before the pair of rule 7
+        {{kRight, kDown}, 'Q', ImageId::btn_1_nw_down},
+        {{kLeft, kUp}, '1', ImageId::btn_game_a_down}, // the game and time keys come first
+        {{kLeft, kUp}, '2', ImageId::btn_game_b_down},
+        {{kRight, kDown}, '3', ImageId::btn_time_down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Keys k;
+        k.enterMode(ModeChrono);
+        for (int arrow : c.arrows) {
+            k.handheld.FormKeyDown(arrow);
+        }
+        k.darkenAll();
+        k.handheld.FormKeyDown(c.key);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.pressed});
+    }
+}
+
+TEST(KeyUp, ArrowReleaseHidesItsTwoDiagonalsAndReleasesNoButton) {
+    const std::vector<std::pair<int, std::vector<ImageId>>> cases = {
+        {kLeft, {ImageId::btn_2_ne_down, ImageId::btn_4_se_down}},
+        {kUp, {ImageId::btn_3_sw_down, ImageId::btn_4_se_down}},
+        {kRight, {ImageId::btn_1_nw_down, ImageId::btn_3_sw_down}},
+        {kDown, {ImageId::btn_1_nw_down, ImageId::btn_2_ne_down}},
+    };
+    for (const auto& [arrow, stillLit] : cases) {
+        SCOPED_TRACE(arrow);
+        Keys k;
+        k.enterMode(ModeTime1);
+        k.handheld.FormKeyDown('1');
+        for (ImageId id : kDiagonals) {
+            k.face.setVisible(id, true);
+        }
+        k.handheld.FormKeyDown(arrow);
+        k.handheld.FormKeyUp(arrow);
+        std::vector<ImageId> expected = {ImageId::btn_game_a_down};
+        expected.insert(expected.end(), stillLit.begin(), stillLit.end());
+        EXPECT_EQ(k.pressed(), expected);
+        EXPECT_TRUE(k.handheld.GameAHeld);
+    }
+}
+
+TEST(KeyUp, ReleasingOneArrowOfAPairEndsThePair) {
+    Keys k;
+    k.handheld.FormKeyDown(kLeft);
+    k.handheld.FormKeyDown(kUp);
+    ASSERT_EQ(k.pressed(), std::vector<ImageId>{ImageId::btn_1_nw_down});
+    k.handheld.FormKeyUp(kLeft);
+    EXPECT_FALSE(k.handheld.LeftArrowHeld);
+    EXPECT_TRUE(k.handheld.UpArrowHeld);
+    EXPECT_TRUE(k.pressed().empty());
+    k.handheld.FormKeyDown(kUp);
+    EXPECT_TRUE(k.pressed().empty());
+}
+
+TEST(KeyUp, ArrowFlagsFollowTheirOwnKeysOnly) {
+    Keys k;
+    k.handheld.FormKeyDown(kLeft);
+    k.handheld.FormKeyDown(kDown);
+    k.enterMode(ModeTime1);
+    k.handheld.FormKeyUp('Q');
+    EXPECT_TRUE(k.handheld.LeftArrowHeld);
+    EXPECT_TRUE(k.handheld.DownArrowHeld);
+    EXPECT_FALSE(k.handheld.UpArrowHeld);
+    EXPECT_FALSE(k.handheld.RightArrowHeld);
+    k.handheld.FormKeyUp(kDown);
+    EXPECT_FALSE(k.handheld.DownArrowHeld);
+}
+
+// Arrows drive the hero in a game: a pair held moves it, and it moves again only after the pose ends.
+TEST(KeyDown, ArrowPairMovesTheHeroInAGame) {
+    Keys k;
+    k.enterMode(ModeGameAReady);
+    k.enterMode(ModeGameA);
+    k.handheld.Timer_Game->setEnabled(false);
+    k.handheld.FormKeyDown(kRight);
+    k.handheld.FormKeyDown(kDown);
+    EXPECT_EQ(k.handheld.HeroColumn, 7);
+    EXPECT_EQ(k.handheld.HeroRow, 2);
+    EXPECT_FALSE(k.handheld.HeroReady);
+    k.clock.advance(70);
+    EXPECT_TRUE(k.handheld.HeroReady);
+    k.handheld.FormKeyUp(kDown);
+    k.handheld.FormKeyDown(kUp);
+    EXPECT_EQ(k.handheld.HeroColumn, 7);
+    EXPECT_EQ(k.handheld.HeroRow, 1);
+}
+
+TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
+    struct Case {
+        std::map<std::string, std::string> stored;
+        int key;
+        ImageId winner;
+    };
+    const std::vector<Case> cases = {
+        {{{"Key2", "2"}}, '1', ImageId::btn_game_a_down},
+        {{{"Key7", "27"}}, 'Q', ImageId::btn_1_nw_down},
+        {{{"Key3", "22"}}, 'L', ImageId::btn_time_down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Keys k(c.stored);
+        k.enterMode(ModeChrono);
+        k.handheld.FormKeyDown(c.key);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.winner});
+        for (ImageId id : {ImageId::btn_game_a_down, ImageId::btn_game_b_down, ImageId::btn_time_down,
+                           ImageId::btn_1_nw_down, ImageId::btn_2_ne_down, ImageId::btn_3_sw_down,
+                           ImageId::btn_4_se_down}) {
+            k.face.setVisible(id, true);
+        }
+        k.handheld.FormKeyUp(c.key);
+        EXPECT_FALSE(k.lit(c.winner));
+        EXPECT_EQ(k.pressed().size(), 6U);
+    }
+}
+
+TEST(KeyBindingsTwice, SharedKeyLeavesTheLaterButtonWithoutItsOwnKey) {
+    Keys k(Stored{{"Key2", "2"}});
+    k.enterMode(ModeTime1);
+    k.handheld.FormKeyDown('2');
+    k.handheld.FormKeyUp('2');
+    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
+    k.handheld.FormKeyDown('1');
+    EXPECT_EQ(k.handheld.CurrentMode, ModeGameAReady);
+    EXPECT_FALSE(k.handheld.GameBHeld);
+}
+
+TEST(MouseButtons, EachLogicalButtonReachesItsOwnActions) {
+    const std::vector<std::pair<LogicalButton, ImageId>> cases = {
+        {LogicalButton::GameA, ImageId::btn_game_a_down}, {LogicalButton::GameB, ImageId::btn_game_b_down},
+        {LogicalButton::Time, ImageId::btn_time_down},    {LogicalButton::NW, ImageId::btn_1_nw_down},
+        {LogicalButton::NE, ImageId::btn_2_ne_down},      {LogicalButton::SW, ImageId::btn_3_sw_down},
+        {LogicalButton::SE, ImageId::btn_4_se_down},
+    };
+    for (const auto& [button, image] : cases) {
+        SCOPED_TRACE(static_cast<int>(button));
+        Keys k;
+        k.enterMode(ModeDate);
+        k.handheld.buttonDown(button);
+        EXPECT_EQ(k.pressed(), std::vector<ImageId>{image});
+        k.handheld.buttonUp(button);
+        EXPECT_TRUE(k.pressed().empty());
+    }
+}
+
+} // namespace
+} // namespace brelko

@@ -1,0 +1,459 @@
+#include "game/handheld.h"
+#include "tests/support/handheld_fixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+using test::HandheldFixture;
+
+constexpr ImageId kIndicators[] = {
+    ImageId::im_panel_game_a, ImageId::im_panel_game_b,     ImageId::im_panel_time_1,
+    ImageId::im_panel_time_2, ImageId::im_panel_time_am,    ImageId::im_panel_time_pm,
+    ImageId::im_panel_bell,   ImageId::im_panel_alarm,      ImageId::im_panel_date,
+    ImageId::im_panel_chrono, ImageId::im_panel_time_colon,
+};
+
+// The eight timers by name, in the order the handheld declares them.
+std::vector<std::pair<std::string, Timer*>> timersOf(Handheld& h) {
+    return {{"Clock", h.Timer_Clock.get()},         {"Date", h.Timer_Date.get()},
+            {"Alarm", h.Timer_Alarm.get()},         {"Game_Start", h.Timer_Game_Start.get()},
+            {"Game", h.Timer_Game.get()},           {"Miss", h.Timer_Miss.get()},
+            {"Game_Over", h.Timer_Game_Over.get()}, {"Fork", h.Timer_Fork.get()}};
+}
+
+std::set<std::string> enabledTimers(Handheld& h) {
+    std::set<std::string> names;
+    for (const auto& [name, timer] : timersOf(h)) {
+        if (timer->enabled()) {
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+std::set<ImageId> litIndicators(const HandheldFixture& f) {
+    std::set<ImageId> lit;
+    for (ImageId id : kIndicators) {
+        if (f.lit(id)) {
+            lit.insert(id);
+        }
+    }
+    return lit;
+}
+
+// What every image shows: its visibility and its picture.
+std::vector<std::pair<bool, const Picture*>> snapshot(const Face& face) {
+    std::vector<std::pair<bool, const Picture*>> state;
+    for (int i = 0; i < kImageCount; ++i) {
+        const Image& image = face.image(static_cast<ImageId>(i));
+        state.emplace_back(image.visible, image.picture.get());
+    }
+    return state;
+}
+
+// Timers that note every disabling, so the order of a stop can be read back.
+class LoggingTimer : public Timer {
+public:
+    explicit LoggingTimer(std::vector<const Timer*>& log) : log_(log) {}
+    void setInterval(int ms) override { interval_ = ms; }
+    int interval() const override { return interval_; }
+    void setEnabled(bool enabled) override {
+        if (!enabled) {
+            log_.push_back(this);
+        }
+        enabled_ = enabled;
+    }
+    bool enabled() const override { return enabled_; }
+
+private:
+    std::vector<const Timer*>& log_;
+    int interval_ = 0;
+    bool enabled_ = true;
+};
+
+class LoggingTimerFactory : public TimerFactory {
+public:
+    std::unique_ptr<Timer> createTimer() override { return std::make_unique<LoggingTimer>(disabled); }
+    std::vector<const Timer*> disabled;
+};
+
+// A handheld on the logging timers, sharing the fixture's other services.
+struct LoggedHandheld {
+    HandheldFixture f;
+    LoggingTimerFactory timers;
+    Handheld handheld{f.face, timers, f.settings, f.sound, f.random, f.localTime};
+};
+
+void click(Handheld& h, LogicalButton button) {
+    h.buttonDown(button);
+    h.buttonUp(button);
+}
+
+TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
+    HandheldFixture f;
+    EXPECT_EQ(f.handheld.CurrentMode, ModeAllSegments);
+    // Every LCD segment and pressed-button picture; the skin and the click areas are not the LCD.
+    for (int i = index(ImageId::btn_1_nw_down); i <= index(ImageId::im_hero_27_up); ++i) {
+        const auto id = static_cast<ImageId>(i);
+        if (f.face.image(id).mouse != MouseRole::Button && f.face.image(id).mouse != MouseRole::SetButton) {
+            EXPECT_FALSE(f.face.image(id).visible) << imageName(id);
+        }
+    }
+    for (const auto& [name, timer] : timersOf(f.handheld)) {
+        EXPECT_FALSE(timer->enabled()) << name;
+        EXPECT_EQ(timer->interval(), 1) << name;
+    }
+}
+
+// Each entry starts from the all-segments state with every timer running, so blanking and stopping show.
+TEST(ModeMachine, EntryActionsOfEachMode) {
+    struct Case {
+        int mode;
+        std::set<ImageId> indicators;
+        std::string panel;
+        std::set<std::string> timers;
+    };
+    const std::vector<Case> cases = {
+        {ModeTime1, {ImageId::im_panel_time_1}, "    ", {"Clock"}},
+        {ModeAlarm, {ImageId::im_panel_alarm, ImageId::im_panel_time_am}, "1200", {"Alarm"}},
+        {ModeChrono, {ImageId::im_panel_chrono, ImageId::im_panel_time_colon}, "0000", {}},
+        {ModeDate, {ImageId::im_panel_date}, "    ", {"Date"}},
+        {ModeGameAReady, {ImageId::im_panel_game_a}, "  42", {"Game_Start"}},
+        {ModeGameBReady, {ImageId::im_panel_game_b}, "1234", {"Game_Start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HandheldFixture f;
+        f.handheld.HiScoreA = 42;
+        f.handheld.HiScoreB = 1234;
+        f.enterMode(ModeAllSegments);
+        for (const auto& [name, timer] : timersOf(f.handheld)) {
+            timer->setEnabled(true);
+        }
+        f.enterMode(c.mode);
+        EXPECT_EQ(f.handheld.CurrentMode, c.mode);
+        EXPECT_EQ(litIndicators(f), c.indicators);
+        EXPECT_EQ(f.panel(), c.panel);
+        EXPECT_EQ(enabledTimers(f.handheld), c.timers);
+        EXPECT_FALSE(f.lit(ImageId::im_panel_miss_01));
+        EXPECT_FALSE(f.lit(ImageId::im_item_11));
+    }
+}
+
+TEST(ModeMachine, StartedTimersRunAtTheirIntervals) {
+    struct Case {
+        int mode;
+        std::unique_ptr<Timer> Handheld::*timer;
+        int interval;
+    };
+    for (const Case& c : std::vector<Case>{{ModeTime1, &Handheld::Timer_Clock, 1},
+                                           {ModeAlarm, &Handheld::Timer_Alarm, 1},
+                                           {ModeDate, &Handheld::Timer_Date, 1},
+                                           {ModeGameAReady, &Handheld::Timer_Game_Start, 1750},
+                                           {ModeGameBReady, &Handheld::Timer_Game_Start, 1750}}) {
+        SCOPED_TRACE(c.mode);
+        HandheldFixture f;
+        (f.handheld.*c.timer)->setInterval(500);
+        f.enterMode(c.mode);
+        EXPECT_TRUE((f.handheld.*c.timer)->enabled());
+        EXPECT_EQ((f.handheld.*c.timer)->interval(), c.interval);
+    }
+}
+
+TEST(ModeMachine, AllSegmentsLightsEverythingAndStartsNoTimer) {
+    HandheldFixture f;
+    f.enterMode(ModeAllSegments);
+    EXPECT_EQ(litIndicators(f).size(), std::size(kIndicators));
+    EXPECT_EQ(f.panel(), "8888");
+    EXPECT_TRUE(f.lit(ImageId::im_panel_miss_10));
+    EXPECT_TRUE(f.lit(ImageId::im_hero_27_down));
+    EXPECT_TRUE(f.lit(ImageId::im_item_210));
+    EXPECT_TRUE(enabledTimers(f.handheld).empty());
+}
+
+TEST(ModeMachine, ReadyModeDrawsTheHeroAtTheFirstStationAndPlaysTheStartSound) {
+    HandheldFixture f;
+    f.enableSound();
+    f.handheld.HeroColumn = 7;
+    f.handheld.HeroRow = 2;
+    f.enterMode(ModeTime1);
+    f.enterMode(ModeGameBReady);
+    EXPECT_EQ(f.handheld.HeroColumn, 4);
+    EXPECT_EQ(f.handheld.HeroRow, 1);
+    EXPECT_TRUE(f.lit(ImageId::im_hero_14));
+    EXPECT_TRUE(f.lit(ImageId::im_hero_14_up));
+    EXPECT_FALSE(f.lit(ImageId::im_obstacle_14));
+    EXPECT_FALSE(f.lit(ImageId::im_hero_27));
+    EXPECT_EQ(f.played(), std::vector<std::string>{"Sound/Start.wav"});
+}
+
+TEST(ModeMachine, TimeTwoOnlySwapsTheIndicatorsAndKeepsTheClockRunning) {
+    HandheldFixture f;
+    f.localTime.value.hour = 21;
+    f.localTime.value.minute = 45;
+    f.enterMode(ModeTime1);
+    f.clock.advance(1);
+    ASSERT_EQ(f.panel(), " 945");
+    const std::set<std::string> running = enabledTimers(f.handheld);
+    click(f.handheld, LogicalButton::Time);
+    EXPECT_EQ(f.handheld.CurrentMode, ModeTime2);
+    EXPECT_EQ(f.panel(), " 945");
+    EXPECT_FALSE(f.lit(ImageId::im_panel_time_1));
+    EXPECT_TRUE(f.lit(ImageId::im_panel_time_2));
+    EXPECT_TRUE(f.lit(ImageId::im_panel_time_pm));
+    EXPECT_EQ(enabledTimers(f.handheld), running);
+    f.localTime.value.minute = 46;
+    f.clock.advance(500);
+    EXPECT_EQ(f.panel(), " 946");
+}
+
+TEST(ModeMachine, GameOverEntryChangesNothing) {
+    HandheldFixture f;
+    f.enterMode(ModeAllSegments);
+    f.handheld.Timer_Miss->setEnabled(true);
+    const auto before = snapshot(f.face);
+    f.enterMode(ModeGameOver);
+    EXPECT_EQ(snapshot(f.face), before);
+    EXPECT_EQ(enabledTimers(f.handheld), std::set<std::string>{"Miss"});
+}
+
+TEST(ModeMachine, EveryTimerIsCreatedDisabledAtOneMillisecondWithAHandler) {
+    LoggedHandheld l;
+    std::set<const Timer*> distinct;
+    for (const auto& [name, timer] : timersOf(l.handheld)) {
+        EXPECT_FALSE(timer->enabled()) << name;
+        EXPECT_EQ(timer->interval(), 1) << name;
+        EXPECT_TRUE(static_cast<bool>(timer->onTimer)) << name;
+        distinct.insert(timer);
+    }
+    EXPECT_EQ(distinct.size(), 8U);
+}
+
+TEST(ModeMachine, TimersAreWiredToTheirOwnHandlers) {
+    LoggedHandheld l;
+    Handheld& h = l.handheld;
+    // The clock handlers re-arm their own timer at 500 ms.
+    for (Timer* timer : {h.Timer_Clock.get(), h.Timer_Alarm.get(), h.Timer_Date.get()}) {
+        timer->onTimer();
+        EXPECT_EQ(timer->interval(), 500);
+    }
+    EXPECT_EQ(h.Timer_Fork->interval(), 1);
+    EXPECT_EQ(h.Timer_Game_Start->interval(), 1);
+
+    h.Timer_Fork->setEnabled(true);
+    h.Timer_Fork->onTimer();
+    EXPECT_TRUE(h.HeroReady);
+    EXPECT_FALSE(h.Timer_Fork->enabled());
+
+    h.CurrentMode = ModeGameAReady;
+    h.Timer_Game_Start->setEnabled(true);
+    h.Timer_Game_Start->onTimer();
+    EXPECT_EQ(h.CurrentMode, ModeGameA);
+    EXPECT_FALSE(h.Timer_Game_Start->enabled());
+}
+
+TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
+    LoggedHandheld l;
+    Handheld& h = l.handheld;
+    l.timers.disabled.clear();
+    h.Gam_Stop_All_Timers();
+    const std::vector<const Timer*> expected = {
+        h.Timer_Alarm.get(), h.Timer_Clock.get(),     h.Timer_Date.get(),       h.Timer_Fork.get(),
+        h.Timer_Game.get(),  h.Timer_Game_Over.get(), h.Timer_Game_Start.get(), h.Timer_Miss.get()};
+    EXPECT_EQ(l.timers.disabled, expected);
+    EXPECT_TRUE(enabledTimers(h).empty());
+}
+
+// Every button-driven transition, from every mode that names it: a press, without its release.
+TEST(ModeMachine, ButtonTransitions) {
+    struct Case {
+        int from;
+        LogicalButton button;
+        int to;
+    };
+    std::vector<Case> cases = {
+        {ModeAllSegments, LogicalButton::GameA, ModeTime1},
+        {ModeAllSegments, LogicalButton::GameB, ModeTime1},
+        {ModeAllSegments, LogicalButton::Time, ModeTime1},
+        {ModeTime1, LogicalButton::Time, ModeTime2},
+        {ModeTime2, LogicalButton::Time, ModeAlarm},
+        {ModeAlarm, LogicalButton::Time, ModeChrono},
+        {ModeChrono, LogicalButton::Time, ModeDate},
+        {ModeDate, LogicalButton::Time, ModeTime1},
+        {ModeGameOver, LogicalButton::Time, ModeTime1},
+    };
+    for (int from : {ModeTime1, ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeGameOver}) {
+        cases.push_back({from, LogicalButton::GameA, ModeGameAReady});
+        cases.push_back({from, LogicalButton::GameB, ModeGameBReady});
+    }
+    for (int from : {ModeGameAReady, ModeGameBReady, ModeGameA, ModeGameB}) {
+        for (LogicalButton button : {LogicalButton::GameA, LogicalButton::GameB, LogicalButton::Time}) {
+            cases.push_back({from, button, from});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " button " << static_cast<int>(c.button));
+        HandheldFixture f;
+        if (c.from == ModeTime2) {
+            f.enterMode(ModeTime1);
+        }
+        f.enterMode(c.from);
+        f.handheld.buttonDown(c.button);
+        EXPECT_EQ(f.handheld.CurrentMode, c.to);
+    }
+}
+
+TEST(ModeMachine, TimePressedFiveTimesFromTimeOneCyclesBack) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        click(f.handheld, LogicalButton::Time);
+        seen.push_back(f.handheld.CurrentMode);
+        f.clock.advance(10);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeTime1}));
+    EXPECT_EQ(enabledTimers(f.handheld), std::set<std::string>{"Clock"});
+    EXPECT_TRUE(f.lit(ImageId::im_panel_time_1));
+    EXPECT_FALSE(f.lit(ImageId::im_panel_date));
+}
+
+TEST(ModeMachine, ChronographStaysAtZeroUntilAPress) {
+    HandheldFixture f;
+    f.enterMode(ModeChrono);
+    const auto before = snapshot(f.face);
+    f.clock.advance(60000);
+    EXPECT_EQ(snapshot(f.face), before);
+    EXPECT_EQ(f.panel(), "0000");
+    EXPECT_TRUE(f.lit(ImageId::im_panel_time_colon));
+}
+
+// The ready timer against the game button: which mode holds at each moment.
+TEST(ModeMachine, ReadyTimerStartsTheGameUnlessTheButtonIsHeld) {
+    struct Case {
+        LogicalButton button;
+        int ready;
+        int game;
+    };
+    for (const Case& c : {Case{LogicalButton::GameA, ModeGameAReady, ModeGameA},
+                          Case{LogicalButton::GameB, ModeGameBReady, ModeGameB}}) {
+        SCOPED_TRACE(c.ready);
+        {
+            // Pressed and released within 1750 ms: the game starts 1750 ms after the press.
+            HandheldFixture f;
+            f.enterMode(ModeTime1);
+            f.handheld.buttonDown(c.button);
+            f.clock.advance(120);
+            f.handheld.buttonUp(c.button);
+            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            f.clock.advance(1749 - 120);
+            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            f.clock.advance(1);
+            EXPECT_EQ(f.handheld.CurrentMode, c.game);
+            EXPECT_FALSE(f.handheld.Timer_Game_Start->enabled());
+            EXPECT_TRUE(f.handheld.Timer_Game->enabled());
+        }
+        {
+            // Held past 1750 ms: the high score stays and the game starts at the release.
+            HandheldFixture f;
+            f.handheld.HiScoreA = 77;
+            f.handheld.HiScoreB = 77;
+            f.enterMode(ModeDate);
+            f.handheld.buttonDown(c.button);
+            f.clock.advance(3000);
+            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            EXPECT_EQ(f.panel(), "  77");
+            EXPECT_FALSE(f.handheld.Timer_Game_Start->enabled());
+            EXPECT_FALSE(f.handheld.Timer_Game->enabled());
+            f.handheld.buttonUp(c.button);
+            EXPECT_EQ(f.handheld.CurrentMode, c.game);
+            EXPECT_TRUE(f.handheld.Timer_Game->enabled());
+        }
+    }
+}
+
+TEST(ModeMachine, GameStartKeepsTheReadyIndicatorAndHero) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    click(f.handheld, LogicalButton::GameB);
+    f.clock.advance(1750);
+    ASSERT_EQ(f.handheld.CurrentMode, ModeGameB);
+    EXPECT_TRUE(f.lit(ImageId::im_panel_game_b));
+    EXPECT_TRUE(f.lit(ImageId::im_hero_14));
+    EXPECT_TRUE(f.handheld.HeroReady);
+}
+
+TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    click(f.handheld, LogicalButton::GameA);
+    f.clock.advance(1000);
+    for (int mode : {ModeGameAReady, ModeGameA}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(f.handheld.CurrentMode, mode);
+        auto before = snapshot(f.face);
+        const std::set<std::string> running = enabledTimers(f.handheld);
+        f.handheld.buttonDown(LogicalButton::GameB);
+        EXPECT_EQ(f.handheld.CurrentMode, mode);
+        EXPECT_EQ(enabledTimers(f.handheld), running);
+        auto after = snapshot(f.face);
+        const int pressed = static_cast<int>(ImageId::btn_game_b_down);
+        EXPECT_TRUE(after[pressed].first);
+        after[pressed] = before[pressed];
+        EXPECT_EQ(after, before);
+        f.handheld.buttonUp(LogicalButton::GameB);
+        // Still the rhythm of the Game A press: the game starts at 1750 ms, not later.
+        f.clock.advance(750);
+    }
+}
+
+// A game left alone runs to game over; mode 10 then gives way to TIME 1 after exactly 30 s.
+TEST(ModeMachine, UnattendedGameEndsInGameOverThenTimeOne) {
+    HandheldFixture f;
+    f.enterMode(ModeTime1);
+    click(f.handheld, LogicalButton::GameA);
+    const std::int64_t limit = f.clock.now() + 10 * 60 * 1000;
+    while (f.handheld.CurrentMode != ModeGameOver && f.clock.now() < limit) {
+        f.clock.advance(1);
+    }
+    ASSERT_EQ(f.handheld.CurrentMode, ModeGameOver);
+    EXPECT_EQ(f.handheld.MissCount, 5);
+    EXPECT_FALSE(f.handheld.HeroReady);
+    f.clock.advance(29999);
+    EXPECT_EQ(f.handheld.CurrentMode, ModeGameOver);
+    f.clock.advance(1);
+    EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+    EXPECT_TRUE(f.lit(ImageId::im_panel_time_1));
+}
+
+// The buttons stay held, so a game-over timer left running would show as a return to TIME 1.
+TEST(ModeMachine, ButtonsLeaveGameOverAtOnceAndStopItsTimer) {
+    for (auto [button, to] :
+         {std::pair{LogicalButton::Time, ModeTime1}, std::pair{LogicalButton::GameA, ModeGameAReady},
+          std::pair{LogicalButton::GameB, ModeGameBReady}}) {
+        SCOPED_TRACE(to);
+        HandheldFixture f;
+        f.enterMode(ModeTime1);
+        click(f.handheld, LogicalButton::GameA);
+        while (f.handheld.CurrentMode != ModeGameOver && f.clock.now() < 10 * 60 * 1000) {
+            f.clock.advance(1);
+        }
+        ASSERT_EQ(f.handheld.CurrentMode, ModeGameOver);
+        f.clock.advance(100);
+        f.handheld.buttonDown(button);
+        EXPECT_EQ(f.handheld.CurrentMode, to);
+        EXPECT_FALSE(f.handheld.Timer_Game_Over->enabled());
+        f.clock.advance(30000);
+        EXPECT_EQ(f.handheld.CurrentMode, to);
+    }
+}
+
+} // namespace
+} // namespace brelko
