@@ -1,0 +1,535 @@
+#include "display/gfxinit.h"
+#include "tests/support/fake_picture.h"
+#include "tests/support/recording_desktop.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakePicture;
+
+constexpr const char* kPlaceholder = "placeholder";
+constexpr const char* kPlaceholderTransparent = "placeholder-transparent";
+
+// Hands out pictures tagged with the file's name, sized as configured; files listed as undecodable give
+// null, like a damaged file.
+class RecordingLoader : public PictureLoader {
+public:
+    struct Load {
+        std::string path;
+        bool transparent;
+    };
+
+    PictureRef load(const std::string& path, bool transparent) override {
+        loads.push_back({path, transparent});
+        const std::string name = fs::path(path).filename().string();
+        if (undecodable.count(name)) {
+            return nullptr;
+        }
+        const auto size = sizes.find(name);
+        return size == sizes.end() ? FakePicture::make(1, 1, name)
+                                   : FakePicture::make(size->second.first, size->second.second, name);
+    }
+    PictureRef placeholder(bool transparent) override {
+        return FakePicture::make(10, 10, transparent ? kPlaceholderTransparent : kPlaceholder);
+    }
+
+    std::vector<Load> loads;
+    std::map<std::string, std::pair<int, int>> sizes;
+    std::set<std::string> undecodable;
+};
+
+struct WindowState {
+    int screenW = 1024;
+    int screenH = 768;
+    int clientW = 562; // as the window is defined, before any skin
+    int clientH = 374;
+    std::uint32_t background = 0x00ffffff;
+    std::uint32_t transparentColor = 0x00ffffff;
+    bool transparentOn = true;
+    bool operator==(const WindowState&) const = default;
+};
+
+class FakeWindow : public WindowFrame, public WindowState {
+public:
+    int screenWidth() const override { return screenW; }
+    int screenHeight() const override { return screenH; }
+    int clientWidth() const override { return clientW; }
+    int clientHeight() const override { return clientH; }
+    void setClientWidth(int width) override { clientW = width; }
+    void setClientHeight(int height) override { clientH = height; }
+    void setBackgroundColor(std::uint32_t color) override { background = color; }
+    void setTransparentColor(std::uint32_t color, bool enabled) override {
+        transparentColor = color;
+        transparentOn = enabled;
+    }
+    const WindowState& state() const { return *this; }
+};
+
+// Remembers whether the error box had been shown when termination was requested.
+class OrderedDesktop : public test::RecordingDesktop {
+public:
+    void requestTermination() override {
+        errorsBeforeTermination = static_cast<int>(errors.size());
+        RecordingDesktop::requestTermination();
+    }
+    int errorsBeforeTermination = -1;
+};
+
+// A fresh folder made the current directory for the test, so relative skin folders resolve into it.
+class TempFolder {
+public:
+    TempFolder() {
+        static int serial = 0;
+        root_ = fs::temp_directory_path() /
+                ("brelko-gfx-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::create_directories(root_);
+        previous_ = fs::current_path();
+        fs::current_path(root_);
+    }
+    ~TempFolder() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& root() const { return root_; }
+    std::string path(const std::string& relative) const { return (root_ / relative).string(); }
+
+    void write(const std::string& relative, const std::string& text) const {
+        const fs::path file = root_ / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    void touch(const std::string& relative) const { write(relative, "x"); }
+
+private:
+    fs::path root_;
+    fs::path previous_;
+};
+
+std::string section(int n, const std::string& file, int left, int top, int width, int height) {
+    std::string text = "[Image" + std::to_string(n) + "]\r\n";
+    if (!file.empty()) {
+        text += "Filename=" + file + "\r\n";
+    }
+    return text + "Left=" + std::to_string(left) + "\r\nTop=" + std::to_string(top) +
+           "\r\nWidth=" + std::to_string(width) + "\r\nHeight=" + std::to_string(height) + "\r\n";
+}
+
+// Every image section N at N, 2N with size N x N + 1 and no picture.
+std::string allImageSections() {
+    std::string text;
+    for (int n = 1; n <= 92; ++n) {
+        text += section(n, "", n, 2 * n, n, n + 1);
+    }
+    return text;
+}
+
+class GfxLoad : public ::testing::Test {
+protected:
+    void writeConfig(const std::string& text) const { folder.write("Config.ini", text); }
+    void load(bool fullscreen) {
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, face, window, loader, desktop);
+    }
+    const Image& image(ImageId id) const { return face.image(id); }
+    std::string tag(ImageId id) const { return FakePicture::tagOf(face.image(id).picture); }
+    std::string skinPath(const std::string& file) const { return folder.path("Graphics/Skin/" + file); }
+
+    TempFolder folder;
+    Face face;
+    FakeWindow window;
+    RecordingLoader loader;
+    OrderedDesktop desktop;
+};
+
+TEST_F(GfxLoad, CentredFullScreenMovesEveryImageAndCoversTheScreen) {
+    writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n[Fullscreen]\r\nGameOffsetX=Center\r\n"
+                "GameOffsetY=Center\r\nBgColor=$00102030\r\n" +
+                allImageSections());
+    load(true);
+    for (int n = 1; n <= 92; ++n) {
+        const ImageId id = SkinImageTable[n - 1];
+        EXPECT_EQ(image(id).rect, (Rect{n + 231, 2 * n + 197, n, n + 1})) << imageName(id);
+    }
+    EXPECT_EQ(window.clientW, 1024);
+    EXPECT_EQ(window.clientH, 768);
+    EXPECT_EQ(window.background, 0x00102030u);
+    EXPECT_FALSE(window.transparentOn);
+    EXPECT_EQ(image(ImageId::im_backdrop).rect, (Rect{0, 0, 1024, 768}));
+    EXPECT_TRUE(desktop.errors.empty());
+    EXPECT_FALSE(desktop.terminated);
+}
+
+TEST_F(GfxLoad, FullScreenOffsets) {
+    struct Case {
+        int screenWidth;
+        int screenHeight;
+        const char* offsetX;
+        const char* offsetY;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {1024, 768, "Center", "Center", 231, 197}, {1024, 768, "0", "0", 231, 197}, // 0 centres like "Center"
+        {1024, 768, "-10", "12", -10, 12},                                          // other integers are used
+        {1024, 768, "$10", "0x20", 16, 32},                                         // hexadecimal
+        {1024, 768, "left", "", 231, 197},                                          // any other text centres
+        {1025, 769, "Center", "Center", 231, 197}, // odd difference: truncated
+        {500, 300, "Center", "Center", -31, -37},  // game larger than the screen
+        {501, 301, "Center", "Center", -30, -36},  // negative odd: truncated toward zero
+    };
+    for (const Case& c : cases) {
+        window.screenW = c.screenWidth;
+        window.screenH = c.screenHeight;
+        writeConfig(std::string("[Fullscreen]\r\nGameOffsetX=") + c.offsetX + "\r\nGameOffsetY=" + c.offsetY +
+                    "\r\n" + section(1, "", 10, 20, 30, 40));
+        load(true);
+        EXPECT_EQ(image(ImageId::im_background).rect, (Rect{10 + c.x, 20 + c.y, 30, 40}))
+            << c.offsetX << " " << c.offsetY << " on " << c.screenWidth << "x" << c.screenHeight;
+        // A missing section gives a 0 x 0 rectangle at the offset.
+        EXPECT_EQ(image(SkinImageTable[49]).rect, (Rect{c.x, c.y, 0, 0})) << c.offsetX;
+    }
+}
+
+TEST_F(GfxLoad, LogoCorners) {
+    struct Case {
+        const char* position; // nullptr: key missing
+        int left;
+        int top;
+    };
+    const Case cases[] = {
+        {"0", 0, 0}, {"1", 1180, 0}, {"2", 0, 984}, {"3", 1180, 984}, {"7", 0, 0}, {nullptr, 1180, 0},
+    };
+    for (const Case& c : cases) {
+        Face fresh;
+        window.screenW = 1280;
+        window.screenH = 1024;
+        folder.touch("Graphics/Backdrops/logo.png");
+        loader.sizes["logo.png"] = {100, 40};
+        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\n") +
+                    (c.position ? std::string("LogoPosition=") + c.position + "\r\n" : ""));
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        const Image& logo = fresh.image(ImageId::im_backdrop_logo);
+        EXPECT_EQ(logo.rect, (Rect{c.left, c.top, 100, 40})) << (c.position ? c.position : "default");
+        EXPECT_TRUE(logo.visible);
+        EXPECT_TRUE(logo.autoSize);
+        EXPECT_EQ(FakePicture::tagOf(logo.picture), "logo.png");
+    }
+    EXPECT_TRUE(loader.loads.back().transparent);
+}
+
+TEST_F(GfxLoad, UnknownLogoPositionLeavesTheLogoWhereItWas) {
+    window.screenW = 1280;
+    window.screenH = 1024;
+    folder.touch("Graphics/Backdrops/logo.png");
+    loader.sizes["logo.png"] = {100, 40};
+    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=3\r\n");
+    load(true);
+    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=7\r\n");
+    load(true);
+    EXPECT_EQ(image(ImageId::im_backdrop_logo).rect, (Rect{1180, 984, 100, 40}));
+}
+
+TEST_F(GfxLoad, Backdrop) {
+    struct Case {
+        const char* file;
+        const char* stretch;
+        std::string picture; // tag after the load, empty for none
+        bool stretched;
+    };
+    const Case cases[] = {
+        {"back.bmp", "0", "back.bmp", false},
+        {"back.bmp", "1", "back.bmp", true},
+        {"back.bmp", "256", "back.bmp", false}, // only the lowest byte counts
+        {"back.bmp", "257", "back.bmp", true},
+        {"back.bmp", "wide", "back.bmp", false},
+        {"nil", "1", "", false},
+        {"gone.bmp", "1", "", false},             // missing: left unchanged
+        {"broken.bmp", "0", kPlaceholder, false}, // undecodable: placeholder
+    };
+    folder.touch("Graphics/Backdrops/back.bmp");
+    folder.touch("Graphics/Backdrops/broken.bmp");
+    loader.undecodable.insert("broken.bmp");
+    for (const Case& c : cases) {
+        Face fresh;
+        fresh.setVisible(ImageId::im_backdrop, false);
+        writeConfig(std::string("[Fullscreen]\r\nBackdropFile=") + c.file +
+                    "\r\nBackdropStretch=" + c.stretch + "\r\n");
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        const Image& backdrop = fresh.image(ImageId::im_backdrop);
+        EXPECT_EQ(FakePicture::tagOf(backdrop.picture), c.picture) << c.file << " " << c.stretch;
+        EXPECT_EQ(backdrop.stretch, c.stretched) << c.file << " " << c.stretch;
+        EXPECT_EQ(backdrop.visible, !c.picture.empty()) << c.file << " " << c.stretch;
+    }
+    EXPECT_FALSE(loader.loads.front().transparent);
+}
+
+TEST_F(GfxLoad, FileNamesPlaceholdersAndKeptPictures) {
+    folder.touch("Graphics/Skin/NIL");
+    folder.touch("Graphics/Skin/down.bmp");
+    folder.touch("Graphics/Skin/mark.png");
+    folder.touch("Graphics/Skin/broken.bmp");
+    loader.undecodable.insert("broken.bmp");
+    const PictureRef kept = FakePicture::make(5, 5, "kept");
+    for (ImageId id : {ImageId::im_background_screen_top, ImageId::btn_game_a_top, ImageId::btn_time_top}) {
+        face.setPicture(id, kept);
+    }
+    writeConfig(section(1, "NIL", 0, 0, 1, 1) + section(2, "nil", 0, 0, 1, 1) +
+                section(3, "down.bmp", 0, 0, 1, 1) + section(4, "", 0, 0, 1, 1) +
+                section(5, "gone.bmp", 7, 8, 9, 10) + section(8, "", 0, 0, 1, 1) +
+                section(18, "gone.bmp", 0, 0, 1, 1) + section(19, "broken.bmp", 0, 0, 1, 1) +
+                section(20, "mark.png", 0, 0, 1, 1));
+    load(false);
+
+    struct Case {
+        ImageId id;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {ImageId::im_background, "NIL"},                     // upper case is a file name
+        {ImageId::im_background_screen_top, "kept"},         // "nil" keeps the picture
+        {ImageId::btn_game_a_down, "down.bmp"},              //
+        {ImageId::btn_game_a_top, "kept"},                   // empty keeps it too
+        {ImageId::btn_time_top, "kept"},                     // so does a missing key
+        {ImageId::btn_game_b_down, kPlaceholder},            // missing file, opaque image
+        {ImageId::im_panel_game_a, kPlaceholderTransparent}, // missing file, transparent image
+        {ImageId::im_panel_game_b, kPlaceholderTransparent}, // undecodable file
+        {ImageId::im_panel_miss_01, "mark.png"},             //
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tag(c.id), c.picture) << imageName(c.id);
+    }
+    EXPECT_EQ(image(ImageId::btn_game_b_down).rect,
+              (Rect{7, 8, 9, 10})); // the rectangle still comes from the file
+
+    std::map<std::string, bool> transparentByFile;
+    for (const RecordingLoader::Load& l : loader.loads) {
+        transparentByFile[fs::path(l.path).filename().string()] = l.transparent;
+    }
+    EXPECT_EQ(transparentByFile,
+              (std::map<std::string, bool>{
+                  {"NIL", true}, {"down.bmp", false}, {"broken.bmp", true}, {"mark.png", true}}));
+    EXPECT_EQ(loader.loads.front().path, skinPath("NIL"));
+}
+
+TEST_F(GfxLoad, SkinFolderIsTakenAgainstTheCurrentDirectory) {
+    struct Case {
+        std::string setting; // the [Common] line, empty for none
+        std::string folder;  // where the picture must be looked for, relative to the current directory
+    };
+    const Case cases[] = {
+        {"", "Graphics/Skin/"},
+        {"SkinDir=Art\\Skin", "Art/Skin/"},
+        {"SkinDir=Art\\Skin\\", "Art/Skin/"},
+        {"SkinDir=Art/Skin", "Art/Skin/"},
+        {"SkinDir=" + folder.path("abs") + "/", "abs/"},
+    };
+    for (const Case& c : cases) {
+        loader.loads.clear();
+        folder.touch(c.folder + "a.bmp");
+        // The configuration lies beside the executable, elsewhere than the current directory.
+        folder.write("exe/Config.ini", "[Common]\r\n" + c.setting + "\r\n" + section(1, "a.bmp", 0, 0, 1, 1));
+        Gfx_Load_Game_Skin({folder.path("exe/Config.ini")}, false, face, window, loader, desktop);
+        ASSERT_EQ(loader.loads.size(), 1u) << c.setting;
+        EXPECT_EQ(fs::path(loader.loads[0].path).lexically_normal(),
+                  fs::path(folder.path(c.folder + "a.bmp")).lexically_normal())
+            << c.setting;
+    }
+}
+
+TEST_F(GfxLoad, WindowedLayout) {
+    folder.touch("Graphics/Backdrops/back.bmp");
+    writeConfig("[Common]\r\nGameWidth=600\r\nGameHeight=400\r\n[Fullscreen]\r\nBackdropFile=back.bmp\r\n"
+                "GameOffsetX=-10\r\n[VideoMode]\r\nTranspColor=$00ff00ff\r\n" +
+                allImageSections());
+    face.setVisible(ImageId::im_item_15, true); // a lit segment stays lit
+    load(false);
+    EXPECT_EQ(window.clientW, 600);
+    EXPECT_EQ(window.clientH, 400);
+    EXPECT_EQ(window.background, 0x00ff00ffu);
+    EXPECT_EQ(window.transparentColor, 0x00ff00ffu);
+    EXPECT_TRUE(window.transparentOn);
+    for (int n = 1; n <= 92; ++n) {
+        EXPECT_EQ(image(SkinImageTable[n - 1]).rect, (Rect{n, 2 * n, n, n + 1}));
+    }
+    EXPECT_FALSE(image(ImageId::im_backdrop).visible);
+    EXPECT_FALSE(image(ImageId::im_backdrop_logo).visible);
+    EXPECT_FALSE(image(ImageId::btn_game_menu_top).visible);
+    EXPECT_FALSE(image(ImageId::btn_game_menu_background).visible);
+    EXPECT_TRUE(image(ImageId::im_item_15).visible);
+    EXPECT_TRUE(loader.loads.empty()) << "nothing of the full-screen layout is read";
+}
+
+TEST_F(GfxLoad, Colours) {
+    struct Case {
+        bool fullscreen;
+        std::string line;
+        std::uint32_t background;
+        bool transparentOn;
+    };
+    const Case cases[] = {
+        {true, "[Fullscreen]\r\nBgColor=$00102030", 0x00102030, false},
+        {true, "[Fullscreen]\r\nBgColor=0x0000FF", 0x000000ff, false},
+        {true, "[Fullscreen]\r\nBgColor=black", 0, false}, // not an integer: the default
+        {true, "", 0, false},
+        {false, "[VideoMode]\r\nTranspColor=$0000ff00", 0x0000ff00, true},
+        {false, "[VideoMode]\r\nTranspColor=magenta", 0x00ff00ff, true},
+        {false, "", 0x00ff00ff, true},
+    };
+    for (const Case& c : cases) {
+        writeConfig(c.line + "\r\n");
+        load(c.fullscreen);
+        EXPECT_EQ(window.background, c.background) << c.line;
+        EXPECT_EQ(window.transparentOn, c.transparentOn) << c.line;
+        if (c.transparentOn) {
+            EXPECT_EQ(window.transparentColor, c.background) << c.line;
+        }
+    }
+}
+
+TEST_F(GfxLoad, GameMenuControlsShowExactlyInFullScreen) {
+    writeConfig("[Common]\r\n");
+    for (bool fullscreen : {true, false, true}) {
+        face.setRect(ImageId::btn_game_menu_background, {3, 4, 200, 300}); // an open menu
+        load(fullscreen);
+        EXPECT_EQ(image(ImageId::btn_game_menu_top).visible, fullscreen);
+        EXPECT_EQ(image(ImageId::btn_game_menu_background).visible, fullscreen);
+        EXPECT_EQ(image(ImageId::btn_game_menu_background).rect, (Rect{3, 4, 36, 32}));
+    }
+}
+
+struct Snapshot {
+    struct State {
+        Rect rect;
+        bool visible;
+        bool stretch;
+        std::string picture;
+        bool operator==(const State&) const = default;
+    };
+    Snapshot(const Face& face, const FakeWindow& window) : window(window.state()) {
+        for (int i = 0; i < kImageCount; ++i) {
+            const Image& image = face.image(static_cast<ImageId>(i));
+            images.push_back({image.rect, image.visible, image.stretch, FakePicture::tagOf(image.picture)});
+        }
+    }
+    bool operator==(const Snapshot&) const = default;
+
+    std::vector<State> images;
+    WindowState window;
+};
+
+TEST_F(GfxLoad, FullScreenThenWindowedThenFullScreenRestoresTheLayout) {
+    folder.touch("Graphics/Backdrops/back.jpg");
+    folder.touch("Graphics/Backdrops/logo.png");
+    folder.touch("Graphics/Skin/body.bmp");
+    loader.sizes["logo.png"] = {100, 40};
+    writeConfig("[Fullscreen]\r\nBackdropFile=back.jpg\r\nBackdropStretch=1\r\nLogoFile=logo.png\r\n"
+                "LogoPosition=2\r\nBgColor=$00404040\r\n" +
+                section(1, "body.bmp", 0, 0, 562, 374) + section(70, "", 100, 50, 20, 20));
+    face.setVisible(ImageId::im_item_12, true);
+    load(true);
+    const Snapshot fullscreen(face, window);
+    load(false);
+    EXPECT_NE(Snapshot(face, window), fullscreen);
+    load(true);
+    EXPECT_EQ(Snapshot(face, window), fullscreen);
+    EXPECT_TRUE(image(ImageId::im_item_12).visible);
+    EXPECT_EQ(image(ImageId::im_item_12).rect, (Rect{331, 247, 20, 20}));
+}
+
+TEST_F(GfxLoad, MissingConfigurationReportsAndRequestsTermination) {
+    for (bool fullscreen : {true, false}) {
+        Face fresh;
+        const WindowState untouched = window.state();
+        OrderedDesktop seen;
+        fresh.setRect(ImageId::btn_game_menu_background, {0, 0, 90, 90});
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, window, loader, seen);
+        EXPECT_EQ(seen.errors, std::vector<std::string>{
+                                   "Configuration file (Config.ini) not found. Please reinstall the game."});
+        EXPECT_TRUE(seen.terminated);
+        EXPECT_EQ(seen.errorsBeforeTermination, 1) << "the error box comes first";
+        EXPECT_TRUE(loader.loads.empty());
+        EXPECT_EQ(window.state(), untouched);
+        const Face creation;
+        for (int i = 0; i < kImageCount; ++i) {
+            const auto id = static_cast<ImageId>(i);
+            if (id != ImageId::btn_game_menu_background && id != ImageId::btn_game_menu_top) {
+                EXPECT_EQ(fresh.image(id).rect, creation.image(id).rect) << imageName(id);
+                EXPECT_EQ(fresh.image(id).visible, creation.image(id).visible) << imageName(id);
+            }
+        }
+        EXPECT_EQ(fresh.image(ImageId::btn_game_menu_top).visible, fullscreen);
+        EXPECT_EQ(fresh.image(ImageId::btn_game_menu_background).visible, fullscreen);
+        EXPECT_EQ(fresh.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
+    }
+}
+
+class FakeManual : public ManualFrame {
+public:
+    struct Page {
+        std::string picture;
+        int width;
+        int height;
+        bool operator==(const Page&) const = default;
+    };
+    int clientWidth() const override { return width; }
+    int clientHeight() const override { return height; }
+    void setClientWidth(int w) override { width = w; }
+    void setClientHeight(int h) override { height = h; }
+    void placePageDisplay(int left, int top, int w, int h) override { display = {left, top, w, h}; }
+    void setPage(int n, PictureRef picture, int w, int h) override {
+        pages[n] = {FakePicture::tagOf(picture), w, h};
+    }
+
+    int width = 0;
+    int height = 0;
+    Rect display;
+    std::map<int, Page> pages;
+};
+
+TEST_F(GfxLoad, ManualPagesWithAMissingPage) {
+    writeConfig("[Manual]\r\nManualDir=Pages\r\nManualWidth=300\r\nManualHeight=200\r\n");
+    for (int n : {1, 2, 4, 5, 6, 7, 8}) {
+        folder.touch("Pages/" + std::to_string(n) + ".bmp");
+    }
+    FakeManual manual;
+    Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+    EXPECT_EQ(manual.width, 300);
+    EXPECT_EQ(manual.height, 200);
+    EXPECT_EQ(manual.display, (Rect{0, 0, 300, 200}));
+    std::map<int, FakeManual::Page> expected;
+    for (int n = 1; n <= 8; ++n) {
+        expected[n] = {n == 3 ? kPlaceholder : std::to_string(n) + ".bmp", 300, 200};
+    }
+    EXPECT_EQ(manual.pages, expected);
+    EXPECT_EQ(loader.loads.front().path, folder.path("Pages/1.bmp"));
+}
+
+TEST_F(GfxLoad, ManualPagesWithoutConfigurationUseTheDefaults) {
+    for (int n = 1; n <= 8; ++n) {
+        folder.touch("Graphics/Manual/" + std::to_string(n) + ".bmp");
+    }
+    loader.undecodable.insert("5.bmp");
+    FakeManual manual;
+    Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+    EXPECT_EQ(manual.width, 415);
+    EXPECT_EQ(manual.height, 270);
+    EXPECT_EQ(manual.pages[1], (FakeManual::Page{"1.bmp", 415, 270}));
+    EXPECT_EQ(manual.pages[5], (FakeManual::Page{kPlaceholder, 415, 270}));
+    EXPECT_EQ(manual.pages[8], (FakeManual::Page{"8.bmp", 415, 270}));
+}
+
+} // namespace
+} // namespace brelko
