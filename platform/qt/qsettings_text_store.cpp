@@ -10,9 +10,17 @@ namespace brelko {
 QSettingsTextStore::QSettingsTextStore() = default;
 QSettingsTextStore::~QSettingsTextStore() = default;
 
+namespace {
+
+std::unique_ptr<QSettings> makeSettings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
+}
+
+} // namespace
+
 void QSettingsTextStore::open() {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
+    settings_ = makeSettings();
     const QString path = settings_->fileName();
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!QFileInfo::exists(path)) {
@@ -23,6 +31,7 @@ void QSettingsTextStore::open() {
 
 void QSettingsTextStore::close() {
     settings_.reset();
+    unsaved_.clear();
 }
 
 std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
@@ -34,13 +43,25 @@ std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
     return settings_->value(key).toString().toStdString();
 }
 
+// Values that did not reach the disk are written again with every later write, so they land as soon
+// as the disk can be reached. QSettings never clears an error once it is set, hence the fresh object.
 bool QSettingsTextStore::write(const std::string& name, const std::string& text) {
     if (!settings_) {
         return false;
     }
-    settings_->setValue(QString::fromStdString(name), QString::fromStdString(text));
+    unsaved_[name] = text;
+    if (settings_->status() != QSettings::NoError) {
+        settings_ = makeSettings();
+    }
+    for (const auto& [key, value] : unsaved_) {
+        settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
+    }
     settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    if (settings_->status() != QSettings::NoError) {
+        return false;
+    }
+    unsaved_.clear();
+    return true;
 }
 
 std::string QSettingsTextStore::fileName() const {

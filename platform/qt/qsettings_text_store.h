@@ -2,6 +2,7 @@
 
 #include "platform/text_store.h"
 
+#include <map>
 #include <memory>
 
 class QSettings;
@@ -14,7 +15,8 @@ namespace brelko {
 //
 // Every write is synced to the disk before it returns. A write that cannot reach the disk (a read-only
 // file or folder) returns false and does not throw: the new text stays in memory and is what this
-// run reads back, while the file keeps its old value for the next run. Before open() and after close()
+// run reads back, while the file keeps its old value; it is written again with the next write, so it
+// reaches the file once the disk can be written again. Before open() and after close()
 // reads give nothing, so every read takes its default, and writes return false.
 class QSettingsTextStore : public TextStore {
 public:
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<QSettings> settings_;
+    std::map<std::string, std::string> unsaved_;
 };
 
 } // namespace brelko

@@ -1,0 +1,175 @@
+#include "platform/qt/qsettings_text_store.h"
+#include "platform/settings_store.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace brelko {
+namespace {
+
+namespace fs = std::filesystem;
+
+// QSettings reads XDG_CONFIG_HOME once, when it is first used, so the variable is pointed at a
+// private folder before anything else runs.
+const fs::path& configHome() {
+    static const fs::path home = [] {
+        std::string pattern = (fs::temp_directory_path() / "brelko-config-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        setenv("XDG_CONFIG_HOME", made != nullptr ? made : pattern.c_str(), 1);
+        return fs::path(pattern);
+    }();
+    return home;
+}
+const fs::path& kConfigHome = configHome();
+
+struct FolderRemover {
+    ~FolderRemover() { fs::remove_all(kConfigHome); }
+} removeAtExit;
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class QSettingsTextStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+
+    static void reset() {
+        if (fs::exists(folder)) {
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        }
+        fs::remove_all(folder);
+    }
+
+    static inline const fs::path folder = kConfigHome / "Orvantis";
+    static inline const fs::path file = folder / "Brelko50.conf";
+};
+
+TEST_F(QSettingsTextStoreTest, OpeningCreatesTheFolderAndTheFileUnderXdgConfigHome) {
+    QSettingsTextStore store;
+    EXPECT_EQ(store.fileName(), "");
+    store.open();
+    EXPECT_EQ(fs::path(store.fileName()), file);
+    EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+TEST_F(QSettingsTextStoreTest, EveryWriteIsInTheFileAtOnceAsPlainText) {
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    settings.writeInteger("Key4", 27);
+    EXPECT_NE(fileText(file).find("\nKey4=27\n"), std::string::npos) << fileText(file);
+    settings.writeInteger("SoundMode", -1);
+    settings.writeBool("FullscreenMode", true);
+    const std::string text = fileText(file);
+    for (const char* line : {"\nKey4=27\n", "\nSoundMode=-1\n", "\nFullscreenMode=1\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+    EXPECT_EQ(text.find('@'), std::string::npos) << "no type decoration:\n" << text;
+}
+
+TEST_F(QSettingsTextStoreTest, ValuesSurviveClosingAndReopening) {
+    {
+        QSettingsTextStore store;
+        store.open();
+        EXPECT_TRUE(store.write("HiScore1", "123"));
+        EXPECT_TRUE(store.write("Key1", "2"));
+        store.close();
+        EXPECT_FALSE(store.read("HiScore1").has_value()) << "a closed store reads nothing";
+        EXPECT_FALSE(store.write("HiScore1", "5")) << "a closed store stores nothing";
+    }
+    QSettingsTextStore again;
+    again.open();
+    EXPECT_EQ(again.read("HiScore1"), "123");
+    EXPECT_EQ(again.read("Key1"), "2");
+    EXPECT_FALSE(again.read("HiScore2").has_value());
+}
+
+TEST_F(QSettingsTextStoreTest, HandEditedValuesReadWithTheSettingsRules) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nFullscreenMode=0\nSplashScreen=word\nSoundMode=-1\nHiScore1=$10\n"
+                           "HiScore2=\nKey1=1, 2\nKey2=\"7\"\n";
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    EXPECT_FALSE(settings.readBool("FullscreenMode", true));
+    EXPECT_TRUE(settings.readBool("SplashScreen", true));
+    EXPECT_EQ(settings.readInteger("SoundMode", 2), -1);
+    EXPECT_EQ(settings.readInteger("HiScore1", 0), 16);
+    EXPECT_EQ(settings.readInteger("HiScore2", 9), 9);
+    EXPECT_EQ(settings.readInteger("Key1", 2), 2) << "a list is not a text value";
+    EXPECT_EQ(settings.readInteger("Key2", 3), 7);
+    EXPECT_EQ(settings.readInteger("Key3", 4), 4);
+}
+
+TEST_F(QSettingsTextStoreTest, WriteThatCannotReachTheDiskFailsAndIsKeptInMemory) {
+    // The file's place taken by a folder defeats every user, the super-user too.
+    fs::create_directories(file);
+    QSettingsTextStore store;
+    store.open();
+    EXPECT_FALSE(store.write("HiScore1", "77"));
+    EXPECT_EQ(store.read("HiScore1"), "77");
+    EXPECT_TRUE(fs::is_directory(file));
+
+    // Once the disk can be reached again, the next write also puts the earlier value there.
+    fs::remove(file);
+    EXPECT_TRUE(store.write("HiScore2", "5"));
+    const std::string text = fileText(file);
+    EXPECT_NE(text.find("HiScore2=5"), std::string::npos) << text;
+    EXPECT_NE(text.find("HiScore1=77"), std::string::npos) << text;
+}
+
+TEST_F(QSettingsTextStoreTest, FolderThatCannotBeCreatedFailsEveryWrite) {
+    std::ofstream(folder) << "a file where the folder belongs";
+    QSettingsTextStore store;
+    store.open();
+    EXPECT_FALSE(store.write("Key1", "2"));
+    EXPECT_EQ(store.read("Key1"), "2");
+    EXPECT_TRUE(fs::is_regular_file(folder));
+}
+
+TEST_F(QSettingsTextStoreTest, ReadOnlyFileKeepsItsValueOnDisk) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nHiScore1=10\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    QSettingsTextStore store;
+    store.open();
+    const bool written = store.write("HiScore1", "20");
+    EXPECT_EQ(store.read("HiScore1"), "20");
+    // The super-user writes past file permissions; everyone else is refused.
+    if (geteuid() == 0) {
+        EXPECT_TRUE(written);
+        EXPECT_NE(fileText(file).find("HiScore1=20"), std::string::npos);
+    } else {
+        EXPECT_FALSE(written);
+        EXPECT_NE(fileText(file).find("HiScore1=10"), std::string::npos);
+    }
+}
+
+TEST_F(QSettingsTextStoreTest, ReadOnlyFolderRefusesToReplaceTheFile) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nHiScore1=10\n";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    QSettingsTextStore store;
+    store.open();
+    const bool written = store.write("HiScore1", "20");
+    EXPECT_EQ(store.read("HiScore1"), "20");
+    if (geteuid() == 0) {
+        EXPECT_TRUE(written);
+    } else {
+        EXPECT_FALSE(written);
+        EXPECT_NE(fileText(file).find("HiScore1=10"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace brelko
