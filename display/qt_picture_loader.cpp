@@ -47,10 +47,9 @@ bool saneSize(const QSize& size) {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide && size.height() <= kMaxSide;
 }
 
-// Every pixel of the bottom-left pixel's colour becomes fully transparent.
-QImage keyOutBottomLeft(QImage image) {
+// Every pixel of the key colour becomes fully transparent.
+QImage keyOut(QImage image, QRgb key) {
     image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -87,17 +86,20 @@ PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
         return nullptr;
     }
     // A PNG brings its own alpha (a colour key already read as alpha); the others start opaque.
+    // A transparent bitmap keys out the colour of its bottom-left pixel; a two-colour one keys out white.
+    const bool twoColour = image.depth() == 1;
     if (format != Format::Png) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
     if (format == Format::Bitmap && transparent) {
-        image = keyOutBottomLeft(std::move(image));
+        const QRgb key = twoColour ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
+        image = keyOut(std::move(image), key);
     }
     return makeQtPicture(std::move(image));
 }
 
 // A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's
-// colour, which is that of the bottom-left pixel, so only the 8 x 8 red shows.
+// black, the colour of its bottom-left pixel, so only the 8 x 8 red shows.
 PictureRef QtPictureLoader::placeholder(bool transparent) {
     constexpr int kSize = 10;
     QImage image(kSize, kSize, QImage::Format_RGB32);
@@ -107,7 +109,7 @@ PictureRef QtPictureLoader::placeholder(bool transparent) {
             image.setPixel(x, y, qRgb(255, 0, 0));
         }
     }
-    return makeQtPicture(transparent ? keyOutBottomLeft(std::move(image)) : std::move(image));
+    return makeQtPicture(transparent ? keyOut(std::move(image), qRgb(0, 0, 0)) : std::move(image));
 }
 
 } // namespace brelko
