@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brelko and starts it from its run folder.
+set -euo pipefail
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "brelko: no X or Wayland display found (DISPLAY and WAYLAND_DISPLAY are unset)" >&2
+    exit 1
+fi
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/setup.sh"
+
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" --target brelko --parallel "$(nproc)"
+cd "$root/build/run"
+exec ./brelko

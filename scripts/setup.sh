@@ -1,0 +1,34 @@
+# Installs the Debian packages Brelko needs to build, run and test, when any is missing.
+# Sourced by run.sh and test.sh; silent when everything is present.
+
+brelko_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libsdl2-mixer-dev zlib1g-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation
+    xvfb xauth xdotool x11-utils imagemagick sox
+)
+
+brelko_missing=()
+for brelko_package in "${brelko_packages[@]}"; do
+    if [[ "$(dpkg-query -W -f='${Status}' "$brelko_package" 2>/dev/null)" != "install ok installed" ]]; then
+        brelko_missing+=("$brelko_package")
+    fi
+done
+
+if ((${#brelko_missing[@]} > 0)); then
+    if [[ "$(id -u)" -eq 0 ]]; then
+        brelko_as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        brelko_as_root=(sudo)
+    else
+        echo "brelko: missing packages (${brelko_missing[*]}); run this as root or install sudo" >&2
+        exit 1
+    fi
+    echo "brelko: installing ${brelko_missing[*]}"
+    "${brelko_as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${brelko_as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${brelko_missing[@]}"
+fi
+
+unset brelko_package brelko_packages brelko_missing brelko_as_root

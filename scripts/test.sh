@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build, and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/setup.sh"
+jobs="$(nproc)"
+
+# suite FOLDER CMAKE-OPTIONS...: configures, builds and runs the tests in FOLDER.
+suite() {
+    local folder="$root/$1"
+    shift
+    echo "== $folder"
+    cmake -S "$root" -B "$folder" -G Ninja "$@" >/dev/null &&
+        cmake --build "$folder" --parallel "$jobs" &&
+        ctest --test-dir "$folder" --output-on-failure --parallel "$jobs"
+}
+
+status=0
+suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
+suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRELKO_SANITIZE=ON -DBRELKO_BENCHMARKS=OFF || status=1
+
+if ((status != 0)); then
+    echo "brelko: tests failed" >&2
+fi
+exit "$status"
