@@ -28,12 +28,15 @@ bool namesFile(const std::string& fileName) {
     return !fileName.empty() && fileName != "nil";
 }
 
-// A relative folder is taken against the current directory, not the executable's folder.
+// A relative folder is taken against the current directory, not the executable's folder; when the
+// current directory cannot be read, the folder is used as written.
 std::string resolveFolder(const std::string& folder) {
-    if (std::filesystem::path(folder).is_relative()) {
-        return std::filesystem::current_path().string() + "/" + folder;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error || !std::filesystem::path(folder).is_relative()) {
+        return folder;
     }
-    return folder;
+    return current.string() + "/" + folder;
 }
 
 std::string readFolder(const IniFile& ini, std::string_view section, std::string_view key,
