@@ -1,13 +1,130 @@
 #include "dialogs/about.h"
 
 #include "app/program.h"
+#include "app/virtual_keys.h"
+#include "dialogs/about_picture.h"
+#include "dialogs/click_label.h"
+#include "dialogs/dialog_style.h"
+#include "dialogs/links.h"
+#include "dialogs/screen_centring.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
 
 namespace brelko {
 
-TAboutForm::TAboutForm(Program& program) : QDialog(nullptr), program_(program) {
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kWebsiteRow = 5;
+constexpr int kEmailRow = 6;
+
+struct CardRow {
+    const char* caption;
+    const char* value;
+    int valueWidth;
+    unsigned valueStyle;
+};
+
+const QColor kLinkYellow(255, 255, 0);
+
+const std::array<CardRow, 7> kCard{{
+    {"Name:", "The Brelko team", 147, Bold},
+    {"Birthplace:", "The internet", 101, Bold},
+    {"Birth date:", "December 2026", 101, Bold},
+    {"Occupation:", "Simulator makers", 133, Bold},
+    {"Hobby:", "LCD handhelds", 93, Bold | Italic},
+    {"Website:", kWebsiteText, 168, Bold | Underline},
+    {"Email:", kEmailText, 168, Bold | Underline},
+}};
+
+} // namespace
+
+TAboutForm::TAboutForm(Program& program)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      program_(program) {
+    buildControls();
     FormCreate();
 }
 
-void TAboutForm::FormCreate() {}
+void TAboutForm::buildControls() {
+    setWindowTitle(QStringLiteral("About the author..."));
+    setFixedSize(397, 176);
+    setBackgroundColour(*this, kDarkBlue);
+
+    im_picture = new QLabel(this);
+    im_picture->setGeometry(8, 8, 116, 160);
+    im_picture->setPixmap(QPixmap::fromImage(aboutPicture()));
+
+    for (std::size_t i = 0; i < kCard.size(); ++i) {
+        const CardRow& row = kCard[i];
+        const int top = 8 + 24 * static_cast<int>(i);
+        const bool link = i == kWebsiteRow || i == kEmailRow;
+
+        captions[i] = new QLabel(QString::fromLatin1(row.caption), this);
+        captions[i]->setGeometry(132, top, 80, 14);
+        captions[i]->setFont(dialogFont(11));
+        setTextColour(*captions[i], Qt::white);
+
+        QLabel* value = nullptr;
+        if (link) {
+            auto* clickable = new ClickLabel(this);
+            clickable->setCursor(Qt::PointingHandCursor);
+            (i == kWebsiteRow ? la_website_2 : la_email_2) = clickable;
+            value = clickable;
+        } else {
+            value = new QLabel(this);
+        }
+        value->setText(QString::fromLatin1(row.value));
+        value->setTextFormat(Qt::PlainText);
+        value->setGeometry(212, top, row.valueWidth, link ? 15 : 14);
+        value->setFont(dialogFont(link ? 12 : 11, row.valueStyle));
+        setTextColour(*value, link ? kLinkYellow : QColor(Qt::white));
+        values[i] = value;
+    }
+    for (QLabel* label : captions) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    for (QLabel* label : values) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    la_website_2->clicked = [this] { la_website_2Click(); };
+    la_email_2->clicked = [this] { la_email_2Click(); };
+}
+
+void TAboutForm::FormCreate() {
+    centreOnShow_ = true;
+}
+
+void TAboutForm::FormKeyDown(int key) {
+    if (key == kEscape) {
+        hide();
+    }
+}
+
+void TAboutForm::la_website_2Click() {
+    program_.desktop.open(kWebsiteAddress);
+    hide();
+}
+
+void TAboutForm::la_email_2Click() {
+    program_.desktop.open(kEmailAddress);
+    hide();
+}
+
+void TAboutForm::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        centreOnScreen(*this);
+    }
+    QDialog::showEvent(event);
+}
+
+// The card has no control that takes the keyboard, so every key arrives here.
+void TAboutForm::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
 
 } // namespace brelko

@@ -1,21 +1,46 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+class QLabel;
 
 namespace brelko {
 
 struct Program;
+class ClickLabel;
 
+// The about dialog: a picture and a card of seven facts about the team, two of them links. Stays on top
+// and is only shown and hidden.
 class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TAboutForm(Program& program);
 
+    void la_website_2Click();
+    void la_email_2Click();
+    // Esc hides the dialog; no other key does anything.
+    void FormKeyDown(int key);
+
+    QLabel* im_picture = nullptr;
+    // Caption and value labels of the seven rows: name, birthplace, birth date, occupation, hobby,
+    // website, email.
+    std::array<QLabel*, 7> captions{};
+    std::array<QLabel*, 7> values{};
+    ClickLabel* la_website_2 = nullptr;
+    ClickLabel* la_email_2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void buildControls();
     void FormCreate();
 
     Program& program_;
+    bool centreOnShow_ = false;
 };
 
 } // namespace brelko

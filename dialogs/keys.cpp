@@ -1,13 +1,216 @@
 #include "dialogs/keys.h"
 
 #include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/dialog_style.h"
+#include "dialogs/key_preview.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
 
 namespace brelko {
 
-TKeysForm::TKeysForm(Program& program) : QDialog(nullptr), program_(program) {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+struct Row {
+    const char* caption;
+    QRect label;
+    Qt::Alignment alignment;
+    QRect list;
+};
+
+// Binding order: Game A, Game B, Time down the left; the four directions down the right.
+constexpr std::array<Row, 7> kRows{{
+    {"Game A", {136, 33, 72, 14}, Qt::AlignLeft, {8, 29, 120, 21}},
+    {"Game B", {136, 65, 72, 14}, Qt::AlignLeft, {8, 61, 120, 21}},
+    {"Time", {136, 97, 72, 14}, Qt::AlignLeft, {8, 93, 120, 21}},
+    {"NW (upper-left)", {216, 33, 96, 14}, Qt::AlignRight, {320, 29, 120, 21}},
+    {"NE (upper-right)", {216, 65, 96, 14}, Qt::AlignRight, {320, 61, 120, 21}},
+    {"SW (lower-left)", {216, 97, 96, 14}, Qt::AlignRight, {320, 93, 120, 21}},
+    {"SE (lower-right)", {216, 129, 96, 14}, Qt::AlignRight, {320, 125, 120, 21}},
+}};
+
+// The 40 entries; position p stands for key name index p + 1.
+QStringList keyEntries() {
+    QStringList entries;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        entries << QString(QChar::fromLatin1(digit));
+    }
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        entries << QString(QChar::fromLatin1(letter));
+    }
+    entries << QStringLiteral("<ALT>") << QStringLiteral("<CTRL>") << QStringLiteral("<SHIFT>")
+            << QStringLiteral("<SPACEBAR>");
+    return entries;
+}
+
+QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    setTextColour(*label, Qt::white);
+    return label;
+}
+
+} // namespace
+
+TKeysForm::TKeysForm(Program& program)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    buildControls();
     FormCreate();
 }
 
-void TKeysForm::FormCreate() {}
+void TKeysForm::buildControls() {
+    setWindowTitle(QStringLiteral("Key settings"));
+    setFixedSize(448, 195);
+    setBackgroundColour(*this, kDarkBlue);
+    setFont(dialogFont(11));
+
+    const QFont heading = dialogFont(11, Bold | Underline);
+    la_main =
+        makeLabel(this, QRect(8, 8, 104, 13), QStringLiteral("Main operations"), heading, Qt::AlignLeft);
+    la_controls =
+        makeLabel(this, QRect(336, 8, 104, 13), QStringLiteral("Game controls"), heading, Qt::AlignRight);
+
+    QPalette listColours = palette();
+    listColours.setColor(QPalette::Base, Qt::white);
+    listColours.setColor(QPalette::Button, Qt::white);
+    listColours.setColor(QPalette::Text, Qt::black);
+    listColours.setColor(QPalette::ButtonText, Qt::black);
+    listColours.setColor(QPalette::WindowText, Qt::black);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const Row& row = kRows[i];
+        labels[i] =
+            makeLabel(this, row.label, QString::fromLatin1(row.caption), dialogFont(11, Bold), row.alignment);
+        lists[i] = new QComboBox(this);
+        lists[i]->setGeometry(row.list);
+        lists[i]->setEditable(false);
+        lists[i]->setFont(dialogFont(11));
+        lists[i]->setPalette(listColours);
+    }
+
+    btn_accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);
+    btn_accept->setGeometry(183, 162, 82, 25);
+    btn_accept->setFont(dialogFont(11, Bold));
+    btn_accept->setCursor(Qt::PointingHandCursor);
+    btn_accept->setAutoDefault(false);
+    QPalette acceptColours = btn_accept->palette();
+    acceptColours.setColor(QPalette::ButtonText, acceptColours.color(QPalette::Light));
+    acceptColours.setColor(QPalette::Button, kDarkBlue.lighter(160));
+    btn_accept->setPalette(acceptColours);
+    connect(btn_accept, &QPushButton::clicked, this, [this] { btn_acceptClick(); });
+
+    for (std::size_t i = 1; i < lists.size(); ++i) {
+        setTabOrder(lists[i - 1], lists[i]);
+    }
+    setTabOrder(lists.back(), btn_accept);
+    new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
+}
+
+void TKeysForm::FormCreate() {
+    lists[0]->addItems(keyEntries());
+    for (std::size_t i = 1; i < lists.size(); ++i) {
+        for (int entry = 0; entry < lists[0]->count(); ++entry) {
+            lists[i]->addItem(lists[0]->itemText(entry));
+        }
+    }
+    const KeyBindingTable& bindings = program_.handheld.KeyBindings;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const int position = bindings[i + 1].NameIndex - 1;
+        lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);
+    }
+    for (QComboBox* list : lists) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { cbChange(); });
+    }
+    cbChange();
+}
+
+void TKeysForm::FormActivate() {
+    lists[0]->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TKeysForm::cbChange() {
+    btn_accept->setEnabled(!CheckKeys());
+}
+
+bool TKeysForm::CheckKeys() {
+    std::array<bool, 7> shared{};
+    bool conflict = false;
+    for (std::size_t j = 0; j < lists.size(); ++j) {
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            if (j != k && lists[j]->currentText() == lists[k]->currentText()) {
+                shared[j] = true;
+                shared[k] = true;
+                conflict = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        setTextColour(*labels[i], shared[i] ? Qt::red : Qt::white);
+    }
+    return conflict;
+}
+
+void TKeysForm::btn_acceptClick() {
+    Handheld& handheld = program_.handheld;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        handheld.KeyBindings[n].NameIndex = lists[i]->currentIndex() + 1;
+        program_.settings.writeInteger("Key" + std::to_string(n), handheld.KeyBindings[n].NameIndex);
+        AssignWord(handheld.KeyBindings, n);
+    }
+    handheld.Inp_Set_Hints();
+    leave();
+}
+
+bool TKeysForm::FormKeyDown(int key) {
+    switch (key) {
+    case kEnter:
+        if (btn_accept->isEnabled()) {
+            btn_acceptClick();
+        }
+        return true;
+    case kEscape:
+        leave();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Gives the main window its input back and hides the dialog.
+void TKeysForm::leave() {
+    program_.form1->setEnabled(true);
+    hide();
+}
+
+bool TKeysForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QDialog::event(event);
+}
+
+void TKeysForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+// There is no close box; a close asked for by the window manager would leave the main window disabled,
+// so it is refused. Accept, Enter and Esc are the ways out.
+void TKeysForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void TKeysForm::reject() {}
 
 } // namespace brelko

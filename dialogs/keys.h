@@ -1,19 +1,49 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace brelko {
 
 struct Program;
 
+// The key settings dialog: one list of the 40 choosable keys per handheld button. Buttons that share a
+// key are marked red and cannot be accepted; Accept stores and applies the seven choices.
 class TKeysForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TKeysForm(Program& program);
 
+    void cbChange();
+    // True when two lists show the same entry; colours the labels of every shared key red.
+    bool CheckKeys();
+    void btn_acceptClick();
+    // Returns true when the key was handled here and must not reach the focused control.
+    bool FormKeyDown(int key);
+
+    QLabel* la_main = nullptr;
+    QLabel* la_controls = nullptr;
+    QPushButton* btn_accept = nullptr;
+    // In binding order: Game A, Game B, Time, NW, NE, SW, SE.
+    std::array<QLabel*, 7> labels{};
+    std::array<QComboBox*, 7> lists{};
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
 private:
+    void buildControls();
     void FormCreate();
+    void FormActivate();
+    void leave();
 
     Program& program_;
 };

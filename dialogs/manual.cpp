@@ -1,28 +1,256 @@
 #include "dialogs/manual.h"
 
 #include "app/program.h"
+#include "app/virtual_keys.h"
+#include "dialogs/manual_buttons.h"
+#include "dialogs/screen_centring.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace brelko {
 
-TManualForm::TManualForm(Program& program) : QDialog(nullptr), program_(program) {
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kLeftArrow = 37;
+constexpr int kRightArrow = 39;
+constexpr int kFirstPage = 1;
+constexpr int kLastPage = 8;
+
+constexpr int kButtonWidth = 16;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonMargin = 4;
+
+} // namespace
+
+TManualForm::TManualForm(Program& program)
+    : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program) {
+    setWindowTitle(QStringLiteral("Manual"));
+    btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);
+    btn_close_up.image = manualButtonPicture(ManualSymbol::Close, false);
+    btn_left_down.image = manualButtonPicture(ManualSymbol::Previous, true);
+    btn_left_up.image = manualButtonPicture(ManualSymbol::Previous, false);
+    btn_right_down.image = manualButtonPicture(ManualSymbol::Next, true);
+    btn_right_up.image = manualButtonPicture(ManualSymbol::Next, false);
+    setPair(btn_left_down, btn_left_up, false);
+    setFixedSize(415, 270);
+    placeButtons();
     FormCreate();
 }
 
-void TManualForm::FormCreate() {}
+void TManualForm::FormCreate() {
+    Gfx_Load_Manual_Pages(program_.paths, *this, program_.pictures);
+    centreOnShow_ = true;
+}
+
+void TManualForm::FormShow() {
+    Vid_Show_Page();
+}
+
+void TManualForm::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) {
+    down.visible = visible;
+    up.visible = visible;
+}
+
+void TManualForm::Vid_Show_Page() {
+    const auto* page = dynamic_cast<const QtPicture*>(ManualPageTable[ManualPage].get());
+    pageTop_ = page != nullptr ? page->image() : QImage();
+    if (ManualPage == kFirstPage) {
+        setPair(btn_left_down, btn_left_up, false);
+    } else if (ManualPage == kLastPage) {
+        setPair(btn_right_down, btn_right_up, false);
+    } else {
+        setPair(btn_left_down, btn_left_up, true);
+        setPair(btn_right_down, btn_right_up, true);
+    }
+    update();
+}
+
+void TManualForm::Inp_left_down() {
+    btn_left_up.visible = false;
+    update();
+}
+
+void TManualForm::Inp_left_up() {
+    ManualPage -= 1;
+    Vid_Show_Page();
+}
+
+void TManualForm::Inp_right_down() {
+    btn_right_up.visible = false;
+    update();
+}
+
+void TManualForm::Inp_right_up() {
+    ManualPage += 1;
+    Vid_Show_Page();
+}
+
+void TManualForm::Inp_esc_down() {
+    btn_close_up.visible = false;
+    update();
+}
+
+void TManualForm::Inp_esc_up() {
+    btn_close_up.visible = true;
+    hide();
+}
+
+void TManualForm::FormKeyDown(int key) {
+    if (key == kEscape) {
+        Inp_esc_down();
+    } else if (key == kLeftArrow && ManualPage > kFirstPage) {
+        Inp_left_down();
+    } else if (key == kRightArrow && ManualPage < kLastPage) {
+        Inp_right_down();
+    }
+}
+
+void TManualForm::FormKeyUp(int key) {
+    if (key == kEscape) {
+        Inp_esc_up();
+    } else if (key == kLeftArrow && ManualPage > kFirstPage) {
+        Inp_left_up();
+    } else if (key == kRightArrow && ManualPage < kLastPage) {
+        Inp_right_up();
+    }
+}
 
 int TManualForm::clientWidth() const {
     return width();
 }
+
 int TManualForm::clientHeight() const {
     return height();
 }
+
 void TManualForm::setClientWidth(int width) {
-    resize(width, height());
+    setFixedSize(width, height());
+    placeButtons();
 }
+
 void TManualForm::setClientHeight(int height) {
-    resize(width(), height);
+    setFixedSize(width(), height);
+    placeButtons();
 }
-void TManualForm::placePageDisplay(int, int, int, int) {}
-void TManualForm::setPage(int, PictureRef, int, int) {}
+
+void TManualForm::placePageDisplay(int left, int top, int width, int height) {
+    pageDisplay_ = QRect(left, top, width, height);
+    update();
+}
+
+void TManualForm::setPage(int n, PictureRef picture, int, int) {
+    if (n >= kFirstPage && n <= kLastPage) {
+        ManualPageTable[n] = std::move(picture);
+    }
+}
+
+// The buttons keep 4 pixels to the edges they sit at, whatever the window's size.
+void TManualForm::placeButtons() {
+    const QSize size(kButtonWidth, kButtonHeight);
+    const QPoint closeAt(width() - kButtonMargin - kButtonWidth, kButtonMargin);
+    const QPoint leftAt(kButtonMargin, height() - kButtonMargin - kButtonHeight);
+    const QPoint rightAt(width() - kButtonMargin - kButtonWidth, height() - kButtonMargin - kButtonHeight);
+    btn_close_down.geometry = btn_close_up.geometry = QRect(closeAt, size);
+    btn_left_down.geometry = btn_left_up.geometry = QRect(leftAt, size);
+    btn_right_down.geometry = btn_right_up.geometry = QRect(rightAt, size);
+}
+
+void TManualForm::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        centreOnScreen(*this);
+    }
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TManualForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setClipRect(pageDisplay_);
+    painter.drawImage(pageDisplay_.topLeft(), pageTop_);
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(pageDisplay_.adjusted(0, 0, -1, -1));
+    // Bottom to top: each pressed look under its released look.
+    for (const ButtonPicture* picture :
+         {&btn_close_down, &btn_close_up, &btn_left_down, &btn_left_up, &btn_right_down, &btn_right_up}) {
+        if (picture->visible) {
+            painter.drawImage(picture->geometry.topLeft(), picture->image);
+        }
+    }
+}
+
+void TManualForm::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+// X11 reports a held key as release and press pairs flagged as repeats; only the real release counts.
+void TManualForm::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) {
+        FormKeyUp(virtualKeyFor(event->key(), event->modifiers()));
+    }
+}
+
+void TManualForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const auto on = [&at](const ButtonPicture& picture) {
+        return picture.visible && picture.geometry.contains(at);
+    };
+    if (on(btn_close_up)) {
+        pressed_ = Pressed::Close;
+        Inp_esc_down();
+    } else if (on(btn_left_up)) {
+        pressed_ = Pressed::Left;
+        Inp_left_down();
+    } else if (on(btn_right_up)) {
+        pressed_ = Pressed::Right;
+        Inp_right_down();
+    } else if (on(btn_close_down) || on(btn_left_down) || on(btn_right_down)) {
+        // A pressed look has no handler of its own.
+        pressed_ = Pressed::None;
+    } else {
+        pressed_ = Pressed::Page;
+        dragOrigin_ = at;
+    }
+}
+
+void TManualForm::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ != Pressed::Page || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    move(pos() + at - dragOrigin_);
+}
+
+// The release goes to the button that took the press, wherever the pointer is now.
+void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Pressed released = pressed_;
+    pressed_ = Pressed::None;
+    switch (released) {
+    case Pressed::Close:
+        Inp_esc_up();
+        break;
+    case Pressed::Left:
+        Inp_left_up();
+        break;
+    case Pressed::Right:
+        Inp_right_up();
+        break;
+    case Pressed::None:
+    case Pressed::Page:
+        break;
+    }
+}
 
 } // namespace brelko

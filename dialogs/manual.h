@@ -4,17 +4,55 @@
 #include "display/window_frame.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QRect>
+#include <array>
 
 namespace brelko {
 
 struct Program;
 
+// One picture of a button pair, at its place in the client area.
+struct ButtonPicture {
+    QRect geometry;
+    bool visible = true;
+    QImage image;
+};
+
+// The manual viewer: eight page pictures in a borderless window that stays on top. Pages turn with the
+// two arrow buttons or the arrow keys, on release; the close button or Esc hides it; dragging the page
+// moves it.
 class TManualForm : public QDialog, public ManualFrame {
     Q_OBJECT
 
 public:
     explicit TManualForm(Program& program);
 
+    void Vid_Show_Page();
+    void Inp_left_down();
+    void Inp_left_up();
+    void Inp_right_down();
+    void Inp_right_up();
+    void Inp_esc_down();
+    void Inp_esc_up();
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+
+    // The page on display, 1 to 8; kept while the viewer is closed.
+    int ManualPage = 1;
+
+    // Each button's released look lies above its pressed look.
+    ButtonPicture btn_close_down;
+    ButtonPicture btn_close_up;
+    ButtonPicture btn_left_down;
+    ButtonPicture btn_left_up;
+    ButtonPicture btn_right_down;
+    ButtonPicture btn_right_up;
+
+    // What im_page_top shows: a copy of the current page's picture.
+    const QImage& pageOnDisplay() const { return pageTop_; }
+
+    // ManualFrame, for the manual loader.
     int clientWidth() const override;
     int clientHeight() const override;
     void setClientWidth(int width) override;
@@ -22,10 +60,31 @@ public:
     void placePageDisplay(int left, int top, int width, int height) override;
     void setPage(int n, PictureRef picture, int width, int height) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    enum class Pressed { None, Close, Left, Right, Page };
+
     void FormCreate();
+    void FormShow();
+    void placeButtons();
+    static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 
     Program& program_;
+    // ManualPageTable: the page holders im_page_01 to im_page_08, index 1..8.
+    std::array<PictureRef, 9> ManualPageTable{};
+    QImage pageTop_;
+    QRect pageDisplay_; // im_page_top and sh_page_top
+    Pressed pressed_ = Pressed::None;
+    QPoint dragOrigin_;
+    bool centreOnShow_ = false;
 };
 
 } // namespace brelko

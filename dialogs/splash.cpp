@@ -1,13 +1,248 @@
 #include "dialogs/splash.h"
 
 #include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/click_label.h"
+#include "dialogs/dialog_style.h"
+#include "dialogs/key_preview.h"
+#include "dialogs/links.h"
+#include "dialogs/screen_centring.h"
+#include "dialogs/splash_artwork.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
 
 namespace brelko {
 
-TSplashForm::TSplashForm(Program& program) : QDialog(nullptr), program_(program) {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kMainKeyboardOne = 49;
+constexpr int kEscape = 27;
+
+const QString kNoSound = QStringLiteral("(no sound)");
+const QString kMultiMedia = QStringLiteral("Windows MultiMedia");
+const QString kDirectSound = QStringLiteral("Microsoft DirectSound");
+
+// Output types of the sound library: 2 the desktop's sound server, 1 the plain system driver.
+constexpr int kOutputSoundServer = 2;
+constexpr int kOutputSystemDriver = 1;
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,
+                 const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new Label(parent);
+    label->setGeometry(geometry);
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    setTextColour(*label, colour);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, QRect geometry, const QImage& image, Qt::Alignment alignment) {
+    auto* picture = new QLabel(parent);
+    picture->setGeometry(geometry);
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setAlignment(alignment);
+    return picture;
+}
+
+} // namespace
+
+TSplashForm::TSplashForm(Program& program)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    buildControls();
     FormCreate();
 }
 
-void TSplashForm::FormCreate() {}
+void TSplashForm::buildControls() {
+    setWindowTitle(QStringLiteral("About this game..."));
+    setFixedSize(460, 420);
+    setBackgroundColour(*this, Qt::white);
+    setFont(dialogFont(11));
+    setTextColour(*this, Qt::white);
+
+    im_background =
+        makePicture(this, QRect(0, 0, 460, 420), splashBackground(), Qt::AlignLeft | Qt::AlignTop);
+    im_box_picture = makePicture(this, QRect(0, 56, 460, 160), boxPicture(), Qt::AlignCenter);
+
+    const QFont title = dialogFont(12, Bold);
+    const QFont text = dialogFont(12);
+    const QFont link = dialogFont(12, Bold | Underline);
+    la_game_title =
+        makeLabel<QLabel>(this, QRect(0, 12, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
+    la_version =
+        makeLabel<QLabel>(this, QRect(0, 28, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
+    la_release_date =
+        makeLabel<QLabel>(this, QRect(0, 236, 460, 15), QString(), text, Qt::black, Qt::AlignHCenter);
+    la_website_1 =
+        makeLabel<QLabel>(this, QRect(118, 259, 56, 15), QStringLiteral("website:"), text, Qt::black);
+    la_website_2 = makeLabel<ClickLabel>(this, QRect(174, 259, 168, 15), QString::fromLatin1(kWebsiteText),
+                                         link, kMediumBlue);
+    la_website_2->setCursor(Qt::PointingHandCursor);
+    la_website_2->clicked = [this] { la_website_2Click(); };
+    la_email_1 = makeLabel<QLabel>(this, QRect(118, 282, 56, 15), QStringLiteral("email:"), text, Qt::black);
+    la_email_2 = makeLabel<ClickLabel>(this, QRect(174, 282, 168, 15), QString::fromLatin1(kEmailText), link,
+                                       kMediumBlue);
+    la_email_2->setCursor(Qt::PointingHandCursor);
+    la_email_2->clicked = [this] { la_email_2Click(); };
+    la_sound_select = makeLabel<QLabel>(this, QRect(98, 308, 116, 15), QStringLiteral("Select sound driver:"),
+                                        text, Qt::black);
+
+    cb_sound = new QComboBox(this);
+    cb_sound->setGeometry(217, 308, 144, 21);
+    cb_sound->setEditable(false);
+    cb_sound->addItems({kDirectSound, kMultiMedia, kNoSound});
+    cb_sound->setMaxVisibleItems(3);
+    cb_sound->setFont(dialogFont(11));
+    QPalette listColours = cb_sound->palette();
+    listColours.setColor(QPalette::Base, Qt::white);
+    listColours.setColor(QPalette::Button, Qt::white);
+    listColours.setColor(QPalette::Text, Qt::black);
+    listColours.setColor(QPalette::ButtonText, Qt::black);
+    listColours.setColor(QPalette::WindowText, Qt::black);
+    cb_sound->setPalette(listColours);
+    connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
+
+    btn_play_disabled =
+        makePicture(this, QRect(116, 340, 107, 30), playButtonPicture(false), Qt::AlignCenter);
+    btn_play_disabled->setCursor(Qt::WhatsThisCursor);
+    btn_play_disabled->setToolTip(QStringLiteral("please select sound driver first"));
+    btn_play_disabled->hide();
+    btn_play = new ClickLabel(this);
+    btn_play->setGeometry(116, 340, 107, 30);
+    btn_play->setPixmap(QPixmap::fromImage(playButtonPicture(true)));
+    btn_play->setCursor(Qt::PointingHandCursor);
+    btn_play->clicked = [this] { btn_playClick(); };
+    btn_paypal = new ClickLabel(this);
+    btn_paypal->setGeometry(237, 340, 107, 30);
+    btn_paypal->setPixmap(QPixmap::fromImage(donationBadgePicture()));
+    btn_paypal->setCursor(Qt::PointingHandCursor);
+    btn_paypal->clicked = [this] { btn_paypalClick(); };
+
+    chb_splashscreen = new QCheckBox(QStringLiteral("Display this splash screen at startup"), this);
+    chb_splashscreen->setGeometry(12, 391, 444, 17);
+    chb_splashscreen->setFont(dialogFont(12));
+    chb_splashscreen->setChecked(true);
+    setBackgroundColour(*chb_splashscreen, kDarkBlue);
+    setTextColour(*chb_splashscreen, Qt::white);
+
+    setTabOrder(cb_sound, chb_splashscreen);
+    new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
+}
+
+void TSplashForm::FormCreate() {
+    la_game_title->setText(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
+    la_version->setText(QStringLiteral("Version 5.00 * Final *"));
+    la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
+
+    const int stored = program_.settings.readInteger("SoundMode", -1);
+    cb_sound->setCurrentIndex(stored >= 0 && stored < cb_sound->count() ? stored : -1);
+    chb_splashscreen->setChecked(program_.settings.readBool("SplashScreen", true));
+
+    if (cb_sound->currentIndex() >= 0 && !chb_splashscreen->isChecked()) {
+        move(-width(), -height());
+        program_.SplashPending = false;
+        btn_playClick();
+        return;
+    }
+    centreOnShow_ = true;
+    cb_soundChange();
+}
+
+void TSplashForm::FormActivate() {
+    cb_sound->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TSplashForm::cb_soundChange() {
+    btn_play->setEnabled(!cb_sound->currentText().isEmpty());
+    btn_play->setVisible(btn_play->isEnabled());
+    btn_play_disabled->setVisible(!btn_play->isEnabled());
+}
+
+void TSplashForm::btn_playClick() {
+    const QString choice = cb_sound->currentText();
+    int outputType = 0;
+    if (choice == kNoSound) {
+        program_.sound.SoundEnabled = false;
+        program_.settings.writeInteger("SoundMode", 2);
+    } else if (choice == kMultiMedia) {
+        program_.sound.SoundEnabled = true;
+        program_.settings.writeInteger("SoundMode", 1);
+        outputType = kOutputSystemDriver;
+    } else if (choice == kDirectSound) {
+        program_.sound.SoundEnabled = true;
+        program_.settings.writeInteger("SoundMode", 0);
+        outputType = kOutputSoundServer;
+    }
+    if (program_.sound.SoundEnabled && !program_.sound.Snd_Open(outputType)) {
+        return;
+    }
+    program_.settings.writeBool("SplashScreen", chb_splashscreen->isChecked());
+    program_.form1->centre();
+    if (!program_.form1->isVisible()) {
+        program_.form1->show();
+    }
+    program_.handheld.CurrentMode = ModeAllSegments;
+    program_.handheld.Gam_Set_Mode();
+    hide();
+}
+
+bool TSplashForm::FormKeyDown(int key) {
+    switch (key) {
+    case kEnter:
+    case kMainKeyboardOne:
+        if (btn_play->isEnabled()) {
+            btn_playClick();
+        }
+        return true;
+    case kEscape:
+        program_.desktop.requestTermination();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSplashForm::la_website_2Click() {
+    program_.desktop.open(kWebsiteAddress);
+}
+
+void TSplashForm::la_email_2Click() {
+    program_.desktop.open(kEmailAddress);
+}
+
+void TSplashForm::btn_paypalClick() {
+    program_.desktop.open(kDonationAddress);
+}
+
+bool TSplashForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QDialog::event(event);
+}
+
+void TSplashForm::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        centreOnScreen(*this);
+    }
+    QDialog::showEvent(event);
+}
+
+// The dialog has no close button; a close asked for by the window manager is refused, since only the
+// play action and Escape may end it.
+void TSplashForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void TSplashForm::reject() {}
 
 } // namespace brelko

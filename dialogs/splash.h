@@ -2,20 +2,61 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
 namespace brelko {
 
 struct Program;
+class ClickLabel;
 
+// The splash dialog: title, version, links and the sound-driver choice; its play action brings the
+// handheld onto the screen. Created last at start-up; it skips itself when a driver is stored and the
+// splash is switched off.
 class TSplashForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TSplashForm(Program& program);
 
+    void btn_playClick();
+    void cb_soundChange();
+    void la_website_2Click();
+    void la_email_2Click();
+    void btn_paypalClick();
+    // Returns true when the key was handled here and must not reach the focused control.
+    bool FormKeyDown(int key);
+
+    QLabel* im_background = nullptr;
+    QLabel* im_box_picture = nullptr;
+    QLabel* la_game_title = nullptr;
+    QLabel* la_version = nullptr;
+    QLabel* la_release_date = nullptr;
+    QLabel* la_website_1 = nullptr;
+    ClickLabel* la_website_2 = nullptr;
+    QLabel* la_email_1 = nullptr;
+    ClickLabel* la_email_2 = nullptr;
+    QLabel* la_sound_select = nullptr;
+    QComboBox* cb_sound = nullptr;
+    ClickLabel* btn_play = nullptr;
+    QLabel* btn_play_disabled = nullptr;
+    ClickLabel* btn_paypal = nullptr;
+    QCheckBox* chb_splashscreen = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
 private:
+    void buildControls();
     void FormCreate();
+    void FormActivate();
 
     Program& program_;
+    bool centreOnShow_ = false;
 };
 
 } // namespace brelko

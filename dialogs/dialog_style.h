@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace brelko {
+
+// The dark blue of the side windows' backgrounds and the medium blue of the splash links.
+inline const QColor kDarkBlue{8, 41, 82};
+inline const QColor kMediumBlue{24, 82, 148};
+
+enum FontStyle : unsigned {
+    Regular = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+};
+
+// Liberation Sans, the metric twin of the fonts the dialogs are laid out for, at a character height in
+// pixels.
+QFont dialogFont(int pixelSize, unsigned style = Regular);
+
+// Sets the colour a widget's text is drawn in.
+void setTextColour(QWidget& widget, const QColor& colour);
+
+// Fills a widget's background with one colour.
+void setBackgroundColour(QWidget& widget, const QColor& colour);
+
+} // namespace brelko
