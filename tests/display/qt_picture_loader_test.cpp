@@ -218,13 +218,34 @@ QByteArray chunk(const char* type, const QByteArray& data) {
     return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc32(body));
 }
 
+// An 8-bit PNG of the given colour type; extra chunks go between the header and the data.
+QByteArray png(std::uint32_t width, std::uint32_t height, char colourType, const QByteArray& extra,
+               const QByteArray& data) {
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray(1, '\x08') +
+                              QByteArray(1, colourType) + QByteArray(3, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + extra + chunk("IDAT", data) +
+           chunk("IEND", QByteArray());
+}
+
+// The compressed data of one row holding one RGBA pixel.
+const QByteArray kOnePixel("\x78\x9c\x63\x60\x00\x02\x00\x00\x05\x00\x01", 11);
+
 // A PNG whose header claims the given size; its body holds the data of a 1 x 1 picture.
 QByteArray pngHeader(std::uint32_t width, std::uint32_t height) {
-    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    const QByteArray idat =
-        QByteArray("\x78\x9c\x63\x60\x00\x02\x00\x00\x05\x00\x01", 11); // one row of 1 RGBA pixel
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) +
-           chunk("IEND", QByteArray());
+    return png(width, height, '\x06', QByteArray(), kOnePixel);
+}
+
+TEST_F(QtPictureLoaderTest, PngColourKeyIsKeyedOutWhetherMarkedTransparentOrNot) {
+    // Two RGB pixels, green then red, with a tRNS entry naming green.
+    const QByteArray rows("\x78\x9c\x63\x60\xf8\x0f\x84\x0c\x00\x07\xff\x01\xff", 13);
+    const QByteArray key = chunk("tRNS", QByteArray("\x00\x00\x00\xff\x00\x00", 6));
+    const std::string file = writeBytes("rgbkey.png", png(2, 1, '\x02', key, rows));
+    for (bool transparent : {true, false}) {
+        const QImage image = pixels(loader.load(file, transparent));
+        ASSERT_EQ(image.size(), QSize(2, 1));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << transparent;
+        EXPECT_EQ(image.pixel(1, 0), kRed) << transparent;
+    }
 }
 
 TEST_F(QtPictureLoaderTest, AbsurdDimensionsGiveNull) {
