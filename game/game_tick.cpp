@@ -2,10 +2,160 @@
 
 namespace brelko {
 
-void Handheld::Gam_Start_Game() {}
+namespace {
 
-void Handheld::Gam_Set_Level() {}
+// The four stations in the order the miss check tests them; the index + 1 is the MissStation number.
+struct Station {
+    int row;
+    int column;
+};
+constexpr Station kStations[] = {{1, 4}, {1, 7}, {2, 4}, {2, 7}};
 
-void Handheld::Timer_GameTimer() {}
+// The score pattern repeats every 200 points.
+int levelBand(int score) {
+    return score > 199 ? score % 200 : score;
+}
+
+int maxItemsFor(int band, bool gameA) {
+    if (band <= 3) {
+        return 1;
+    }
+    if (band <= 29) {
+        return gameA ? 3 : 4;
+    }
+    if (band <= 39) {
+        return gameA ? 4 : 5;
+    }
+    return gameA ? 5 : 6;
+}
+
+int intervalFor(int band, bool gameA) {
+    if (band <= 99) {
+        return gameA ? 500 : 440;
+    }
+    return gameA ? 440 : 380;
+}
+
+int countItems(const int (&lanes)[3][11]) {
+    int n = 0;
+    for (int row = 1; row <= 2; ++row) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            n += lanes[row][cell] != CellEmpty ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+void Handheld::Gam_Start_Game() {
+    Score = 0;
+    segments.Vid_Show_Panel_Score(Score, true);
+    MissCount = 0;
+    segments.Vid_Show_Panel_Miss(MissCount);
+    for (int row = 1; row <= 2; ++row) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            ItemLanes[row][cell] = CellEmpty;
+        }
+    }
+    HeroReady = true;
+    Gam_Set_Level();
+    GamePhase = 1;
+    Timer_Game->setEnabled(true);
+}
+
+void Handheld::Gam_Set_Level() {
+    const int band = levelBand(Score);
+    if (CurrentMode != ModeGameA && CurrentMode != ModeGameB) {
+        return;
+    }
+    const bool gameA = CurrentMode == ModeGameA;
+    MaxItems = maxItemsFor(band, gameA);
+    // The timer keeps its rhythm when the interval is unchanged and restarts when it changes.
+    Timer_Game->setInterval(intervalFor(band, gameA));
+}
+
+void Handheld::Timer_GameTimer() {
+    // Step 1: an item standing at a station without the hero is a miss; only the first is taken.
+    MissStation = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Station& station = kStations[i];
+        if (ItemLanes[station.row][station.column] == CellItem &&
+            !(HeroRow == station.row && HeroColumn == station.column)) {
+            MissStation = i + 1;
+            break;
+        }
+    }
+    if (MissStation != 0) {
+        HeroReady = false;
+        Gam_Stop_All_Timers();
+        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
+        MissStep = 1;
+        Timer_Miss->setInterval(1);
+        Timer_Miss->setEnabled(true);
+        return;
+    }
+
+    // Step 2 and sub-step h: an item at the hero's cell is caught there and stays as caught.
+    bool caught = false;
+    const auto catchAtHero = [this, &caught] {
+        int& cell = ItemLanes[HeroRow][HeroColumn];
+        if (cell != CellItem) {
+            return;
+        }
+        cell = CellCaught;
+        ++Score;
+        segments.Vid_Show_Panel_Score(Score, true);
+        Gam_Set_Level();
+        caught = true;
+    };
+    catchAtHero();
+
+    // Step 3.
+    const int n = countItems(ItemLanes);
+
+    // Step 4: the row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
+    const int row = GamePhase;
+    int* lane = ItemLanes[row];
+    const int entry = row == 1 ? 1 : 10;
+    const int inward = row == 1 ? 1 : -1;
+    for (int cell = 1; cell <= 10; ++cell) {
+        if (lane[cell] == CellCaught) {
+            lane[cell] = CellItem;
+        }
+    }
+    for (int cell = row == 1 ? 10 : 1; cell != entry; cell -= inward) {
+        lane[cell] = lane[cell - inward];
+    }
+    lane[entry] = random.draw0to3() == 0 ? CellItem : CellEmpty;
+    // A new item keeps two cells from the next item and never stands three cells from one, so no
+    // advance brings items to both stations of a row at once.
+    if (lane[entry + inward] == CellItem || lane[entry + 3 * inward] == CellItem || n >= MaxItems) {
+        lane[entry] = CellEmpty;
+    }
+    if (n == 0) {
+        lane[entry] = CellItem;
+    }
+    if (HeroRow == row) {
+        catchAtHero();
+    }
+
+    // Step 5.
+    for (int r = 1; r <= 2; ++r) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            face.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
+        }
+    }
+
+    // Step 6: one sound per tick.
+    if (caught) {
+        sound.Snd_Play(SampleGot);
+    } else {
+        sound.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
+    }
+
+    // Step 7.
+    GamePhase = GamePhase == 1 ? 2 : 1;
+}
 
 } // namespace brelko

@@ -2,8 +2,83 @@
 
 namespace brelko {
 
-void Handheld::Timer_MissTimer() {}
+namespace {
 
-void Handheld::Timer_Game_OverTimer() {}
+constexpr int kLastMiss = 5;
+constexpr int kLastMissShownMs = 120;
+constexpr int kMissPauseExtraMs = 400;
+constexpr int kGameOverSoundMs = 1750;
+constexpr int kGameOverShownMs = 30000;
+
+struct StationCell {
+    int row;
+    int column;
+};
+
+// MissStation 1..4: row 1 column 4, row 1 column 7, row 2 column 4, row 2 column 7.
+StationCell stationOf(int missStation) {
+    return {missStation <= 2 ? 1 : 2, missStation % 2 == 1 ? 4 : 7};
+}
+
+} // namespace
+
+void Handheld::Timer_MissTimer() {
+    const SegmentTables& tables = segments.tables();
+    if (MissStep == 1) {
+        const StationCell station = stationOf(MissStation);
+        face.setVisible(tables.ObstacleImages[station.row][station.column], false);
+        face.setVisible(tables.ItemImages[station.row][station.column], false);
+        face.setVisible(tables.MissImages[station.row][station.column], true);
+        ItemLanes[station.row][station.column] = CellEmpty;
+        sound.Snd_Play(SampleMiss);
+        ++MissCount;
+        segments.Vid_Show_Panel_Miss(MissCount);
+        Timer_Miss->setInterval(MissCount == kLastMiss ? kLastMissShownMs
+                                                       : Timer_Game->interval() + kMissPauseExtraMs);
+    } else if (MissStep == 2 && MissCount == kLastMiss) {
+        // The miss picture stays lit; the timer idles until the mode after game over stops it.
+        GamePhase = 1;
+        Timer_Game_Over->setInterval(1);
+        Timer_Game_Over->setEnabled(true);
+    } else if (MissStep == 2) {
+        segments.Vid_Show_All_Miss(false);
+        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
+        // Caught items stay dark until the next tick redraws them.
+        for (int row = 1; row <= 2; ++row) {
+            for (int cell = 1; cell <= 10; ++cell) {
+                face.setVisible(tables.ItemImages[row][cell], ItemLanes[row][cell] == CellItem);
+            }
+        }
+        HeroReady = true;
+        Timer_Game->setEnabled(true);
+        Gam_Set_Level();
+        Timer_Miss->setEnabled(false);
+    }
+    ++MissStep;
+}
+
+void Handheld::Timer_Game_OverTimer() {
+    if (GamePhase == 1) {
+        sound.Snd_Play(SampleGameover);
+        Timer_Game_Over->setInterval(kGameOverSoundMs);
+    } else if (GamePhase == 2) {
+        if (CurrentMode == ModeGameA && Score > HiScoreA) {
+            HiScoreA = Score;
+            settings.writeInteger("HiScore1", HiScoreA);
+        }
+        if (CurrentMode == ModeGameB && Score > HiScoreB) {
+            HiScoreB = Score;
+            settings.writeInteger("HiScore2", HiScoreB);
+        }
+        CurrentMode = ModeGameOver;
+        Gam_Set_Mode();
+        Timer_Game_Over->setInterval(kGameOverShownMs);
+    } else if (GamePhase == 3) {
+        CurrentMode = ModeTime1;
+        Gam_Set_Mode();
+        Timer_Game_Over->setEnabled(false);
+    }
+    ++GamePhase;
+}
 
 } // namespace brelko
