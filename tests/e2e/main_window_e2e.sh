@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The main window on a real X server: starts its own Xvfb at 1024 x 768, runs the built program with a
+# throw-away settings folder, and checks placement, the see-through and click-through key colour,
+# dragging and the full-screen layout from xdotool and screenshots.
+# Usage: main_window_e2e.sh <path to brelko> [folder to keep the screenshots in]
+set -euo pipefail
+
+brelko=$(readlink -f "$1")
+run_dir=$(dirname "$brelko")
+work=$(mktemp -d)
+shots=${2:-$work}
+mkdir -p "$shots"
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display number nobody uses.
+display=
+for n in $(seq 91 140); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free X display number"
+export DISPLAY=":$display"
+# A white root window: whatever is see-through in the device's window shows white.
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -wr >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# The colour of one screen pixel as #RRGGBB.
+screen_pixel() {
+    import -window root "$work/probe.png"
+    convert "$work/probe.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+
+# Starts the program with the given full-screen choice and waits for its main window.
+start_brelko() {
+    rm -rf "$work/config"
+    mkdir -p "$work/config/Orvantis"
+    printf '[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%s\n' "$1" >"$work/config/Orvantis/Brelko50.conf"
+    (cd "$run_dir" && XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy exec "$brelko") >"$work/brelko.log" 2>&1 &
+    app_pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Brelko \(Quelt, Vindelo\) Simulator$' 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the main window did not appear: $(cat "$work/brelko.log")"
+    # Let the first frames reach the screen.
+    sleep 1
+}
+
+stop_brelko() {
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X,$Y ${WIDTH}x$HEIGHT"
+}
+
+# The window under the pointer at a screen point, as X decides it for input (the shape included).
+window_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    eval "$(xdotool getmouselocation --shell)"
+    echo "$WINDOW"
+}
+
+# A magenta pixel of the device's picture and a pixel of its body on the middle row, both in the
+# window's coordinates, read from the skin's own background picture.
+body_file=$(sed -n '/^\[Image1\]/,/^\[/p' "$run_dir/Config.ini" | sed -n 's/^Filename *= *//p' | tr -d '\r')
+skin_dir=$(sed -n 's/^SkinDir *= *//p' "$run_dir/Config.ini" | tr -d '\r' | tr '\\' '/')
+body="$run_dir/$skin_dir/$body_file"
+[ -f "$body" ] || fail "no skin background picture at $body"
+convert "$body" -depth 8 txt:- >"$work/body.txt"
+read -r key_x key_y < <(grep -m1 -i '#FF00FF' "$work/body.txt" | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/')
+[ -n "$key_x" ] || fail "the skin background has no magenta pixel"
+read -r body_x body_y body_colour < <(grep -E '^[0-9]+,187:' "$work/body.txt" | grep -vi '#FF00FF' | head -1 |
+    sed 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-Fa-f]\{6\}\).*/\1 \2 \3/')
+[ -n "$body_x" ] || fail "the skin background has no body pixel on row 187"
+
+echo "windowed"
+start_brelko 0
+[ "$(geometry)" = "231,197 562x374" ] || fail "windowed geometry is $(geometry)"
+import -window root "$shots/windowed.png"
+pixel=$(screen_pixel $((231 + key_x)) $((197 + key_y)))
+[ "$pixel" = "FFFFFF" ] || fail "the magenta pixel at $key_x,$key_y shows $pixel, not the white root"
+pixel=$(screen_pixel $((231 + body_x)) $((197 + body_y)))
+[ "${pixel,,}" = "${body_colour,,}" ] || fail "the body pixel at $body_x,$body_y shows $pixel, not $body_colour"
+[ "$(window_at $((231 + key_x)) $((197 + key_y)))" != "$window" ] || fail "a click on the magenta pixel reaches the window"
+[ "$(window_at $((231 + body_x)) $((197 + body_y)))" = "$window" ] || fail "a click on the body misses the window"
+
+echo "dragging"
+# The middle of the LCD cover drags the window; the pointer moves 40 right and 25 down in steps.
+xdotool mousemove $((231 + 281)) $((197 + 187))
+sleep 0.2
+xdotool mousedown 1
+for _ in 1 2 3 4 5; do
+    xdotool mousemove_relative -- 8 5
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
+[ "$(geometry)" = "271,222 562x374" ] || fail "after the drag the window is at $(geometry)"
+import -window root "$shots/dragged.png"
+stop_brelko
+
+echo "full screen"
+start_brelko 1
+[ "$(geometry)" = "0,0 1024x768" ] || fail "full-screen geometry is $(geometry)"
+import -window root "$shots/fullscreen.png"
+pixel=$(screen_pixel $((231 + body_x)) $((197 + body_y)))
+[ "${pixel,,}" = "${body_colour,,}" ] || fail "the device is not centred: $pixel at its body pixel, not $body_colour"
+pixel=$(screen_pixel $((231 + key_x)) $((197 + key_y)))
+[ "$pixel" != "FFFFFF" ] && [ "${pixel,,}" != "ff00ff" ] || fail "full screen shows $pixel around the device"
+# Nothing drags the window in full screen.
+xdotool mousemove $((231 + 281)) $((197 + 187)) mousedown 1 mousemove_relative -- 30 20 mouseup 1
+sleep 0.3
+[ "$(geometry)" = "0,0 1024x768" ] || fail "full screen moved to $(geometry)"
+stop_brelko
+
+echo "passed; screenshots in $shots"
