@@ -100,6 +100,22 @@ TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
     EXPECT_EQ(f.handheld.CurrentMode, ModeGameA);
 }
 
+// A key held from the all-segments state: its auto-repeat must not carry on past TIME 1.
+TEST(ButtonActions, RepeatedPressFromAllSegmentsStaysInTimeOne) {
+    for (LogicalButton button : {LogicalButton::GameA, LogicalButton::GameB, LogicalButton::Time}) {
+        SCOPED_TRACE(static_cast<int>(button));
+        HandheldFixture f;
+        f.enterMode(ModeAllSegments);
+        for (int repeat = 0; repeat < 4; ++repeat) {
+            f.handheld.buttonDown(button);
+            f.clock.advance(30);
+        }
+        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        f.handheld.buttonUp(button);
+        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+    }
+}
+
 TEST(ButtonActions, RepeatedTimePressWhileHeldDoesNotStepTheMode) {
     HandheldFixture f;
     f.enterMode(ModeTime1);
