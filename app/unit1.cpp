@@ -117,6 +117,9 @@ void TForm1::FormActivate() {
     if (program_.SplashPending) {
         program_.SplashPending = false;
         program_.splashForm->show();
+        // A window shown from the active one takes the activation, which no window manager may do here.
+        program_.splashForm->raise();
+        program_.splashForm->activateWindow();
     }
 }
 
@@ -132,8 +135,13 @@ void TForm1::park() {
 
 void TForm1::centre() {
     move(centredPosition(screenSize(), size()));
-    // A hidden window takes its place when it is shown, with the size it has then.
+    // A hidden window takes its place when it is shown, with the size it has then. A shown one comes
+    // onto the screen here and takes the keyboard from the dialog that brought it there.
     centreOnShow_ = !isVisible();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm1::relayoutSkin() {
