@@ -11,6 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target brelko --parallel "$(nproc)"
+# The whole build, so the skin generator lays out everything the program reads beside it.
+cmake --build "$root/build" --parallel "$(nproc)"
 cd "$root/build/run"
 exec ./brelko
