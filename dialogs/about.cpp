@@ -45,6 +45,7 @@ TAboutForm::TAboutForm(Program& program)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       program_(program) {
+    program_.aboutForm = this;
     buildControls();
     FormCreate();
 }

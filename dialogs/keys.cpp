@@ -65,6 +65,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
 
 TKeysForm::TKeysForm(Program& program)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    program_.keysForm = this;
     buildControls();
     FormCreate();
 }

@@ -27,6 +27,7 @@ constexpr int kButtonMargin = 4;
 
 TManualForm::TManualForm(Program& program)
     : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program) {
+    program_.manualForm = this;
     setWindowTitle(QStringLiteral("Manual"));
     btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);
     btn_close_up.image = manualButtonPicture(ManualSymbol::Close, false);

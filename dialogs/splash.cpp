@@ -57,6 +57,7 @@ QLabel* makePicture(QWidget* parent, QRect geometry, const QImage& image, Qt::Al
 
 TSplashForm::TSplashForm(Program& program)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    program_.splashForm = this;
     buildControls();
     FormCreate();
 }

@@ -1,0 +1,203 @@
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QDataStream>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QSettings>
+
+namespace brelko::test {
+
+QTemporaryDir* DialogTest::settingsHome = nullptr;
+QTemporaryDir* DialogTest::runDir = nullptr;
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "brelko_dialogs_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A mono 16-bit PCM WAV file of a short tone at 22050 Hz.
+void saveTone(const QString& path) {
+    constexpr int rate = 22050;
+    constexpr int frames = 220;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(frames * 2);
+    for (int i = 0; i < frames; ++i) {
+        out << qint16((i / 10) % 2 == 0 ? 8000 : -8000);
+    }
+}
+
+} // namespace
+
+OpenedAddresses::OpenedAddresses() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
+}
+
+OpenedAddresses::~OpenedAddresses() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void OpenedAddresses::open(const QUrl& url) {
+    urls.push_back(url.toString().toStdString());
+}
+
+void DialogTest::SetUpTestSuite() {
+    // QSettings and SDL read these when first used, so they are set before anything else runs.
+    settingsHome = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    application();
+
+    runDir = new QTemporaryDir;
+    const QDir dir(runDir->path());
+    QFile config(dir.filePath("Config.ini"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Manual]\nManualDir=Manual\\\n");
+    config.close();
+    ASSERT_TRUE(dir.mkdir("Manual"));
+    for (int n = 1; n <= 8; ++n) {
+        QImage page(415, 270, QImage::Format_RGB32);
+        page.fill(pageColour(n));
+        ASSERT_TRUE(page.save(dir.filePath(QStringLiteral("Manual/%1.bmp").arg(n))));
+    }
+    ASSERT_TRUE(dir.mkdir("Sound"));
+    for (const char* sample : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
+        saveTone(dir.filePath(QStringLiteral("Sound/%1.wav").arg(QLatin1String(sample))));
+    }
+}
+
+void DialogTest::TearDownTestSuite() {
+    delete runDir;
+    delete settingsHome;
+}
+
+void DialogTest::SetUp() {
+    // Cleared through QSettings itself, whose cache of the file outlives a removal behind its back.
+    QSettings settings(QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
+    settings.clear();
+    settings.sync();
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(runDir->path());
+}
+
+void DialogTest::TearDown() {
+    finish();
+    QDir::setCurrent(previousDir_);
+}
+
+QColor DialogTest::pageColour(int n) {
+    return QColor::fromHsv(n * 40, 160, 230);
+}
+
+void DialogTest::store(const std::string& name, const std::string& text) {
+    QSettingsTextStore store;
+    store.open();
+    ASSERT_TRUE(store.write(name, text));
+    store.close();
+}
+
+std::optional<std::string> DialogTest::stored(const std::string& name) {
+    QSettingsTextStore store;
+    store.open();
+    return store.read(name);
+}
+
+Program& DialogTest::start() {
+    finish();
+    program_ = std::make_unique<Program>();
+    program_->paths.configPath = QDir(runDir->path()).filePath("Config.ini").toStdString();
+    windows_.push_back(std::make_unique<TForm1>(*program_));
+    windows_.push_back(std::make_unique<TAboutForm>(*program_));
+    windows_.push_back(std::make_unique<TKeysForm>(*program_));
+    windows_.push_back(std::make_unique<TManualForm>(*program_));
+    windows_.push_back(std::make_unique<TSplashForm>(*program_));
+    return *program_;
+}
+
+void DialogTest::finish() {
+    while (!windows_.empty()) {
+        windows_.pop_back();
+    }
+    if (program_ != nullptr) {
+        program_->textStore.close();
+    }
+    program_.reset();
+}
+
+int DialogTest::litSegments() {
+    const SegmentTables& tables = program_->handheld.segments.tables();
+    const Face& face = program_->face;
+    int lit = 0;
+    for (int row = 1; row <= 2; ++row) {
+        for (int cell = 1; cell <= 10; ++cell) {
+            lit += face.image(tables.ItemImages[row][cell]).visible ? 1 : 0;
+        }
+        for (int column : {4, 7}) {
+            lit += face.image(tables.HeroImages[row][column][1]).visible ? 1 : 0;
+            lit += face.image(tables.MissImages[row][column]).visible ? 1 : 0;
+        }
+    }
+    for (int mark = 1; mark <= 10; ++mark) {
+        lit += face.image(tables.MissMarks[mark]).visible ? 1 : 0;
+    }
+    return lit;
+}
+
+int DialogTest::segmentCount() {
+    return 2 * 10 + 2 * 2 * 2 + 10;
+}
+
+void DialogTest::pressKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+void DialogTest::releaseKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    QKeyEvent event(QEvent::KeyRelease, qtKey, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+void DialogTest::typeKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers) {
+    pressKey(target, qtKey, modifiers);
+    releaseKey(target, qtKey, modifiers);
+}
+
+void DialogTest::mouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                       Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(pos), QPointF(target.mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+void DialogTest::click(QWidget& target, QPoint pos) {
+    mouse(target, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+void DialogTest::activate(QWidget& window) {
+    window.activateWindow();
+    QCoreApplication::processEvents();
+}
+
+QSize DialogTest::screenSize() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+} // namespace brelko::test

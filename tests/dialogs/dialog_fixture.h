@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+#include "platform/qt/qsettings_text_store.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brelko::test {
+
+// Records every address the desktop is asked to open, in place of the desktop's default programs.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses();
+    ~OpenedAddresses() override;
+
+    std::vector<std::string> urls;
+
+public slots:
+    void open(const QUrl& url);
+};
+
+// One run of the program's start-up at a time: the five windows in their order of creation, over a
+// settings file and a folder of its own (a bare Config.ini, a manual of eight one-coloured pages and six
+// short sound samples), with SDL on its dummy driver.
+class DialogTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The colour of manual page n.
+    static QColor pageColour(int n);
+
+    // Writes a setting before the next start, as an earlier run would have.
+    static void store(const std::string& name, const std::string& text);
+    // A stored setting as it is on the disk now.
+    static std::optional<std::string> stored(const std::string& name);
+
+    // Creates the five windows as the program entry does; the splash may skip itself in its creation.
+    Program& start();
+    // Ends the current run: the windows and then the program go, as at the end of the event loop.
+    void finish();
+
+    Program& program() { return *program_; }
+    TSplashForm& splash() { return *program_->splashForm; }
+    TKeysForm& keys() { return *program_->keysForm; }
+    TManualForm& manual() { return *program_->manualForm; }
+    TAboutForm& about() { return *program_->aboutForm; }
+    TForm1& mainWindow() { return *program_->form1; }
+
+    // How many of the LCD's items, miss marks and hero pictures are lit.
+    int litSegments();
+    int segmentCount();
+
+    // A key as the keyboard delivers it to a widget: press and release.
+    static void pressKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                         bool autoRepeat = false);
+    static void releaseKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                           bool autoRepeat = false);
+    static void typeKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    static void mouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                      Qt::MouseButtons buttons);
+    static void click(QWidget& target, QPoint pos = {2, 2});
+
+    // Makes a shown window the active one, as the window manager would.
+    static void activate(QWidget& window);
+    static QSize screenSize();
+
+    static QTemporaryDir* settingsHome;
+    static QTemporaryDir* runDir;
+    OpenedAddresses opened;
+
+private:
+    std::unique_ptr<Program> program_;
+    std::vector<std::unique_ptr<QWidget>> windows_;
+    QString previousDir_;
+};
+
+} // namespace brelko::test

@@ -1,0 +1,240 @@
+#include "app/window_placement.h"
+#include "dialogs/click_label.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace brelko::test {
+namespace {
+
+constexpr int kNoSound = 2;
+
+class SplashTest : public DialogTest {
+protected:
+    // The user picks a driver in the list and presses a key on it.
+    void choose(int index) { splash().cb_sound->setCurrentIndex(index); }
+    void keyOnList(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        typeKey(*splash().cb_sound, qtKey, modifiers);
+    }
+    bool mainWindowCentred() {
+        return mainWindow().isVisible() &&
+               mainWindow().pos() == centredPosition(screenSize(), mainWindow().size());
+    }
+};
+
+TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
+    start();
+    EXPECT_TRUE(program().SplashPending);
+    EXPECT_FALSE(splash().isVisible());
+    EXPECT_EQ(splash().windowTitle(), "About this game...");
+    EXPECT_FALSE(splash().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(splash().size(), QSize(460, 420));
+    EXPECT_EQ(splash().cb_sound->currentIndex(), -1);
+    EXPECT_TRUE(splash().chb_splashscreen->isChecked());
+    EXPECT_FALSE(splash().btn_play->isEnabled());
+    EXPECT_FALSE(splash().btn_play->isVisibleTo(&splash()));
+    EXPECT_TRUE(splash().btn_play_disabled->isVisibleTo(&splash()));
+    EXPECT_EQ(splash().btn_play_disabled->toolTip(), "please select sound driver first");
+    EXPECT_EQ(splash().la_game_title->text(), "Brelko (Quelt, Vindelo) Simulator");
+    EXPECT_EQ(splash().la_version->text(), "Version 5.00 * Final *");
+
+    // The main window's first activation shows the dialog alone, centred; the handheld stays parked.
+    mainWindow().FormActivate();
+    EXPECT_FALSE(program().SplashPending);
+    ASSERT_TRUE(splash().isVisible());
+    EXPECT_EQ(splash().frameGeometry().topLeft(),
+              centredPosition(screenSize(), splash().frameGeometry().size()));
+    EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
+    activate(splash());
+    EXPECT_EQ(splash().focusWidget(), splash().cb_sound);
+
+    // Enter and 1 do nothing until a driver is chosen.
+    keyOnList(Qt::Key_Return);
+    keyOnList(Qt::Key_1);
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+    EXPECT_EQ(litSegments(), 0);
+}
+
+TEST_F(SplashTest, ChoosingADriverSwapsInThePlayButton) {
+    start();
+    choose(kNoSound);
+    EXPECT_TRUE(splash().btn_play->isEnabled());
+    EXPECT_TRUE(splash().btn_play->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().btn_play_disabled->isVisibleTo(&splash()));
+    // The arrow keys move the selection, which runs the change handler too.
+    choose(-1);
+    splash().show();
+    keyOnList(Qt::Key_Down);
+    EXPECT_GE(splash().cb_sound->currentIndex(), 0);
+    EXPECT_TRUE(splash().btn_play->isEnabled());
+}
+
+TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
+    start();
+    mainWindow().FormActivate();
+    EXPECT_EQ(litSegments(), 0);
+    choose(kNoSound);
+    keyOnList(Qt::Key_Return);
+
+    EXPECT_FALSE(splash().isVisible());
+    EXPECT_TRUE(mainWindowCentred());
+    EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(litSegments(), segmentCount());
+    EXPECT_FALSE(program().sound.SoundEnabled);
+    EXPECT_EQ(program().sound.SampleTable[SampleGameover], nullptr);
+    EXPECT_EQ(stored("SoundMode"), "2");
+    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_FALSE(program().desktop.terminationRequested());
+}
+
+struct DriverCase {
+    int index;
+    const char* storedMode;
+    bool soundEnabled;
+};
+
+class SplashDriverTest : public SplashTest, public testing::WithParamInterface<DriverCase> {};
+
+TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
+    start();
+    mainWindow().FormActivate();
+    choose(GetParam().index);
+    click(*splash().btn_play, {50, 15});
+
+    EXPECT_EQ(stored("SoundMode"), GetParam().storedMode);
+    EXPECT_EQ(program().sound.SoundEnabled, GetParam().soundEnabled);
+    // The samples are loaded exactly when sound is on.
+    EXPECT_EQ(program().sound.SampleTable[SampleGameover] != nullptr, GetParam().soundEnabled);
+    EXPECT_TRUE(mainWindowCentred());
+    EXPECT_EQ(litSegments(), segmentCount());
+    EXPECT_FALSE(splash().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SplashDriverTest,
+                         testing::Values(DriverCase{0, "0", true}, DriverCase{1, "1", true},
+                                         DriverCase{2, "2", false}));
+
+TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
+    start();
+    mainWindow().FormActivate();
+    choose(kNoSound);
+    splash().chb_splashscreen->setChecked(false);
+    keyOnList(Qt::Key_Return);
+    EXPECT_EQ(stored("SplashScreen"), "0");
+
+    start();
+    EXPECT_FALSE(program().SplashPending);
+    EXPECT_FALSE(splash().isVisible());
+    EXPECT_EQ(splash().pos(), QPoint(-splash().width(), -splash().height()));
+    EXPECT_TRUE(mainWindowCentred());
+    EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(litSegments(), segmentCount());
+    EXPECT_EQ(splash().cb_sound->currentIndex(), kNoSound);
+    // The first activation finds nothing left to show.
+    mainWindow().FormActivate();
+    EXPECT_FALSE(splash().isVisible());
+}
+
+struct StoredCase {
+    const char* soundMode;
+    const char* splashScreen;
+    int selection;
+    bool skipped;
+};
+
+class SplashStoredTest : public SplashTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
+    store("SoundMode", GetParam().soundMode);
+    store("SplashScreen", GetParam().splashScreen);
+    start();
+    EXPECT_EQ(splash().cb_sound->currentIndex(), GetParam().selection);
+    EXPECT_EQ(program().SplashPending, !GetParam().skipped);
+    EXPECT_EQ(mainWindow().isVisible(), GetParam().skipped);
+    EXPECT_EQ(splash().btn_play->isEnabled(), GetParam().selection >= 0);
+    EXPECT_EQ(splash().btn_play_disabled->isVisibleTo(&splash()), GetParam().selection < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SplashStoredTest,
+                         testing::Values(StoredCase{"1", "1", 1, false}, StoredCase{"2", "0", 2, true},
+                                         StoredCase{"-1", "0", -1, false}, StoredCase{"3", "0", -1, false},
+                                         StoredCase{"sound", "0", -1, false}));
+
+TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
+    store("SoundMode", "1");
+    store("SplashScreen", "1");
+    start();
+    mainWindow().FormActivate();
+    choose(kNoSound);
+    splash().chb_splashscreen->setChecked(false);
+    keyOnList(Qt::Key_Escape);
+
+    EXPECT_TRUE(program().desktop.terminationRequested());
+    EXPECT_EQ(stored("SoundMode"), "1");
+    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_EQ(litSegments(), 0);
+    EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
+}
+
+TEST_F(SplashTest, AWindowManagerCloseLeavesTheDialogUp) {
+    start();
+    mainWindow().FormActivate();
+    splash().close();
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_FALSE(program().desktop.terminationRequested());
+}
+
+struct KeyCase {
+    const char* name;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    bool plays;
+};
+
+class SplashKeyTest : public SplashTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SplashKeyTest, EnterAndTheMainKeyboardOnePlay) {
+    start();
+    mainWindow().FormActivate();
+    choose(kNoSound);
+    keyOnList(GetParam().qtKey, GetParam().modifiers);
+    EXPECT_EQ(!splash().isVisible(), GetParam().plays) << GetParam().name;
+    EXPECT_EQ(stored("SoundMode").has_value(), GetParam().plays) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
+                         testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                                         KeyCase{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                                         KeyCase{"1", Qt::Key_1, Qt::NoModifier, true},
+                                         KeyCase{"keypad 1", Qt::Key_1, Qt::KeypadModifier, false},
+                                         KeyCase{"2", Qt::Key_2, Qt::NoModifier, false},
+                                         KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, false}));
+
+TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
+    start();
+    mainWindow().FormActivate();
+    click(*splash().la_website_2);
+    click(*splash().la_email_2);
+    click(*splash().btn_paypal, {50, 15});
+    ASSERT_EQ(opened.urls.size(), 3u);
+    EXPECT_EQ(opened.urls[0], "https://www.example.org/brelko/index.html");
+    EXPECT_EQ(opened.urls[1], "mailto:team@example.org");
+    EXPECT_EQ(opened.urls[2], "https://donate.example.net/brelko");
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+}
+
+TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
+    start();
+    mainWindow().FormActivate();
+    click(*splash().btn_play_disabled, {50, 15});
+    click(*splash().btn_play, {50, 15});
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+}
+
+} // namespace
+} // namespace brelko::test
