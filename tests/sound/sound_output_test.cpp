@@ -4,6 +4,7 @@
 #include "tests/support/recording_desktop.h"
 #include "tests/support/recording_sound_library.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -77,12 +78,24 @@ TEST_F(SoundOutputTest, NoSoundMakesNoCallUntilCloseThenFreesSixNullsAndCloses) 
 }
 
 TEST_F(SoundOutputTest, NoSoundStaysSilentThroughAWholeGame) {
-    HandheldFixture run;
-    run.enterMode(ModeTime1);
-    run.clock.advance(2000);
-    run.enterMode(ModeGameAReady);
-    run.clock.advance(60000);
-    EXPECT_TRUE(run.soundLibrary.calls.empty());
+    // The same game with sound on shows which sounds the silent run would have made.
+    for (const bool enabled : {true, false}) {
+        HandheldFixture run;
+        if (enabled) {
+            run.enableSound();
+        }
+        run.enterMode(ModeGameAReady);
+        run.clock.advance(120000);
+        SCOPED_TRACE(enabled ? "sound on" : "no sound");
+        EXPECT_EQ(run.handheld.CurrentMode, ModeTime1);
+        const auto played = run.played();
+        for (const char* file : {"Sound/Start.wav", "Sound/Miss.wav", "Sound/Gameover.wav"}) {
+            EXPECT_EQ(std::count(played.begin(), played.end(), std::string(file)) > 0, enabled) << file;
+        }
+        if (!enabled) {
+            EXPECT_TRUE(run.soundLibrary.calls.empty());
+        }
+    }
 }
 
 TEST_F(SoundOutputTest, CloseFreesTheSamplesInTableOrderThenClosesTheLibrary) {
