@@ -123,6 +123,13 @@ void TForm1::FormActivate() {
     }
 }
 
+void TForm1::setVisible(bool visible) {
+    if (visible && program_.desktop.terminationRequested()) {
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm1::FormClose() {
     program_.sound.Snd_Close();
     program_.textStore.close();

@@ -30,6 +30,9 @@ public:
     // The first activation shows the splash dialog while it is pending.
     void FormActivate();
 
+    // A run that asked to end (no Config.ini, no sound samples) never shows the device, whoever asks.
+    void setVisible(bool visible) override;
+
     // Offered every key-down first; true means the key was consumed and never reaches the handheld.
     std::function<bool(int virtualKey)> shortcutKey;
     // A right-button press anywhere in the window.

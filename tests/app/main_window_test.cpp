@@ -430,6 +430,14 @@ TEST_F(MainWindowTest, TheFirstActivationShowsTheSplashOnce) {
     EXPECT_FALSE(splash.isVisible());
 }
 
+TEST_F(MainWindowTest, ARunThatAskedToEndNeverShowsTheDevice) {
+    TForm1& form = start(true);
+    program().desktop.requestTermination();
+    form.centre();
+    form.show();
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(MainWindowTest, ClosingReleasesTheSoundAndTheSettingsStore) {
     TForm1& form = start(true);
     ASSERT_FALSE(program().textStore.fileName().empty());
