@@ -15,14 +15,6 @@ QTemporaryDir* DialogTest::runDir = nullptr;
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "brelko_dialogs_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A mono 16-bit PCM WAV file of a short tone at 22050 Hz.
 void saveTone(const QString& path) {
     constexpr int rate = 22050;
@@ -59,14 +51,37 @@ void OpenedAddresses::open(const QUrl& url) {
     urls.push_back(url.toString().toStdString());
 }
 
-void DialogTest::SetUpTestSuite() {
-    // QSettings and SDL read these when first used, so they are set before anything else runs.
-    settingsHome = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    application();
+// The application and the two folders live from before the first test to after the last, so the
+// application goes before the program's exit handlers run.
+class DialogEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        // QSettings and SDL read these when first used, so they are set before anything else runs.
+        DialogTest::settingsHome = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", DialogTest::settingsHome->path().toUtf8());
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        DialogTest::runDir = new QTemporaryDir;
+        DialogTest::layOutRunFolder();
+    }
 
-    runDir = new QTemporaryDir;
+    void TearDown() override {
+        application_.reset();
+        delete DialogTest::runDir;
+        delete DialogTest::settingsHome;
+    }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "brelko_dialogs_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new DialogEnvironment);
+
+void DialogTest::layOutRunFolder() {
     const QDir dir(runDir->path());
     QFile config(dir.filePath("Config.ini"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -82,11 +97,6 @@ void DialogTest::SetUpTestSuite() {
     for (const char* sample : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
         saveTone(dir.filePath(QStringLiteral("Sound/%1.wav").arg(QLatin1String(sample))));
     }
-}
-
-void DialogTest::TearDownTestSuite() {
-    delete runDir;
-    delete settingsHome;
 }
 
 void DialogTest::SetUp() {

@@ -39,8 +39,6 @@ public slots:
 // short sound samples), with SDL on its dummy driver.
 class DialogTest : public testing::Test {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -82,6 +80,10 @@ protected:
     // Makes a shown window the active one, as the window manager would.
     static void activate(QWidget& window);
     static QSize screenSize();
+
+    friend class DialogEnvironment;
+    // A bare Config.ini, the manual's eight pages and the six samples.
+    static void layOutRunFolder();
 
     static QTemporaryDir* settingsHome;
     static QTemporaryDir* runDir;
