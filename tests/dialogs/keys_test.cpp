@@ -1,0 +1,198 @@
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <set>
+
+namespace brelko::test {
+namespace {
+
+class KeysTest : public DialogTest {
+protected:
+    // Opens the dialog as the context menu does: shown, then the main window disabled.
+    void open() {
+        keys().show();
+        mainWindow().setEnabled(false);
+        activate(keys());
+    }
+    void pick(int list, const QString& entry) {
+        QComboBox& box = *keys().lists[list];
+        const int position = box.findText(entry);
+        ASSERT_GE(position, 0) << entry.toStdString();
+        box.setCurrentIndex(position);
+    }
+    std::set<int> redLabels() {
+        std::set<int> red;
+        for (int i = 0; i < 7; ++i) {
+            const QColor colour = keys().labels[i]->palette().color(QPalette::WindowText);
+            if (colour == QColor(Qt::red)) {
+                red.insert(i);
+            } else {
+                EXPECT_EQ(colour, QColor(Qt::white)) << "label " << i;
+            }
+        }
+        return red;
+    }
+    std::vector<QString> shown() {
+        std::vector<QString> texts;
+        for (QComboBox* box : keys().lists) {
+            texts.push_back(box->currentText());
+        }
+        return texts;
+    }
+};
+
+TEST_F(KeysTest, ListsOfferTheFortyKeysAndShowTheDefaultBindings) {
+    start();
+    EXPECT_EQ(keys().windowTitle(), "Key settings");
+    EXPECT_FALSE(keys().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(keys().size(), QSize(448, 195));
+    QStringList expected;
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        expected << QString(QChar::fromLatin1(c));
+    }
+    expected << "<ALT>"
+             << "<CTRL>"
+             << "<SHIFT>"
+             << "<SPACEBAR>";
+    for (QComboBox* box : keys().lists) {
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i) {
+            entries << box->itemText(i);
+        }
+        EXPECT_EQ(entries, expected);
+        EXPECT_FALSE(box->isEditable());
+    }
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "Q", "P", "A", "L"}));
+    EXPECT_TRUE(redLabels().empty());
+    EXPECT_TRUE(keys().btn_accept->isEnabled());
+}
+
+struct ConflictCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> picks;
+    std::set<int> red;
+};
+
+class KeysConflictTest : public KeysTest, public testing::WithParamInterface<ConflictCase> {};
+
+TEST_P(KeysConflictTest, SharedKeysTurnRedAndBlockAccept) {
+    start();
+    open();
+    for (const auto& [list, entry] : GetParam().picks) {
+        pick(list, entry);
+    }
+    EXPECT_EQ(redLabels(), GetParam().red) << GetParam().name;
+    EXPECT_EQ(keys().btn_accept->isEnabled(), GetParam().red.empty()) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, KeysConflictTest,
+                         testing::Values(ConflictCase{"NE on Game A's key", {{4, "1"}}, {0, 4}},
+                                         ConflictCase{"NE moved away again", {{4, "1"}, {4, "Z"}}, {}},
+                                         ConflictCase{"Game A moved instead", {{4, "1"}, {0, "P"}}, {}},
+                                         ConflictCase{"three on one key", {{1, "Q"}, {6, "Q"}}, {1, 3, 6}},
+                                         ConflictCase{
+                                             "one of three fixed", {{1, "Q"}, {6, "Q"}, {3, "W"}}, {1, 6}},
+                                         ConflictCase{"two pairs", {{1, "1"}, {6, "A"}}, {0, 1, 5, 6}},
+                                         ConflictCase{"swap through a conflict", {{0, "2"}, {1, "1"}}, {}}));
+
+TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
+    start();
+    open();
+    pick(4, "1");
+    typeKey(*keys().lists[4], Qt::Key_Return);
+    EXPECT_TRUE(keys().isVisible());
+    EXPECT_FALSE(mainWindow().isEnabled());
+    EXPECT_EQ(stored("Key5"), "26");
+    EXPECT_EQ(program().handheld.KeyBindings[5].NameIndex, 26);
+}
+
+TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
+    start();
+    open();
+    pick(4, "1");
+    pick(2, "<SPACEBAR>");
+    typeKey(*keys().lists[2], Qt::Key_Escape);
+
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    EXPECT_EQ(stored("Key3"), "4");
+    EXPECT_EQ(program().handheld.KeyBindings[3].NameIndex, 4);
+    EXPECT_EQ(program().handheld.KeyBindings[5].VirtualKey, 'P');
+
+    open();
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "<SPACEBAR>", "Q", "1", "A", "L"}));
+    EXPECT_EQ(redLabels(), (std::set<int>{0, 4}));
+    EXPECT_FALSE(keys().btn_accept->isEnabled());
+}
+
+TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
+    start();
+    open();
+    pick(4, "<SPACEBAR>");
+    pick(0, "<CTRL>");
+    pick(6, "Z");
+    typeKey(*keys().lists[6], Qt::Key_Return);
+
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    const std::vector<std::pair<const char*, const char*>> expected{
+        {"Key1", "38"}, {"Key2", "3"},  {"Key3", "4"}, {"Key4", "27"},
+        {"Key5", "40"}, {"Key6", "11"}, {"Key7", "36"}};
+    for (const auto& [name, text] : expected) {
+        EXPECT_EQ(stored(name), text) << name;
+    }
+    const KeyBindingTable& bindings = program().handheld.KeyBindings;
+    EXPECT_EQ(bindings[1].VirtualKey, 17);
+    EXPECT_EQ(bindings[5].VirtualKey, 32);
+    EXPECT_EQ(bindings[7].VirtualKey, 'Z');
+    EXPECT_NE(program().face.image(ImageId::btn_2_ne_top).hint.find("'spacebar'"), std::string::npos);
+    EXPECT_NE(program().face.image(ImageId::btn_game_a_top).hint.find("'ctrl' key"), std::string::npos);
+    EXPECT_NE(program().face.image(ImageId::btn_4_se_top).hint.find("'Z'"), std::string::npos);
+}
+
+TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
+    start();
+    open();
+    pick(3, "W");
+    click(*keys().btn_accept, {40, 12});
+    EXPECT_EQ(stored("Key4"), "33");
+    EXPECT_EQ(program().handheld.KeyBindings[4].VirtualKey, 'W');
+    EXPECT_FALSE(keys().isVisible());
+}
+
+TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
+    start();
+    KeyBinding& binding = program().handheld.KeyBindings[2];
+    const std::uint16_t before = binding.VirtualKey;
+    binding.NameIndex = 41;
+    TKeysForm dialog(program());
+    EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
+    EXPECT_TRUE(dialog.btn_accept->isEnabled());
+    dialog.btn_acceptClick();
+    EXPECT_EQ(stored("Key2"), "0");
+    EXPECT_EQ(binding.NameIndex, 0);
+    EXPECT_EQ(binding.VirtualKey, before);
+}
+
+TEST_F(KeysTest, EveryOpeningFocusesTheGameAList) {
+    start();
+    open();
+    EXPECT_EQ(keys().focusWidget(), keys().lists[0]);
+    keys().lists[5]->setFocus();
+    typeKey(*keys().lists[5], Qt::Key_Escape);
+    open();
+    EXPECT_EQ(keys().focusWidget(), keys().lists[0]);
+}
+
+TEST_F(KeysTest, AWindowManagerCloseLeavesTheMainWindowDisabledUntilTheDialogEnds) {
+    start();
+    open();
+    keys().close();
+    EXPECT_TRUE(keys().isVisible());
+    EXPECT_FALSE(mainWindow().isEnabled());
+}
+
+} // namespace
+} // namespace brelko::test
