@@ -141,4 +141,32 @@ sleep 0.3
 [ "$(geometry)" = "0,0 1024x768" ] || fail "full screen moved to $(geometry)"
 stop_brelko
 
+echo "no Config.ini"
+# The executable alone in a folder: the error box comes up, the device never does, and the run ends
+# once the box is acknowledged.
+mkdir -p "$work/bare"
+cp "$brelko" "$work/bare/brelko"
+(cd "$work/bare" && XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy exec ./brelko) >"$work/bare.log" 2>&1 &
+app_pid=$!
+box=
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Brelko \(Quelt, Vindelo\) Simulator$' >/dev/null 2>&1 &&
+        fail "the device showed without Config.ini"
+    box=$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box without Config.ini"
+import -window root "$shots/no-config.png"
+# The modal box holds the keyboard.
+xdotool key Return
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    xdotool search --onlyvisible --name '^Brelko \(Quelt, Vindelo\) Simulator$' >/dev/null 2>&1 &&
+        fail "the device showed after the error box"
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the run did not end after the error box"
+app_pid=
+
 echo "passed; screenshots in $shots"
