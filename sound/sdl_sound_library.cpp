@@ -9,7 +9,7 @@ namespace brelko {
 
 namespace {
 
-// Frames per mixing buffer: small, so a sound starts within a frame of its event.
+// Frames per mixing buffer: small (23 ms at 22050 Hz), so a sound starts promptly after its event.
 constexpr int kBufferFrames = 512;
 constexpr int kOutputChannels = 2;
 
