@@ -26,24 +26,17 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses.
-display=
-for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-export DISPLAY=":$display"
-# A white root window: whatever is see-through in the device's window shows white.
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -wr >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a display number nobody uses and writes it to fd 3, so parallel runs never collide. A white
+# root window: whatever is see-through in the device's window shows white.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -wr 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
     sleep 0.1
 done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb at $DISPLAY does not answer"
 
 # The colour of one screen pixel as #RRGGBB.
 screen_pixel() {
