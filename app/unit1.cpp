@@ -86,6 +86,12 @@ TForm1::TForm1(Program& program)
     FormCreate();
 }
 
+// The face and the program outlive the window; neither may call into it afterwards.
+TForm1::~TForm1() {
+    program_.face.onChange = nullptr;
+    program_.form1 = nullptr;
+}
+
 void TForm1::FormCreate() {
     Handheld& handheld = program_.handheld;
     setWindowTitle(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));

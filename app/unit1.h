@@ -19,6 +19,7 @@ class TForm1 : public QWidget, public WindowFrame {
 
 public:
     explicit TForm1(Program& program);
+    ~TForm1() override;
 
     // Moves the window off the screen: left at minus the screen width, top at minus its height.
     void park();
