@@ -114,7 +114,7 @@ void DialogTest::TearDown() {
 }
 
 QColor DialogTest::pageColour(int n) {
-    return QColor::fromHsv(n * 40, 160, 230);
+    return QColor(QColor::fromHsv(n * 40, 160, 230).rgb());
 }
 
 void DialogTest::store(const std::string& name, const std::string& text) {
