@@ -1,0 +1,207 @@
+#include "display/face.h"
+#include "game/handheld.h"
+#include "platform/manual_clock.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "sound/sound_output.h"
+#include "tests/support/memory_text_store.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/recording_sound_library.h"
+#include "tests/support/settable_local_time.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace brelko {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kTicksPerGame = 100'000;
+#else
+constexpr long kTicksPerGame = 1'000'000;
+#endif
+
+constexpr std::array<LogicalButton, 4> kDirections = {LogicalButton::NW, LogicalButton::NE, LogicalButton::SW,
+                                                      LogicalButton::SE};
+
+LogicalButton directionTo(int column, int row) {
+    return kDirections[(row - 1) * 2 + (column == 4 ? 0 : 1)];
+}
+
+// Both games played on virtual time by a seeded player who mostly heads for the next item and otherwise
+// presses at random; every tick is checked against what the rules guarantee.
+class Soak {
+public:
+    Soak() {
+        handheld.segments.tables().build();
+        sound.SoundEnabled = true;
+        sound.Snd_Open(2);
+        gameRandom.seed(20240611);
+        handheld.Timer_Game->onTimer = [this] { checkedTick(); };
+    }
+
+    void run() {
+        int game = ModeGameA;
+        while (ticks_[0] < kTicksPerGame || ticks_[1] < kTicksPerGame) {
+            playOneGame(game);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            game = game == ModeGameA ? ModeGameB : ModeGameA;
+        }
+        EXPECT_GT(games_, 100);
+        EXPECT_GE(bestFinished_[0], 200);
+        EXPECT_GE(bestFinished_[1], 200);
+    }
+
+private:
+    void playOneGame(int game) {
+        handheld.CurrentMode = ModeTime1;
+        handheld.Gam_Set_Mode();
+        const bool gameA = game == ModeGameA;
+        const LogicalButton button = gameA ? LogicalButton::GameA : LogicalButton::GameB;
+        handheld.buttonDown(button);
+        handheld.buttonUp(button);
+        clock.advance(1750);
+        ASSERT_EQ(handheld.CurrentMode, game);
+
+        skillPerMille_ = std::array<int, 4>{500, 900, 970, 995}[player() % 4];
+        // A good player tires somewhere past the second band edge, so every game ends.
+        const int tiresAt = 200 + static_cast<int>(player() % 400);
+        lastScore_ = 0;
+        lastMissCount_ = 0;
+        while (handheld.CurrentMode == game) {
+            clock.advance(1 + player() % 500);
+            const int skill = handheld.Score < tiresAt ? skillPerMille_ : 300;
+            const bool aim = static_cast<int>(player() % 1000) < skill;
+            const LogicalButton press = aim ? target() : kDirections[player() % 4];
+            handheld.buttonDown(press);
+            handheld.buttonUp(press);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+        ASSERT_EQ(handheld.CurrentMode, ModeGameOver);
+        ASSERT_EQ(handheld.MissCount, 5);
+        ++games_;
+
+        const int index = gameA ? 0 : 1;
+        bestFinished_[index] = std::max(bestFinished_[index], handheld.Score);
+        const std::string name = gameA ? "HiScore1" : "HiScore2";
+        const auto storedValue = store.values.find(name);
+        if (bestFinished_[index] > 0) {
+            ASSERT_NE(storedValue, store.values.end());
+            ASSERT_EQ(storedValue->second, std::to_string(bestFinished_[index]));
+        } else {
+            ASSERT_EQ(storedValue, store.values.end());
+        }
+        ASSERT_EQ(gameA ? handheld.HiScoreA : handheld.HiScoreB, bestFinished_[index]);
+
+        // Now and then the finished game is left alone until the clock takes over.
+        if (player() % 8 == 0) {
+            clock.advance(30000);
+            ASSERT_EQ(handheld.CurrentMode, ModeTime1);
+        }
+    }
+
+    // The station the next catch needs: a waiting item first, else the item about to reach a station.
+    LogicalButton target() const {
+        for (int row = 1; row <= 2; ++row) {
+            for (int column : {4, 7}) {
+                if (handheld.ItemLanes[row][column] == CellItem) {
+                    return directionTo(column, row);
+                }
+            }
+        }
+        const int row = handheld.GamePhase;
+        const int from = row == 1 ? -1 : 1;
+        for (int column : {4, 7}) {
+            if (handheld.ItemLanes[row][column + from] != CellEmpty) {
+                return directionTo(column, row);
+            }
+        }
+        return directionTo(handheld.HeroColumn, handheld.HeroRow);
+    }
+
+    void checkRows() const {
+        for (int row = 1; row <= 2; ++row) {
+            for (int a = 1; a <= 10; ++a) {
+                for (int b = a + 1; b <= 10 && b <= a + 3; ++b) {
+                    if (handheld.ItemLanes[row][a] != CellEmpty && handheld.ItemLanes[row][b] != CellEmpty) {
+                        ASSERT_EQ(b - a, 2) << "row " << row << " cells " << a << " and " << b;
+                    }
+                }
+            }
+        }
+    }
+
+    void checkedTick() {
+        const int index = handheld.CurrentMode == ModeGameA ? 0 : 1;
+        ASSERT_TRUE(handheld.CurrentMode == ModeGameA || handheld.CurrentMode == ModeGameB);
+        ++ticks_[index];
+
+        int atStations = 0;
+        for (int row = 1; row <= 2; ++row) {
+            for (int column : {4, 7}) {
+                atStations += handheld.ItemLanes[row][column] == CellItem ? 1 : 0;
+            }
+        }
+        ASSERT_LE(atStations, 1);
+        ASSERT_LE(handheld.MissCount, 5);
+        ASSERT_LE(handheld.MissCount - lastMissCount_, 1);
+        ASSERT_GE(handheld.Score, lastScore_);
+        lastMissCount_ = handheld.MissCount;
+        const int phase = handheld.GamePhase;
+        const int score = handheld.Score;
+        soundLibrary.calls.clear();
+
+        handheld.Timer_GameTimer();
+
+        checkRows();
+        ASSERT_GE(handheld.Score, score);
+        lastScore_ = handheld.Score;
+        if (handheld.MissStation != 0) {
+            ASSERT_TRUE(soundLibrary.calls.empty());
+            ASSERT_EQ(handheld.Score, score);
+            ASSERT_EQ(handheld.GamePhase, phase);
+            return;
+        }
+        ASSERT_EQ(soundLibrary.calls.size(), 1u);
+        const std::string expected = handheld.Score > score ? "Sound/Got.wav"
+                                     : phase == 1           ? "Sound/Moveup.wav"
+                                                            : "Sound/Movedown.wav";
+        ASSERT_EQ(soundLibrary.calls[0].arg, expected);
+        ASSERT_EQ(soundLibrary.calls[0].what, "play");
+        ASSERT_EQ(handheld.GamePhase, 3 - phase);
+    }
+
+    Face face;
+    ManualClock clock;
+    test::MemoryTextStore store;
+    SettingsStore settings{store};
+    test::RecordingSoundLibrary soundLibrary;
+    test::RecordingDesktop desktop;
+    SoundOutput sound{soundLibrary, settings, desktop};
+    SeededRandom gameRandom;
+    test::SettableLocalTime localTime;
+    Handheld handheld{face, clock, settings, sound, gameRandom, localTime};
+
+    std::mt19937 player{7};
+    int skillPerMille_ = 0;
+    long ticks_[2]{};
+    int bestFinished_[2]{};
+    int games_ = 0;
+    int lastScore_ = 0;
+    int lastMissCount_ = 0;
+};
+
+TEST(Soak, BothGamesKeepTheirGuaranteesOverAMillionTicksEach) {
+    Soak soak;
+    soak.run();
+}
+
+} // namespace
+} // namespace brelko
