@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <string>
+#include <vector>
+
+namespace brelko::skin {
+
+// A button moulded into the body: its name as in btn_<name>_top, the rectangle of its click area and
+// of its pressed picture, and whether it has a pressed picture at all (SET has none).
+struct ButtonSpec {
+    std::string name;
+    QRect rect;
+    bool round;
+    bool pressable;
+};
+
+const std::vector<ButtonSpec>& deviceButtons();
+
+// The picture of a button, released or pressed, the size of its rectangle, with a round alpha outline.
+QImage buttonPicture(const ButtonSpec& button, bool pressed);
+
+} // namespace brelko::skin

@@ -1,0 +1,110 @@
+#include "skin/manual_pages.h"
+
+#include "skin/manual_text.h"
+#include "skin/theme.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace brelko::skin {
+
+namespace {
+
+const QColor kPaper(248, 243, 228);
+const QColor kHeading(168, 46, 34);
+const QColor kText(40, 40, 46);
+constexpr int kMargin = 14;
+// The viewer lays its close button over the top right corner and its arrows over the bottom corners.
+constexpr int kTextTop = 34;
+constexpr int kTextBottom = 248;
+
+QFont pageFont(int pixelSize, bool bold) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void drawFrame(QPainter& p, int page, const char* heading) {
+    p.fillRect(0, 0, kManualWidth, kManualHeight, kPaper);
+    p.setPen(kHeading);
+    p.setFont(pageFont(15, true));
+    p.drawText(QRect(kMargin, 8, kManualWidth - 2 * kMargin - 24, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               heading);
+    p.setPen(QPen(kHeading, 1.5));
+    p.drawLine(kMargin, 29, kManualWidth - kMargin, 29);
+    p.setPen(QColor(120, 110, 96));
+    p.setFont(pageFont(10, false));
+    p.drawText(QRect(0, 252, kManualWidth, 14), Qt::AlignCenter, QString("- %1 -").arg(page));
+}
+
+void drawBody(QPainter& p, const char* html, int width) {
+    QTextDocument document;
+    document.setDefaultFont(pageFont(11, false));
+    document.setDocumentMargin(0);
+    document.setDefaultStyleSheet("p { margin-top: 0px; margin-bottom: 5px; }");
+    document.setHtml(html);
+    document.setTextWidth(width);
+    p.save();
+    p.translate(kMargin, kTextTop);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, kText);
+    context.clip = QRectF(0, 0, width, kTextBottom - kTextTop);
+    p.setClipRect(context.clip);
+    document.documentLayout()->draw(&p, context);
+    p.restore();
+}
+
+// The handheld in miniature beside the text of the first page.
+void drawDevice(QPainter& p, const QImage& device) {
+    const QImage small = device.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .scaledToWidth(190, Qt::SmoothTransformation);
+    p.drawImage(QPoint(kManualWidth - kMargin - small.width(), 70), small);
+}
+
+// A strip of path on the third page: ducklings on their way, the keeper holding his gate open.
+void drawPathScene(QPainter& p) {
+    const double top = 200;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 140, 120), 1, Qt::DashLine));
+    p.drawLine(QPointF(kMargin, top + 18), QPointF(kManualWidth - kMargin, top + 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kText);
+    for (double x : {60.0, 116.0, 300.0}) {
+        drawDuckling(p, x, top, 1);
+    }
+    drawKeeper(p, 200, top + 17, 1, true);
+    p.drawPolygon(QPolygonF({{360, top + 3}, {372, top + 9}, {360, top + 15}}));
+    p.restore();
+}
+
+} // namespace
+
+std::vector<QImage> manualPages(const QImage& device) {
+    std::vector<QImage> pages;
+    int number = 1;
+    for (const ManualPageText& text : manualText()) {
+        QImage page(kManualWidth, kManualHeight, QImage::Format_RGB32);
+        QPainter p(&page);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        drawFrame(p, number, text.heading);
+        int width = kManualWidth - 2 * kMargin;
+        if (number == 1) {
+            drawDevice(p, device);
+            width -= 200;
+        }
+        drawBody(p, text.body, width);
+        if (number == 3) {
+            drawPathScene(p);
+        }
+        pages.push_back(page);
+        ++number;
+    }
+    return pages;
+}
+
+} // namespace brelko::skin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace brelko::skin {
+
+inline constexpr int kManualWidth = 415;
+inline constexpr int kManualHeight = 270;
+
+// The eight pages of the printed manual, kManualWidth x kManualHeight. The device picture illustrates
+// the first page.
+std::vector<QImage> manualPages(const QImage& device);
+
+} // namespace brelko::skin

@@ -1,0 +1,114 @@
+// Composes a picture of the handheld's face from a laid-out run folder, with the program's own skin
+// loader, segment operations and window painting: every segment lit, or a game in progress.
+//
+//   brelko_render_face <run folder> <picture.png> all|game
+
+#include "app/face_canvas.h"
+#include "display/face.h"
+#include "display/gfxinit.h"
+#include "display/qt_picture_loader.h"
+#include "display/segments.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+
+using namespace brelko;
+
+namespace {
+
+class Window : public WindowFrame {
+public:
+    int screenWidth() const override { return 1024; }
+    int screenHeight() const override { return 768; }
+    int clientWidth() const override { return width_; }
+    int clientHeight() const override { return height_; }
+    void setClientWidth(int width) override { width_ = width; }
+    void setClientHeight(int height) override { height_ = height; }
+    void setBackgroundColor(std::uint32_t color) override { background_ = color; }
+    void setTransparentColor(std::uint32_t color, bool enabled) override {
+        key_ = color;
+        keyed_ = enabled;
+    }
+
+    static QColor colour(std::uint32_t bgr) {
+        return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::uint32_t background_ = 0;
+    std::uint32_t key_ = 0;
+    bool keyed_ = false;
+};
+
+class QuietDesktop : public Desktop {
+public:
+    void showError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void open(const std::string&) override {}
+    void beep() override {}
+    void requestTermination() override { terminated_ = true; }
+    bool terminationRequested() const override { return terminated_; }
+
+private:
+    bool terminated_ = false;
+};
+
+// Game A at 37 points after two misses: the keeper holds the upper right gate open, NE still pressed,
+// a duckling passing him and three more on their way.
+void showGame(Face& face, Segments& segments) {
+    segments.Vid_Show_All(false);
+    face.setVisible(ImageId::im_panel_game_a, true);
+    segments.Vid_Show_Panel_Score(37, true);
+    segments.Vid_Show_Panel_Miss(2);
+    segments.Vid_Show_Hero(7, 1, PoseUp);
+    const int lit[][2] = {{1, 2}, {1, 7}, {2, 9}, {2, 5}};
+    for (const auto& cell : lit) {
+        face.setVisible(segments.tables().ItemImages[cell[0]][cell[1]], true);
+    }
+    face.setVisible(ImageId::btn_2_ne_down, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 || (std::strcmp(argv[3], "all") != 0 && std::strcmp(argv[3], "game") != 0)) {
+        std::fprintf(stderr, "usage: %s <run folder> <picture.png> all|game\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString output = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "%s: no folder %s\n", argv[0], argv[1]);
+        return 1;
+    }
+
+    Face face;
+    Segments segments(face);
+    segments.tables().build();
+    Window window;
+    QtPictureLoader loader;
+    QuietDesktop desktop;
+    Gfx_Load_Game_Skin({QDir::current().filePath("Config.ini").toStdString()}, false, face, window, loader,
+                       desktop);
+    if (desktop.terminationRequested()) {
+        return 1;
+    }
+    if (std::strcmp(argv[3], "all") == 0) {
+        segments.Vid_Show_All(true);
+    } else {
+        showGame(face, segments);
+    }
+
+    FaceCanvas canvas(face);
+    canvas.setSize(QSize(window.width_, window.height_));
+    canvas.setBackground(Window::colour(window.background_));
+    canvas.setKey(Window::colour(window.key_), window.keyed_);
+    if (!canvas.image().save(output, "png")) {
+        std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}

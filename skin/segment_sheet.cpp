@@ -1,0 +1,75 @@
+#include "skin/segment_sheet.h"
+
+#include "skin/layout.h"
+#include "skin/palette.h"
+
+namespace brelko::skin {
+
+SegmentSheet::SegmentSheet() : taken_(static_cast<std::size_t>(kFaceWidth * kFaceHeight), 0) {}
+
+void SegmentSheet::claim(const QImage& layer, QPoint topLeft) {
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            if (qAlpha(line[x]) == 0) {
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int fx = topLeft.x() + x + dx;
+                    const int fy = topLeft.y() + y + dy;
+                    if (fx >= 0 && fy >= 0 && fx < kFaceWidth && fy < kFaceHeight) {
+                        taken_[static_cast<std::size_t>(fy * kFaceWidth + fx)] = 1;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void SegmentSheet::reserve(const QImage& picture, QPoint topLeft) {
+    claim(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), topLeft);
+}
+
+void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& draw) {
+    QImage layer(kFaceWidth, kFaceHeight, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kInk);
+        draw(painter);
+    }
+    for (int y = 0; y < kFaceHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < kFaceWidth; ++x) {
+            if (taken_[static_cast<std::size_t>(y * kFaceWidth + x)]) {
+                line[x] = 0;
+            }
+        }
+    }
+    claim(layer, QPoint(0, 0));
+    const QRect bounds = drawnBounds(layer);
+    segments_.push_back({std::move(name), layer.copy(bounds).convertToFormat(QImage::Format_ARGB32), bounds});
+}
+
+QRect drawnBounds(const QImage& image) {
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace brelko::skin
