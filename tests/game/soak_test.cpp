@@ -19,7 +19,7 @@ namespace brelko {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr long kTicksPerGame = 100'000;
+constexpr long kTicksPerGame = 200'000;
 #else
 constexpr long kTicksPerGame = 1'000'000;
 #endif
@@ -116,7 +116,11 @@ private:
                 }
             }
         }
+        // After the fifth miss the same counter steps the game-over sequence; no row advances then.
         const int row = handheld.GamePhase;
+        if (row != 1 && row != 2) {
+            return directionTo(handheld.HeroColumn, handheld.HeroRow);
+        }
         const int from = row == 1 ? -1 : 1;
         for (int column : {4, 7}) {
             if (handheld.ItemLanes[row][column + from] != CellEmpty) {

@@ -1,0 +1,96 @@
+// The cost of one game tick, logic only (the shell's repaint is measured elsewhere): the miss check,
+// catches, the advance with its entry rules, the redraw of the twenty item images on the face model and
+// one sound request. The hero is placed where the next catch needs it, so play never stops for a miss
+// and the score runs through every band.
+#include "display/face.h"
+#include "game/handheld.h"
+#include "platform/manual_clock.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "sound/sound_output.h"
+#include "tests/support/memory_text_store.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/settable_local_time.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace brelko;
+
+// Takes every request and only counts the plays.
+class CountingSoundLibrary : public SoundLibrary {
+public:
+    bool init(int, int) override { return true; }
+    bool setOutput(int) override { return true; }
+    SampleHandle loadSample(const std::string&) override { return reinterpret_cast<SampleHandle>(this); }
+    void play(SampleHandle) override { ++plays; }
+    void freeSample(SampleHandle) override {}
+    void close() override {}
+    long plays = 0;
+};
+
+// Puts the hero at a waiting item, else where the next advance brings one.
+void placeHero(Handheld& h) {
+    for (int row = 1; row <= 2; ++row) {
+        for (int column : {4, 7}) {
+            if (h.ItemLanes[row][column] == CellItem) {
+                h.HeroColumn = column;
+                h.HeroRow = row;
+                return;
+            }
+        }
+    }
+    const int row = h.GamePhase;
+    for (int column : {4, 7}) {
+        if (h.ItemLanes[row][row == 1 ? column - 1 : column + 1] != CellEmpty) {
+            h.HeroColumn = column;
+            h.HeroRow = row;
+            return;
+        }
+    }
+}
+
+void oneTick(benchmark::State& state, int readyMode) {
+    Face face;
+    ManualClock clock;
+    test::MemoryTextStore store;
+    SettingsStore settings{store};
+    CountingSoundLibrary library;
+    test::RecordingDesktop desktop;
+    SoundOutput sound{library, settings, desktop};
+    SeededRandom random;
+    random.seed(1);
+    test::SettableLocalTime localTime;
+    Handheld handheld{face, clock, settings, sound, random, localTime};
+    handheld.segments.tables().build();
+    sound.Snd_Open(2);
+    sound.SoundEnabled = true;
+    handheld.CurrentMode = readyMode;
+    handheld.Gam_Set_Mode();
+    clock.advance(1750);
+
+    for (auto _ : state) {
+        placeHero(handheld);
+        handheld.Timer_GameTimer();
+    }
+    if (handheld.MissStation != 0) {
+        state.SkipWithError("a tick found a miss");
+    }
+    state.counters["score"] = handheld.Score;
+    state.counters["sounds"] = static_cast<double>(library.plays);
+}
+
+void BM_GameTickA(benchmark::State& state) {
+    oneTick(state, ModeGameAReady);
+}
+void BM_GameTickB(benchmark::State& state) {
+    oneTick(state, ModeGameBReady);
+}
+
+BENCHMARK(BM_GameTickA);
+BENCHMARK(BM_GameTickB);
+
+} // namespace
+
+BENCHMARK_MAIN();
