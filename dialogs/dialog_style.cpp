@@ -23,7 +23,7 @@ void setTextColour(QWidget& widget, const QColor& colour) {
 
 void setBackgroundColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget.backgroundRole(), colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

@@ -104,9 +104,15 @@ void TKeysForm::buildControls() {
     btn_accept->setFont(dialogFont(11, Bold));
     btn_accept->setCursor(Qt::PointingHandCursor);
     btn_accept->setAutoDefault(false);
+    // The text in the system's light bevel colour, on a face dark enough to carry it; dimmed when
+    // disabled, so a blocked Accept shows at a glance.
     QPalette acceptColours = btn_accept->palette();
-    acceptColours.setColor(QPalette::ButtonText, acceptColours.color(QPalette::Light));
-    acceptColours.setColor(QPalette::Button, kDarkBlue.lighter(160));
+    acceptColours.setColor(QPalette::Active, QPalette::ButtonText, acceptColours.color(QPalette::Light));
+    acceptColours.setColor(QPalette::Inactive, QPalette::ButtonText, acceptColours.color(QPalette::Light));
+    acceptColours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 128, 152));
+    acceptColours.setColor(QPalette::Active, QPalette::Button, kDarkBlue.lighter(160));
+    acceptColours.setColor(QPalette::Inactive, QPalette::Button, kDarkBlue.lighter(160));
+    acceptColours.setColor(QPalette::Disabled, QPalette::Button, kDarkBlue.lighter(125));
     btn_accept->setPalette(acceptColours);
     connect(btn_accept, &QPushButton::clicked, this, [this] { btn_acceptClick(); });
 
