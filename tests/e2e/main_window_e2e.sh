@@ -81,18 +81,19 @@ window_at() {
     echo "$WINDOW"
 }
 
-# A magenta pixel of the device's picture and a pixel of its body on the middle row, both in the
-# window's coordinates, read from the skin's own background picture.
-body_file=$(sed -n '/^\[Image1\]/,/^\[/p' "$run_dir/Config.ini" | sed -n 's/^Filename *= *//p' | tr -d '\r')
+# A pixel of the device's picture that the window keys out (opaque magenta, or fully transparent over
+# the magenta background) and an opaque pixel of its body on the middle row, both in the window's
+# coordinates, read from the skin's own background picture.
+body_file=$(sed -n '/^\[Image1\]/,/^\[Image2\]/p' "$run_dir/Config.ini" | sed -n 's/^Filename *= *//p' | tr -d '\r')
 skin_dir=$(sed -n 's/^SkinDir *= *//p' "$run_dir/Config.ini" | tr -d '\r' | tr '\\' '/')
-body="$run_dir/$skin_dir/$body_file"
+body="$run_dir/$skin_dir$body_file"
 [ -f "$body" ] || fail "no skin background picture at $body"
-convert "$body" -depth 8 txt:- >"$work/body.txt"
-read -r key_x key_y < <(grep -m1 -i '#FF00FF' "$work/body.txt" | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/')
-[ -n "$key_x" ] || fail "the skin background has no magenta pixel"
-read -r body_x body_y body_colour < <(grep -E '^[0-9]+,187:' "$work/body.txt" | grep -vi '#FF00FF' | head -1 |
-    sed 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-Fa-f]\{6\}\).*/\1 \2 \3/')
-[ -n "$body_x" ] || fail "the skin background has no body pixel on row 187"
+convert "$body" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): .* #\([0-9A-F]*\) .*/\1 \2 \3/p' >"$work/body.txt"
+read -r key_x key_y _ < <(grep -m1 -E ' (FF00FF|FF00FFFF|[0-9A-F]{6}00)$' "$work/body.txt")
+[ -n "$key_x" ] || fail "the skin background has no magenta or clear pixel"
+read -r body_x body_y body_colour < <(grep -E '^[0-9]+ 187 ' "$work/body.txt" | grep -E ' [0-9A-F]{6}(FF)?$' |
+    grep -v -E ' FF00FF(FF)?$' | sed -n '3{s/ \([0-9A-F]\{6\}\)[0-9A-F]*$/ \1/p}')
+[ -n "$body_x" ] || fail "the skin background has no opaque body pixel on row 187"
 
 echo "windowed"
 start_brelko 0
