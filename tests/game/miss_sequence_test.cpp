@@ -164,6 +164,8 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
     g.setRow(1, {7});
     g.setRow(2, {5});
     g.face.setVisible(ImageId::im_item_25, true);
+    // The miss comes in row 2's turn; the game-over sequence still begins with its first step.
+    g.handheld.GamePhase = 2;
 
     g.runTicks(1);
     const std::int64_t found = g.tickTimes[0];
