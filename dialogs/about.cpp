@@ -30,13 +30,13 @@ struct CardRow {
 const QColor kLinkYellow(255, 255, 0);
 
 const std::array<CardRow, 7> kCard{{
-    {"Name:", "The Brelko team", 147, Bold},
-    {"Birthplace:", "The internet", 101, Bold},
-    {"Birth date:", "December 2026", 101, Bold},
-    {"Occupation:", "Simulator makers", 133, Bold},
-    {"Hobby:", "LCD handhelds", 93, Bold | Italic},
-    {"Website:", kWebsiteText, 168, Bold | Underline},
-    {"Email:", kEmailText, 168, Bold | Underline},
+    {"Name:", "The Brelko team", 147, FontBold},
+    {"Birthplace:", "The internet", 101, FontBold},
+    {"Birth date:", "December 2026", 101, FontBold},
+    {"Occupation:", "Simulator makers", 133, FontBold},
+    {"Hobby:", "LCD handhelds", 93, FontBold | FontItalic},
+    {"Website:", kWebsiteText, 168, FontBold | FontUnderline},
+    {"Email:", kEmailText, 168, FontBold | FontUnderline},
 }};
 
 } // namespace

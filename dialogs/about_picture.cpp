@@ -30,7 +30,7 @@ QImage aboutPicture() {
 
     drawHandheld(painter, QRectF(10, 34, 96, 68));
 
-    painter.setFont(dialogFont(13, Bold));
+    painter.setFont(dialogFont(13, FontBold));
     painter.setPen(QColor(255, 214, 92));
     painter.drawText(QRectF(0, 6, width, 20), Qt::AlignCenter, QStringLiteral("BRELKO"));
 
@@ -38,10 +38,10 @@ QImage aboutPicture() {
     painter.setBrush(QColor(8, 41, 82));
     painter.setPen(QPen(QColor(255, 214, 92), 1));
     painter.drawRoundedRect(QRectF(8.5, 116.5, width - 17, 34), 4, 4);
-    painter.setFont(dialogFont(10, Bold));
+    painter.setFont(dialogFont(10, FontBold));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(8, 118, width - 16, 15), Qt::AlignCenter, QStringLiteral("made by"));
-    painter.setFont(dialogFont(11, Bold));
+    painter.setFont(dialogFont(11, FontBold));
     painter.drawText(QRectF(8, 132, width - 16, 16), Qt::AlignCenter, QStringLiteral("the Brelko team"));
 
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));

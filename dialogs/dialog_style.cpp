@@ -8,9 +8,9 @@ namespace brelko {
 QFont dialogFont(int pixelSize, unsigned style) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
-    font.setBold((style & Bold) != 0);
-    font.setItalic((style & Italic) != 0);
-    font.setUnderline((style & Underline) != 0);
+    font.setBold((style & FontBold) != 0);
+    font.setItalic((style & FontItalic) != 0);
+    font.setUnderline((style & FontUnderline) != 0);
     return font;
 }
 

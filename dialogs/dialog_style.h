@@ -12,15 +12,15 @@ inline const QColor kDarkBlue{8, 41, 82};
 inline const QColor kMediumBlue{24, 82, 148};
 
 enum FontStyle : unsigned {
-    Regular = 0,
-    Bold = 1,
-    Italic = 2,
-    Underline = 4,
+    FontRegular = 0,
+    FontBold = 1,
+    FontItalic = 2,
+    FontUnderline = 4,
 };
 
 // Liberation Sans, the metric twin of the fonts the dialogs are laid out for, at a character height in
 // pixels.
-QFont dialogFont(int pixelSize, unsigned style = Regular);
+QFont dialogFont(int pixelSize, unsigned style = FontRegular);
 
 // Sets the colour a widget's text is drawn in.
 void setTextColour(QWidget& widget, const QColor& colour);

@@ -76,7 +76,7 @@ void TKeysForm::buildControls() {
     setBackgroundColour(*this, kDarkBlue);
     setFont(dialogFont(11));
 
-    const QFont heading = dialogFont(11, Bold | Underline);
+    const QFont heading = dialogFont(11, FontBold | FontUnderline);
     la_main =
         makeLabel(this, QRect(8, 8, 104, 13), QStringLiteral("Main operations"), heading, Qt::AlignLeft);
     la_controls =
@@ -90,8 +90,8 @@ void TKeysForm::buildControls() {
     listColours.setColor(QPalette::WindowText, Qt::black);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
-        labels[i] =
-            makeLabel(this, row.label, QString::fromLatin1(row.caption), dialogFont(11, Bold), row.alignment);
+        labels[i] = makeLabel(this, row.label, QString::fromLatin1(row.caption), dialogFont(11, FontBold),
+                              row.alignment);
         lists[i] = new QComboBox(this);
         lists[i]->setGeometry(row.list);
         lists[i]->setEditable(false);
@@ -101,7 +101,7 @@ void TKeysForm::buildControls() {
 
     btn_accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);
     btn_accept->setGeometry(183, 162, 82, 25);
-    btn_accept->setFont(dialogFont(11, Bold));
+    btn_accept->setFont(dialogFont(11, FontBold));
     btn_accept->setCursor(Qt::PointingHandCursor);
     btn_accept->setAutoDefault(false);
     // The text in the system's light bevel colour, on a face dark enough to carry it; dimmed when

@@ -73,9 +73,9 @@ void TSplashForm::buildControls() {
         makePicture(this, QRect(0, 0, 460, 420), splashBackground(), Qt::AlignLeft | Qt::AlignTop);
     im_box_picture = makePicture(this, QRect(0, 56, 460, 160), boxPicture(), Qt::AlignCenter);
 
-    const QFont title = dialogFont(12, Bold);
+    const QFont title = dialogFont(12, FontBold);
     const QFont text = dialogFont(12);
-    const QFont link = dialogFont(12, Bold | Underline);
+    const QFont link = dialogFont(12, FontBold | FontUnderline);
     la_game_title =
         makeLabel<QLabel>(this, QRect(0, 12, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
     la_version =

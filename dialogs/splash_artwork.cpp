@@ -39,7 +39,7 @@ QImage buttonFace(const QColor& top, const QColor& bottom, const QColor& edge, c
     painter.setPen(Qt::NoPen);
     painter.setBrush(gloss);
     painter.drawRoundedRect(QRectF(2, 2, kButtonWidth - 4, kButtonHeight / 2.0 - 1), 6, 6);
-    painter.setFont(dialogFont(15, Bold));
+    painter.setFont(dialogFont(15, FontBold));
     painter.setPen(QColor(0, 0, 0, 70));
     painter.drawText(QRectF(1, 1, kButtonWidth, kButtonHeight), Qt::AlignCenter, label);
     painter.setPen(labelColour);
@@ -56,11 +56,11 @@ void drawBoxFront(QPainter& painter, const QRectF& front) {
     painter.setBrush(fill);
     painter.drawRect(front);
 
-    painter.setFont(dialogFont(20, Bold | Italic));
+    painter.setFont(dialogFont(20, FontBold | FontItalic));
     painter.setPen(QColor(255, 236, 180));
     painter.drawText(QRectF(front.left(), front.top() + 4, front.width(), 24), Qt::AlignCenter,
                      QStringLiteral("BRELKO"));
-    painter.setFont(dialogFont(9, Bold));
+    painter.setFont(dialogFont(9, FontBold));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(front.left(), front.top() + 27, front.width(), 12), Qt::AlignCenter,
                      QStringLiteral("QUELT \u00b7 VINDELO"));
@@ -70,7 +70,7 @@ void drawBoxFront(QPainter& painter, const QRectF& front) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 20, 16, 170));
     painter.drawRect(QRectF(front.left(), front.bottom() - 16, front.width(), 16));
-    painter.setFont(dialogFont(9, Bold));
+    painter.setFont(dialogFont(9, FontBold));
     painter.setPen(QColor(255, 220, 120));
     painter.drawText(QRectF(front.left(), front.bottom() - 16, front.width(), 16), Qt::AlignCenter,
                      QStringLiteral("LCD GAME  +  CLOCK  +  ALARM"));
@@ -152,10 +152,10 @@ QImage donationBadgePicture() {
     painter.setPen(QPen(QColor(120, 20, 30), 1));
     painter.setBrush(QColor(212, 40, 52));
     painter.drawPath(heart);
-    painter.setFont(dialogFont(13, Bold));
+    painter.setFont(dialogFont(13, FontBold));
     painter.setPen(QColor(92, 48, 0));
     painter.drawText(QRectF(32, 0, 72, 17), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Donate"));
-    painter.setFont(dialogFont(9, Bold));
+    painter.setFont(dialogFont(9, FontBold));
     painter.drawText(QRectF(32, 16, 72, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("keep it going"));
     return image;
 }
