@@ -111,7 +111,7 @@ void Handheld::Timer_GameTimer() {
     };
     catchAtHero();
 
-    // Step 3.
+    // Step 3: the items on the board before the advance, caught ones included.
     const int n = countItems(ItemLanes);
 
     // Step 4: the row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
@@ -140,7 +140,7 @@ void Handheld::Timer_GameTimer() {
         catchAtHero();
     }
 
-    // Step 5.
+    // Step 5: every item is lit, caught ones too.
     for (int r = 1; r <= 2; ++r) {
         for (int cell = 1; cell <= 10; ++cell) {
             face.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
@@ -154,7 +154,7 @@ void Handheld::Timer_GameTimer() {
         sound.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
     }
 
-    // Step 7.
+    // Step 7: the other row advances next.
     GamePhase = GamePhase == 1 ? 2 : 1;
 }
 
