@@ -25,13 +25,21 @@ void drawWall(QPainter& p) {
     light.setColorAt(0, QColor(255, 214, 160, 120));
     light.setColorAt(1, QColor(255, 214, 160, 0));
     p.fillRect(0, 0, kBackdropWidth, kDeskTop, light);
-    // The window frame's shadow falling across the wall.
+    // Sunlight through a four-paned window, falling slanted across the wall: each pane drawn as a few
+    // widening, faint layers so its edges come out soft.
+    p.save();
+    p.translate(760, 70);
+    p.shear(-0.35, 0);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 34, 48, 40));
-    for (int i = 0; i < 3; ++i) {
-        p.drawRect(QRectF(760 + i * 150, 40, 14, kDeskTop - 40));
+    for (int pane = 0; pane < 4; ++pane) {
+        const QRectF glass((pane % 2) * 184, (pane / 2) * 214, 150, 180);
+        for (int layer = 0; layer < 6; ++layer) {
+            p.setBrush(QColor(255, 226, 180, 11));
+            p.drawRoundedRect(glass.adjusted(-layer * 2, -layer * 2, layer * 2, layer * 2), 6 + layer * 2,
+                              6 + layer * 2);
+        }
     }
-    p.drawRect(QRectF(700, 250, 520, 12));
+    p.restore();
 }
 
 // Planks of warm wood with grain lines from a fixed seed, so every run draws the same desk.

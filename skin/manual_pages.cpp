@@ -1,12 +1,17 @@
 #include "skin/manual_pages.h"
 
+#include "skin/digits.h"
+#include "skin/indicators.h"
+#include "skin/layout.h"
 #include "skin/manual_text.h"
+#include "skin/palette.h"
 #include "skin/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>
 #include <QTextDocument>
+#include <functional>
 
 namespace brelko::skin {
 
@@ -44,7 +49,7 @@ void drawBody(QPainter& p, const char* html, int width) {
     QTextDocument document;
     document.setDefaultFont(pageFont(11, false));
     document.setDocumentMargin(0);
-    document.setDefaultStyleSheet("p { margin-top: 0px; margin-bottom: 5px; }");
+    document.setDefaultStyleSheet("p { margin-top: 0px; margin-bottom: 5px; } table { margin-bottom: 6px; }");
     document.setHtml(html);
     document.setTextWidth(width);
     p.save();
@@ -81,6 +86,73 @@ void drawPathScene(QPainter& p) {
     p.restore();
 }
 
+// A strip of LCD glass at the foot of a page, with what the drawing puts on it in ink.
+void drawLcdStrip(QPainter& p, const std::function<void(QPainter&)>& draw) {
+    const QRectF strip(kMargin + 60, 192, kManualWidth - 2 * kMargin - 120, 54);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(35, 46, 61), 3));
+    p.setBrush(kGlassTop);
+    p.drawRoundedRect(strip, 5, 5);
+    p.translate(strip.topLeft());
+    p.setPen(kInk);
+    p.setBrush(kInk);
+    draw(p);
+    p.restore();
+}
+
+void drawDigits(QPainter& p, double left, double top, const int (&digits)[4]) {
+    for (int position = 0; position < 4; ++position) {
+        if (digits[position] >= 0) {
+            p.drawImage(QPointF(left + position * 24 + (position >= 2 ? 8 : 0), top),
+                        digitGlyph(digits[position]));
+        }
+    }
+}
+
+QFont stripFont() {
+    QFont font = pageFont(9, true);
+    return font;
+}
+
+// The ready display: the game's indicator and its best score, the keeper waiting at his first gate.
+void drawReadyDisplay(QPainter& p) {
+    p.setFont(stripFont());
+    p.drawText(QRectF(10, 6, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "GAME A");
+    drawDigits(p, 70, 10, {-1, 1, 2, 5});
+    p.setPen(Qt::NoPen);
+    drawKeeper(p, 230, 51, 1, true);
+    drawDuckling(p, 190, 34, 1);
+}
+
+// A miss: the tumbled duckling and the marks counting the misses.
+void drawMissDisplay(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.save();
+    p.translate(60, 13);
+    p.scale(1.6, 1.6);
+    drawTumbledDuckling(p, 0, 0, 1);
+    p.restore();
+    p.setPen(kPrint);
+    p.setFont(stripFont());
+    p.drawText(QRectF(120, 20, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, "MISS");
+    p.setPen(Qt::NoPen);
+    for (int mark = 0; mark < 3; ++mark) {
+        drawDucklingHead(p, QPointF(160 + 18 * mark, 20), 14);
+    }
+}
+
+// TIME 1 showing ten past nine in the evening with its colon lit.
+void drawClockDisplay(QPainter& p) {
+    p.setFont(stripFont());
+    p.drawText(QRectF(10, 6, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "TIME 1");
+    p.drawText(QRectF(10, 34, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "PM");
+    drawDigits(p, 70, 10, {-1, 9, 1, 0});
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(70 + 48 + 3, 20), 2.2, 2.2);
+    p.drawEllipse(QPointF(70 + 48 + 3, 35), 2.2, 2.2);
+}
+
 } // namespace
 
 std::vector<QImage> manualPages(const QImage& device) {
@@ -98,8 +170,14 @@ std::vector<QImage> manualPages(const QImage& device) {
             width -= 200;
         }
         drawBody(p, text.body, width);
-        if (number == 3) {
+        if (number == 2) {
+            drawLcdStrip(p, drawReadyDisplay);
+        } else if (number == 3) {
             drawPathScene(p);
+        } else if (number == 4) {
+            drawLcdStrip(p, drawMissDisplay);
+        } else if (number == 6) {
+            drawLcdStrip(p, drawClockDisplay);
         }
         pages.push_back(page);
         ++number;

@@ -78,21 +78,6 @@ void drawGate(QPainter& p, double laneTop, double ground) {
     p.setCompositionMode(mode);
 }
 
-// A duckling that bumped into a closed gate: tipped over backwards, seeing stars.
-void drawTumbledDuckling(QPainter& p, double top) {
-    p.save();
-    p.translate(0, top + 8);
-    p.rotate(165);
-    p.scale(0.85, 0.85);
-    drawDuckling(p, 0, -8.5, 1);
-    p.restore();
-    for (const QPointF star : {QPointF(9.5, top + 3), QPointF(-11, top + 2.5)}) {
-        p.drawPolygon(QPolygonF({star + QPointF(0, -2.8), star + QPointF(0.8, -0.8), star + QPointF(2.8, 0),
-                                 star + QPointF(0.8, 0.8), star + QPointF(0, 2.8), star + QPointF(-0.8, 0.8),
-                                 star + QPointF(-2.8, 0), star + QPointF(-0.8, -0.8)}));
-    }
-}
-
 std::string stationName(const char* prefix, int row, int column, const char* suffix = "") {
     return std::string(prefix) + std::to_string(row) + std::to_string(column) + suffix;
 }
@@ -113,6 +98,21 @@ void drawDuckling(QPainter& p, double x, double top, int direction) {
     p.drawEllipse(QPointF(-2.5, top + 9.8), 3.2, 1.6);
     p.setCompositionMode(mode);
     p.drawEllipse(QPointF(-2.5, top + 9.8), 2.2, 0.7);
+}
+
+void drawTumbledDuckling(QPainter& p, double x, double top, int direction) {
+    Facing facing(p, x, direction);
+    p.save();
+    p.translate(0, top + 8);
+    p.rotate(165);
+    p.scale(0.85, 0.85);
+    drawDuckling(p, 0, -8.5, 1);
+    p.restore();
+    for (const QPointF star : {QPointF(9.5, top + 3), QPointF(-11, top + 2.5)}) {
+        p.drawPolygon(QPolygonF({star + QPointF(0, -2.8), star + QPointF(0.8, -0.8), star + QPointF(2.8, 0),
+                                 star + QPointF(0.8, 0.8), star + QPointF(0, 2.8), star + QPointF(-0.8, 0.8),
+                                 star + QPointF(-2.8, 0), star + QPointF(-0.8, -0.8)}));
+    }
 }
 
 void drawKeeper(QPainter& p, double x, double feet, int direction, bool armsUp) {
@@ -148,10 +148,8 @@ void addGameSegments(SegmentSheet& sheet) {
                 Facing facing(p, gateCenterX(row, column), 1);
                 drawGate(p, band.laneTop, band.groundY);
             });
-            sheet.add(stationName("im_miss_", row, column), [&](QPainter& p) {
-                Facing facing(p, x, band.direction);
-                drawTumbledDuckling(p, band.missTop);
-            });
+            sheet.add(stationName("im_miss_", row, column),
+                      [&](QPainter& p) { drawTumbledDuckling(p, x, band.missTop, band.direction); });
         }
         for (int cell = 1; cell <= 10; ++cell) {
             sheet.add(stationName("im_item_", row, cell),

@@ -14,6 +14,9 @@ void addGameSegments(SegmentSheet& sheet);
 // left for -1. Also drawn on the manual pages.
 void drawDuckling(QPainter& painter, double x, double top, int direction);
 
+// A duckling that bumped into a closed gate, tipped over at x below top: the miss picture.
+void drawTumbledDuckling(QPainter& painter, double x, double top, int direction);
+
 // The keeper at x with his feet at feet, facing right for +1: holding his gate open overhead, or with
 // his arms low at the closed gate ahead of him.
 void drawKeeper(QPainter& painter, double x, double feet, int direction, bool armsUp);
