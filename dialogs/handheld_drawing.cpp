@@ -97,19 +97,10 @@ void drawHandheld(QPainter& painter, const QRectF& area) {
     drawRoundButton(painter, QPointF(area.right() - unit * 4, area.top() + unit * 10), radius);
     drawRoundButton(painter, QPointF(area.right() - unit * 4, area.top() + unit * 17.5), radius);
 
-    // Game A, Game B and Time under the screen, with their names.
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(qMax(5, qRound(unit * 0.95)));
-    small.setBold(true);
-    painter.setFont(small);
-    const char* names[3] = {"GAME A", "GAME B", "TIME"};
+    // Game A, Game B and Time under the screen.
     for (int i = 0; i < 3; ++i) {
-        const QRectF pill(area.left() + unit * (11.5 + i * 6.5), area.top() + unit * 25, unit * 4,
-                          unit * 1.3);
-        drawPillButton(painter, pill);
-        painter.setPen(QColor(90, 84, 76));
-        painter.drawText(pill.adjusted(-unit * 2, unit * 1.4, unit * 2, unit * 2.6),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(names[i]));
+        drawPillButton(painter, QRectF(area.left() + unit * (11.5 + i * 6.5), area.top() + unit * 25,
+                                       unit * 4, unit * 1.3));
     }
     painter.restore();
 }
