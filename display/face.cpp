@@ -59,7 +59,11 @@ void Face::setPicture(ImageId id, PictureRef picture) {
     }
     image.picture = std::move(picture);
     if (image.autoSize && image.picture) {
-        setRect(id, {image.rect.left, image.rect.top, image.picture->width(), image.picture->height()});
+        const Rect sized{image.rect.left, image.rect.top, image.picture->width(), image.picture->height()};
+        if (sized != image.rect) {
+            setRect(id, sized); // reports both the old and the new rectangle
+            return;
+        }
     }
     if (image.visible) {
         changed(image.rect);

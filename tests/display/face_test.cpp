@@ -1,9 +1,11 @@
 #include "display/face.h"
 #include "display/gfxinit.h"
+#include "tests/support/fake_picture.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace brelko {
 namespace {
@@ -94,6 +96,30 @@ TEST(Face, HitTestFindsTheTopmostVisibleImageWhateverItsPicture) {
     face.setVisible(ImageId::btn_game_a_top, false);
     EXPECT_EQ(face.hitTest(15, 15), ImageId::im_item_11);
     EXPECT_EQ(face.hitTest(150, 15), ImageId::Count);
+}
+
+TEST(Face, AutoSizedPictureReportsEachTouchedRectangleOnce) {
+    Face face;
+    std::vector<Rect> changes;
+    face.onChange = [&changes](const Rect& rect) { changes.push_back(rect); };
+    const ImageId logo = ImageId::im_backdrop_logo;
+    face.setRect(logo, {5, 6, 1, 1});
+    face.setAutoSize(logo, true);
+    changes.clear();
+
+    face.setPicture(logo, test::FakePicture::make(100, 40, "big"));
+    EXPECT_EQ(changes, (std::vector<Rect>{{5, 6, 1, 1}, {5, 6, 100, 40}}));
+    EXPECT_EQ(face.image(logo).rect, (Rect{5, 6, 100, 40}));
+
+    changes.clear();
+    face.setPicture(logo, test::FakePicture::make(100, 40, "same size"));
+    EXPECT_EQ(changes, (std::vector<Rect>{{5, 6, 100, 40}}));
+
+    changes.clear();
+    face.setVisible(logo, false);
+    face.setPicture(logo, test::FakePicture::make(30, 30, "hidden"));
+    EXPECT_EQ(changes, (std::vector<Rect>{{5, 6, 100, 40}})) << "only the hiding repaints";
+    EXPECT_EQ(face.image(logo).rect, (Rect{5, 6, 30, 30}));
 }
 
 TEST(SkinImageTable, SectionsConfigureTheImagesInDeclarationOrder) {
