@@ -4,6 +4,7 @@
 #include "display/picture.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,8 +16,9 @@ struct Rect {
     int width = 0;
     int height = 0;
 
+    // Widened so that rectangles near the integer limits cannot overflow.
     bool contains(int x, int y) const {
-        return x >= left && y >= top && x < left + width && y < top + height;
+        return x >= left && y >= top && x < std::int64_t{left} + width && y < std::int64_t{top} + height;
     }
     bool operator==(const Rect&) const = default;
 };

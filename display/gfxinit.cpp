@@ -3,6 +3,8 @@
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -56,7 +58,13 @@ int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
     if (tryParseIntText(ini.readString("Fullscreen", key, "Center"), value) && value != 0) {
         return value;
     }
-    return (screen - game) / 2;
+    return static_cast<int>((static_cast<std::int64_t>(screen) - game) / 2);
+}
+
+// A position plus an offset, held within the integer range however large the configured values are.
+int offsetBy(int position, int offset) {
+    const std::int64_t sum = static_cast<std::int64_t>(position) + offset;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 // Keeps the backdrop covering the whole client area, as its anchoring to all four edges does.
@@ -146,8 +154,8 @@ void loadSkinImages(const IniFile& ini, const std::string& skinDir, const Offset
         if (namesFile(fileName)) {
             face.setPicture(id, loadOrPlaceholder(loader, skinDir + fileName, face.image(id).transparent));
         }
-        face.setRect(id, {ini.readInteger(section, "Left", 0) + offsets.x,
-                          ini.readInteger(section, "Top", 0) + offsets.y,
+        face.setRect(id, {offsetBy(ini.readInteger(section, "Left", 0), offsets.x),
+                          offsetBy(ini.readInteger(section, "Top", 0), offsets.y),
                           ini.readInteger(section, "Width", 0), ini.readInteger(section, "Height", 0)});
     }
 }

@@ -203,6 +203,15 @@ TEST_F(GfxLoad, FullScreenOffsets) {
     }
 }
 
+TEST_F(GfxLoad, PositionsNearTheIntegerLimitsSaturate) {
+    writeConfig("[Common]\r\nGameWidth=-2147483648\r\n[Fullscreen]\r\nGameOffsetY=-10\r\n" +
+                section(1, "", 2147483647, -2147483647, 5, 5) + section(2, "", -5, 17, 5, 5));
+    load(true);
+    EXPECT_EQ(image(ImageId::im_background).rect, (Rect{2147483647, -2147483648, 5, 5}));
+    EXPECT_EQ(image(ImageId::im_background_screen_top).rect, (Rect{1073742331, 7, 5, 5}));
+    EXPECT_EQ(face.hitTest(2147483647, -2147483647), ImageId::im_background);
+}
+
 TEST_F(GfxLoad, LogoCorners) {
     struct Case {
         const char* position; // nullptr: key missing
