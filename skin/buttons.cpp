@@ -3,6 +3,7 @@
 #include "skin/layout.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace brelko::skin {
@@ -34,11 +35,15 @@ void drawRound(QPainter& p, QRectF box, bool pressed) {
     p.setBrush(dome);
     p.drawEllipse(capCentre, capRadius, capRadius);
     if (pressed) {
+        // The rim's shadow falls over the sunken cap's upper edge.
+        QPainterPath cap;
+        cap.addEllipse(capCentre, capRadius, capRadius);
+        p.save();
+        p.setClipPath(cap);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(40, 20, 10, 110), 2.0));
-        p.drawArc(QRectF(capCentre.x() - capRadius + 1, capCentre.y() - capRadius + 1, 2 * capRadius - 2,
-                         2 * capRadius - 2),
-                  20 * 16, 140 * 16);
+        p.setPen(QPen(QColor(50, 24, 8, 150), 4.0));
+        p.drawEllipse(capCentre + QPointF(0, 2.5), capRadius + 1.5, capRadius + 1.5);
+        p.restore();
     } else {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(255, 250, 220, 150), 1.6));

@@ -3,6 +3,7 @@
 #include "display/gfxinit.h"
 #include "display/image_id.h"
 #include "skin/layout.h"
+#include "skin/manual_pages.h"
 
 #include <map>
 #include <sstream>
@@ -17,7 +18,8 @@ QByteArray configText(const std::vector<ImageSection>& images, const FullscreenL
     std::ostringstream out;
     out << "; Brelko default skin: Duckling Gate.\n"
            "; Folders are relative to the program's working folder. Every [ImageN] section places one\n"
-           "; picture of the skin folder; \"nil\" means no picture (the device buttons' click areas).\n\n"
+           "; picture of the skin folder; \"nil\" means no picture: the device buttons' click areas, and\n"
+           "; the digit positions, which show copies of the digit glyphs.\n\n"
            "[Common]\n"
            "SkinDir=Graphics\\Skin\\\n"
         << "GameWidth=" << kFaceWidth << "\n"
@@ -50,8 +52,8 @@ QByteArray configText(const std::vector<ImageSection>& images, const FullscreenL
     }
     out << "\n[Manual]\n"
            "ManualDir=Graphics\\Manual\\\n"
-           "ManualWidth=415\n"
-           "ManualHeight=270\n";
+        << "ManualWidth=" << kManualWidth << "\n"
+        << "ManualHeight=" << kManualHeight << "\n";
     return QByteArray::fromStdString(out.str());
 }
 

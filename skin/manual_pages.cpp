@@ -110,14 +110,9 @@ void drawDigits(QPainter& p, double left, double top, const int (&digits)[4]) {
     }
 }
 
-QFont stripFont() {
-    QFont font = pageFont(9, true);
-    return font;
-}
-
 // The ready display: the game's indicator and its best score, the keeper waiting at his first gate.
 void drawReadyDisplay(QPainter& p) {
-    p.setFont(stripFont());
+    p.setFont(pageFont(9, true));
     p.drawText(QRectF(10, 6, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "GAME A");
     drawDigits(p, 70, 10, {-1, 1, 2, 5});
     p.setPen(Qt::NoPen);
@@ -134,7 +129,7 @@ void drawMissDisplay(QPainter& p) {
     drawTumbledDuckling(p, 0, 0, 1);
     p.restore();
     p.setPen(kPrint);
-    p.setFont(stripFont());
+    p.setFont(pageFont(9, true));
     p.drawText(QRectF(120, 20, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, "MISS");
     p.setPen(Qt::NoPen);
     for (int mark = 0; mark < 3; ++mark) {
@@ -144,7 +139,7 @@ void drawMissDisplay(QPainter& p) {
 
 // TIME 1 showing ten past nine in the evening with its colon lit.
 void drawClockDisplay(QPainter& p) {
-    p.setFont(stripFont());
+    p.setFont(pageFont(9, true));
     p.drawText(QRectF(10, 6, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "TIME 1");
     p.drawText(QRectF(10, 34, 50, 12), Qt::AlignLeft | Qt::AlignVCenter, "PM");
     drawDigits(p, 70, 10, {-1, 9, 1, 0});
@@ -153,34 +148,36 @@ void drawClockDisplay(QPainter& p) {
     p.drawEllipse(QPointF(70 + 48 + 3, 35), 2.2, 2.2);
 }
 
+QImage drawPage(int number, const ManualPageText& text, const QImage& device) {
+    QImage page(kManualWidth, kManualHeight, QImage::Format_RGB32);
+    QPainter p(&page);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawFrame(p, number, text.heading);
+    int width = kManualWidth - 2 * kMargin;
+    if (number == 1) {
+        drawDevice(p, device);
+        width -= 200;
+    }
+    drawBody(p, text.body, width);
+    if (number == 2) {
+        drawLcdStrip(p, drawReadyDisplay);
+    } else if (number == 3) {
+        drawPathScene(p);
+    } else if (number == 4) {
+        drawLcdStrip(p, drawMissDisplay);
+    } else if (number == 6) {
+        drawLcdStrip(p, drawClockDisplay);
+    }
+    return page;
+}
+
 } // namespace
 
 std::vector<QImage> manualPages(const QImage& device) {
     std::vector<QImage> pages;
-    int number = 1;
-    for (const ManualPageText& text : manualText()) {
-        QImage page(kManualWidth, kManualHeight, QImage::Format_RGB32);
-        QPainter p(&page);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        drawFrame(p, number, text.heading);
-        int width = kManualWidth - 2 * kMargin;
-        if (number == 1) {
-            drawDevice(p, device);
-            width -= 200;
-        }
-        drawBody(p, text.body, width);
-        if (number == 2) {
-            drawLcdStrip(p, drawReadyDisplay);
-        } else if (number == 3) {
-            drawPathScene(p);
-        } else if (number == 4) {
-            drawLcdStrip(p, drawMissDisplay);
-        } else if (number == 6) {
-            drawLcdStrip(p, drawClockDisplay);
-        }
-        pages.push_back(page);
-        ++number;
+    for (std::size_t n = 0; n < manualText().size(); ++n) {
+        pages.push_back(drawPage(static_cast<int>(n + 1), manualText()[n], device));
     }
     return pages;
 }

@@ -1,7 +1,8 @@
 // Composes a picture of the handheld's face from a laid-out run folder, with the program's own skin
-// loader, segment operations and window painting: every segment lit, or a game in progress.
+// loader, segment operations and window painting: every segment lit in the window or on a 1024 x 768
+// full screen, or a game in progress.
 //
-//   brelko_render_face <run folder> <picture.png> all|game
+//   brelko_render_face <run folder> <picture.png> all|full|game
 
 #include "app/face_canvas.h"
 #include "display/face.h"
@@ -12,7 +13,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 using namespace brelko;
 
@@ -73,8 +74,9 @@ void showGame(Face& face, Segments& segments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[3], "all") != 0 && std::strcmp(argv[3], "game") != 0)) {
-        std::fprintf(stderr, "usage: %s <run folder> <picture.png> all|game\n", argv[0]);
+    const std::string mode = argc == 4 ? argv[3] : "";
+    if (mode != "all" && mode != "full" && mode != "game") {
+        std::fprintf(stderr, "usage: %s <run folder> <picture.png> all|full|game\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -91,15 +93,20 @@ int main(int argc, char** argv) {
     Window window;
     QtPictureLoader loader;
     QuietDesktop desktop;
-    Gfx_Load_Game_Skin({QDir::current().filePath("Config.ini").toStdString()}, false, face, window, loader,
-                       desktop);
+    const bool fullscreen = mode == "full";
+    Gfx_Load_Game_Skin({QDir::current().filePath("Config.ini").toStdString()}, fullscreen, face, window,
+                       loader, desktop);
     if (desktop.terminationRequested()) {
         return 1;
     }
-    if (std::strcmp(argv[3], "all") == 0) {
-        segments.Vid_Show_All(true);
-    } else {
+    if (mode == "game") {
         showGame(face, segments);
+    } else {
+        segments.Vid_Show_All(true);
+    }
+    if (fullscreen) {
+        // The game menu's picture belongs to the program, not to the skin.
+        face.setVisible(ImageId::btn_game_menu_background, false);
     }
 
     FaceCanvas canvas(face);
