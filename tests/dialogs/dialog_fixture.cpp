@@ -147,6 +147,8 @@ void DialogTest::finish() {
         windows_.pop_back();
     }
     if (program_ != nullptr) {
+        // What the main window's close handler releases.
+        program_->sound.Snd_Close();
         program_->textStore.close();
     }
     program_.reset();
