@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -97,6 +98,12 @@ BENCHMARK(BM_ResidentMemory)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    // Without the skin the program would stop at its modal error box.
+    if (!QFile::exists(QStringLiteral(BRELKO_DEFAULT_RUN_DIR "/Config.ini"))) {
+        std::fprintf(stderr, "shell_bench: no Config.ini in %s; build the brelko_skin target first\n",
+                     BRELKO_DEFAULT_RUN_DIR);
+        return 1;
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
