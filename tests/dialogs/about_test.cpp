@@ -33,11 +33,17 @@ TEST_F(AboutTest, TheCardHasItsSevenRows) {
     EXPECT_EQ(about().values[6], about().la_email_2);
 }
 
-TEST_F(AboutTest, EscapeAndTheCloseBoxHideIt) {
+TEST_F(AboutTest, OnlyEscapeAndTheCloseBoxHideIt) {
     start();
     open();
-    typeKey(about(), Qt::Key_F1);
+    // The main window's shortcuts belong to it alone: the manual and the layout switch stay put.
+    const bool fullscreen = program().FullscreenActive;
+    for (int key : {Qt::Key_F1, Qt::Key_F4, Qt::Key_F12, Qt::Key_Return}) {
+        typeKey(about(), key);
+    }
     EXPECT_TRUE(about().isVisible());
+    EXPECT_FALSE(manual().isVisible());
+    EXPECT_EQ(program().FullscreenActive, fullscreen);
     typeKey(about(), Qt::Key_Escape);
     EXPECT_FALSE(about().isVisible());
     open();
