@@ -85,6 +85,18 @@ void BM_SegmentChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SegmentChange);
 
+// Every segment switched at once, painted as the event loop paints: the changed rectangles collected,
+// then one paint of their region.
+void BM_AllSegmentsSwitch(benchmark::State& state) {
+    bool lit = true;
+    for (auto _ : state) {
+        lit = !lit;
+        started->program.handheld.segments.Vid_Show_All(lit);
+        QApplication::sendPostedEvents(started->form1.get(), QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_AllSegmentsSwitch);
+
 void BM_ResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(startedKiB);
