@@ -74,12 +74,19 @@ void drawGlass(QPainter& p) {
 // The art printed behind the liquid crystal: the two paths with their grass, arrows for the way the
 // ducklings walk, the pond they head for and the word MISS before the marks.
 void drawPrintedArt(QPainter& p) {
+    p.save();
+    p.setClipRect(kLcd);
     p.setPen(QPen(kPrint, 1.0, Qt::DashLine));
     for (int row = 1; row <= 2; ++row) {
         const int y = kRows[row].groundY;
         p.drawLine(kLcd.left() + 8, y, kLcd.right() - 8, y);
     }
-    p.setPen(QPen(kPrint, 1.0));
+    // The pond at the end of each path, cut off by the edge of the glass.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPrintWater);
+    p.drawEllipse(QPointF(kLcd.right() + 4, kRows[1].groundY - 3), 14, 7);
+    p.drawEllipse(QPointF(kLcd.left() - 4, kRows[2].groundY - 3), 14, 7);
+    p.setPen(QPen(kPrintGrass, 1.0));
     for (int row = 1; row <= 2; ++row) {
         const int y = kRows[row].groundY;
         for (int cell = 1; cell <= 10; cell += 3) {
@@ -102,6 +109,7 @@ void drawPrintedArt(QPainter& p) {
     p.drawText(QRect(146, kMissMarkTop - 1, 46, 13), Qt::AlignLeft | Qt::AlignVCenter, "MISS");
     p.setPen(QPen(kPrint, 1.0));
     p.drawLine(kLcd.left() + 10, 96, kLcd.right() - 10, 96);
+    p.restore();
 }
 
 void drawGhosts(QPainter& p, const std::vector<SkinPicture>& segments, const QImage& eight) {

@@ -79,6 +79,19 @@ TEST_F(SkinSegments, NoTwoSegmentsDrawOnTheSamePixel) {
     }
 }
 
+// The glass sheen lies over the LCD; every segment must be on the glass, under it.
+TEST_F(SkinSegments, EverySegmentLiesOnTheLcdGlass) {
+    const QRect glass = skin.rectOf(ImageId::im_background_screen_top);
+    const QImage body = skin.pictureOf(ImageId::im_background);
+    ASSERT_FALSE(glass.isEmpty());
+    for (const Placed& segment : litSegments(skin)) {
+        EXPECT_TRUE(glass.contains(segment.rect)) << imageName(segment.id);
+    }
+    // The glass itself is pale: brighter than the bezel around it.
+    EXPECT_GT(qGray(body.pixel(glass.center())),
+              qGray(body.pixel(glass.left() - 4, glass.center().y())) + 80);
+}
+
 TEST_F(SkinSegments, SegmentPicturesAreCroppedToTheirDrawnPixels) {
     for (const Placed& segment : litSegments(skin)) {
         const QImage& p = segment.picture;
