@@ -106,6 +106,46 @@ pixel=$(screen_pixel $((231 + body_x)) $((197 + body_y)))
 [ "$(window_at $((231 + key_x)) $((197 + key_y)))" != "$window" ] || fail "a click on the magenta pixel reaches the window"
 [ "$(window_at $((231 + body_x)) $((197 + body_y)))" = "$window" ] || fail "a click on the body misses the window"
 
+echo "mouse and keys"
+# A value of an image section of Config.ini.
+section_value() {
+    sed -n "/^\[$1\]/,/^\[/p" "$run_dir/Config.ini" | sed -n "s/^$2 *= *//p" | tr -d '\r'
+}
+# How many pixels of a window-relative rectangle differ between two screenshots.
+pixels_changed() {
+    compare -metric AE -crop "$3x$4+$((231 + $1))+$((197 + $2))" "$5" "$6" null: 2>&1 || true
+}
+a_left=$(section_value Image4 Left)
+a_top=$(section_value Image4 Top)
+a_width=$(section_value Image4 Width)
+a_height=$(section_value Image4 Height)
+xdotool mousemove $((231 + a_left + a_width / 2)) $((197 + a_top + a_height / 2)) mousedown 1
+sleep 0.3
+import -window root "$work/pressed.png"
+xdotool mouseup 1
+sleep 0.3
+import -window root "$work/released.png"
+[ "$(pixels_changed "$a_left" "$a_top" "$a_width" "$a_height" "$shots/windowed.png" "$work/pressed.png")" -gt 0 ] ||
+    fail "pressing Game A with the mouse shows no pressed picture"
+# The press left the all-segments display for the clock; the release took the pressed picture away.
+[ "$(pixels_changed "$a_left" "$a_top" "$a_width" "$a_height" "$shots/windowed.png" "$work/released.png")" = 0 ] ||
+    fail "releasing Game A leaves the pressed picture"
+lcd_left=$(section_value Image2 Left)
+lcd_top=$(section_value Image2 Top)
+lcd_width=$(section_value Image2 Width)
+lcd_height=$(section_value Image2 Height)
+[ "$(pixels_changed "$lcd_left" "$lcd_top" "$lcd_width" "$lcd_height" "$shots/windowed.png" "$work/released.png")" -gt 500 ] ||
+    fail "the Game A press did not change the LCD"
+# The Time key (3 by default) reaches the window that the splash left active: TIME 1 becomes TIME 2,
+# which lights the TIME 2 indicator (im_panel_time_2, [Image38]).
+xdotool key 3
+sleep 0.3
+import -window root "$work/time2.png"
+[ "$(pixels_changed "$(section_value Image38 Left)" "$(section_value Image38 Top)" "$(section_value Image38 Width)" \
+    "$(section_value Image38 Height)" "$work/released.png" "$work/time2.png")" -gt 0 ] ||
+    fail "the Time key did not reach the window"
+cp "$work/time2.png" "$shots/time2.png"
+
 echo "dragging"
 # The middle of the LCD cover drags the window; the pointer moves 40 right and 25 down in steps.
 xdotool mousemove $((231 + 281)) $((197 + 187))
