@@ -28,7 +28,7 @@ QImage aboutPicture() {
         painter.drawPie(QRectF(centre.x() - 120, centre.y() - 120, 240, 240), i * 30 * 16, 15 * 16);
     }
 
-    drawHandheld(painter, QRectF(10, 34, 96, 68));
+    drawHandheld(painter, QRectF(8, 38, 100, 66));
 
     painter.setFont(dialogFont(13, FontBold));
     painter.setPen(QColor(255, 214, 92));

@@ -49,26 +49,26 @@ QImage buttonFace(const QColor& top, const QColor& bottom, const QColor& edge, c
 
 void drawBoxFront(QPainter& painter, const QRectF& front) {
     QLinearGradient fill(front.topLeft(), front.bottomLeft());
-    fill.setColorAt(0.0, QColor(150, 28, 36));
-    fill.setColorAt(0.55, QColor(206, 72, 38));
-    fill.setColorAt(1.0, QColor(238, 160, 52));
-    painter.setPen(QPen(QColor(70, 16, 18), 1));
+    fill.setColorAt(0.0, QColor(16, 36, 86));
+    fill.setColorAt(0.6, QColor(34, 92, 172));
+    fill.setColorAt(1.0, QColor(70, 150, 220));
+    painter.setPen(QPen(QColor(8, 20, 50), 1));
     painter.setBrush(fill);
     painter.drawRect(front);
 
     painter.setFont(dialogFont(20, FontBold | FontItalic));
-    painter.setPen(QColor(255, 236, 180));
+    painter.setPen(QColor(255, 214, 92));
     painter.drawText(QRectF(front.left(), front.top() + 4, front.width(), 24), Qt::AlignCenter,
                      QStringLiteral("BRELKO"));
     painter.setFont(dialogFont(9, FontBold));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(front.left(), front.top() + 27, front.width(), 12), Qt::AlignCenter,
-                     QStringLiteral("QUELT \u00b7 VINDELO"));
+                     QStringLiteral("DUCKLING GATE"));
 
-    drawHandheld(painter, QRectF(front.left() + 28, front.top() + 44, 120, 84));
+    drawHandheld(painter, QRectF(front.left() + 34, front.top() + 42, 108, 72));
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 20, 16, 170));
+    painter.setBrush(QColor(6, 16, 40, 190));
     painter.drawRect(QRectF(front.left(), front.bottom() - 16, front.width(), 16));
     painter.setFont(dialogFont(9, FontBold));
     painter.setPen(QColor(255, 220, 120));
@@ -108,8 +108,8 @@ QImage boxPicture() {
     top.lineTo(front.right() + depth, front.top() - depth + 2);
     top.lineTo(front.topRight());
     top.closeSubpath();
-    painter.setPen(QPen(QColor(70, 16, 18), 1));
-    painter.setBrush(QColor(232, 128, 84));
+    painter.setPen(QPen(QColor(8, 20, 50), 1));
+    painter.setBrush(QColor(84, 140, 214));
     painter.drawPath(top);
 
     QPainterPath side;
@@ -119,8 +119,8 @@ QImage boxPicture() {
     side.lineTo(front.bottomRight());
     side.closeSubpath();
     QLinearGradient sideFill(front.topRight(), front.bottomRight());
-    sideFill.setColorAt(0.0, QColor(104, 18, 26));
-    sideFill.setColorAt(1.0, QColor(168, 96, 30));
+    sideFill.setColorAt(0.0, QColor(10, 24, 60));
+    sideFill.setColorAt(1.0, QColor(30, 84, 150));
     painter.setBrush(sideFill);
     painter.drawPath(side);
 
