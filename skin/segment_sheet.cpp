@@ -3,6 +3,7 @@
 #include "skin/layout.h"
 #include "skin/palette.h"
 
+#include <algorithm>
 namespace brelko::skin {
 
 SegmentSheet::SegmentSheet() : taken_(static_cast<std::size_t>(kFaceWidth * kFaceHeight), 0) {}

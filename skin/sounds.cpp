@@ -1,5 +1,6 @@
 #include "skin/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -1,7 +1,9 @@
 #include "tests/skin/generated_skin.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>

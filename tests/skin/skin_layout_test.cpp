@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace brelko::testing {
 namespace {
