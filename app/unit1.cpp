@@ -279,15 +279,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && contextMenuRequested) {
-        contextMenuRequested(event->globalPosition().toPoint());
-    }
     const QPoint pos = event->position().toPoint();
-    if (pressed_ == ImageId::Count) {
+    // The first button down starts a capture, so a release that went to a popup menu never leaves a
+    // stale one behind.
+    if (pressed_ == ImageId::Count || event->buttons() == event->button()) {
         pressed_ = program_.face.hitTest(pos.x(), pos.y());
     }
     if (pressed_ != ImageId::Count) {
         imageMouseDown(pressed_, event);
+    }
+    if (event->button() == Qt::RightButton && contextMenuRequested) {
+        contextMenuRequested(event->globalPosition().toPoint());
     }
 }
 

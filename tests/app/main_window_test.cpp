@@ -290,6 +290,16 @@ TEST_F(MainWindowTest, OnlyTheLeftButtonPressesADeviceButton) {
     EXPECT_EQ(menus[0], form.mapToGlobal(QPoint(14, 24)));
 }
 
+TEST_F(MainWindowTest, AReleaseLostToAPopupLeavesNoStaleCapture) {
+    TForm1& form = start(true);
+    // The context menu takes the right button's release; the next press starts afresh.
+    press(form, {5, 5}, Qt::RightButton);
+    press(form, {14, 24});
+    EXPECT_TRUE(program().handheld.GameAHeld);
+    release(form, {14, 24});
+    EXPECT_FALSE(program().handheld.GameAHeld);
+}
+
 struct DragCase {
     const char* what;
     QPoint grip;   // where the press lands, in the window
