@@ -300,6 +300,9 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton) {
+        pressed_ = ImageId::Count;
+    }
     const ImageId id = pressed_ != ImageId::Count ? pressed_ : program_.face.hitTest(pos.x(), pos.y());
     showCursorOf(id);
     if (id != ImageId::Count) {

@@ -294,6 +294,8 @@ TEST_F(MainWindowTest, AReleaseLostToAPopupLeavesNoStaleCapture) {
     TForm1& form = start(true);
     // The context menu takes the right button's release; the next press starts afresh.
     press(form, {5, 5}, Qt::RightButton);
+    moveTo(form, {14, 24}, Qt::NoButton);
+    EXPECT_EQ(form.cursor().shape(), Qt::PointingHandCursor);
     press(form, {14, 24});
     EXPECT_TRUE(program().handheld.GameAHeld);
     release(form, {14, 24});
