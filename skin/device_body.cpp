@@ -204,6 +204,19 @@ QImage deviceBody(const std::vector<SkinPicture>& segments, const QImage& eight)
     return out;
 }
 
+QImage litDevice(const QImage& body, const std::vector<SkinPicture>& segments, const QImage& eight) {
+    QImage lit = body.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&lit);
+    for (const SkinPicture& segment : segments) {
+        p.drawImage(segment.rect.topLeft(), segment.image);
+    }
+    for (int position = 1; position <= 4; ++position) {
+        p.drawImage(QPoint(kDigitLeft[position], kDigitTop), eight);
+    }
+    p.drawImage(kLcd.topLeft(), glassSheen());
+    return lit;
+}
+
 QImage glassSheen() {
     QImage sheen(kLcd.size(), QImage::Format_ARGB32_Premultiplied);
     sheen.fill(Qt::transparent);

@@ -12,6 +12,9 @@ namespace brelko::skin {
 // LCD glass with its printed art and the faint ghosts of every segment, the digits' eights included.
 QImage deviceBody(const std::vector<SkinPicture>& segments, const QImage& eight);
 
+// The device as it looks when switched on, every segment and all four eights lit: the manual's figure.
+QImage litDevice(const QImage& body, const std::vector<SkinPicture>& segments, const QImage& eight);
+
 // The glass sheen laid over the LCD above every segment, the size of the LCD.
 QImage glassSheen();
 

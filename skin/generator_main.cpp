@@ -66,7 +66,7 @@ public:
         ok_ = ok_ && !config.isEmpty() && writeBytes(root_ + "/Config.ini", config);
         image("Graphics/Backdrops/" + kBackdropFile, backdropPicture());
         image("Graphics/Backdrops/" + kLogoFile, logoPicture());
-        const std::vector<QImage> pages = manualPages(device);
+        const std::vector<QImage> pages = manualPages(litDevice(device, sheet.segments(), eight));
         for (std::size_t page = 0; page < pages.size(); ++page) {
             image(QString("Graphics/Manual/%1.bmp").arg(page + 1), pages[page]);
         }

@@ -8,8 +8,8 @@ namespace brelko::skin {
 inline constexpr int kManualWidth = 415;
 inline constexpr int kManualHeight = 270;
 
-// The eight pages of the printed manual, kManualWidth x kManualHeight. The device picture illustrates
-// the first page.
+// The eight pages of the printed manual, kManualWidth x kManualHeight. The picture of the switched-on
+// device illustrates the first page.
 std::vector<QImage> manualPages(const QImage& device);
 
 } // namespace brelko::skin

@@ -3,7 +3,6 @@
 #include "skin/layout.h"
 #include "skin/palette.h"
 
-#include <QPainterPath>
 #include <string>
 
 namespace brelko::skin {
