@@ -64,10 +64,9 @@ void TAboutForm::buildControls() {
         const int top = 8 + 24 * static_cast<int>(i);
         const bool link = i == kWebsiteRow || i == kEmailRow;
 
-        captions[i] = new QLabel(QString::fromLatin1(row.caption), this);
-        captions[i]->setGeometry(132, top, 80, 14);
-        captions[i]->setFont(dialogFont(11));
-        setTextColour(*captions[i], Qt::white);
+        captions[i] = new QLabel(this);
+        placeLabel(*captions[i], QRect(132, top, 80, 14), QString::fromLatin1(row.caption), dialogFont(11),
+                   Qt::white);
 
         QLabel* value = nullptr;
         if (link) {
@@ -78,18 +77,9 @@ void TAboutForm::buildControls() {
         } else {
             value = new QLabel(this);
         }
-        value->setText(QString::fromLatin1(row.value));
-        value->setTextFormat(Qt::PlainText);
-        value->setGeometry(212, top, row.valueWidth, link ? 15 : 14);
-        value->setFont(dialogFont(link ? 12 : 11, row.valueStyle));
-        setTextColour(*value, link ? kLinkYellow : QColor(Qt::white));
+        placeLabel(*value, QRect(212, top, row.valueWidth, link ? 15 : 14), QString::fromLatin1(row.value),
+                   dialogFont(link ? 12 : 11, row.valueStyle), link ? kLinkYellow : QColor(Qt::white));
         values[i] = value;
-    }
-    for (QLabel* label : captions) {
-        label->setAttribute(Qt::WA_TranslucentBackground);
-    }
-    for (QLabel* label : values) {
-        label->setAttribute(Qt::WA_TranslucentBackground);
     }
     la_website_2->clicked = [this] { la_website_2Click(); };
     la_email_2->clicked = [this] { la_email_2Click(); };

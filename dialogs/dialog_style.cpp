@@ -1,5 +1,6 @@
 #include "dialogs/dialog_style.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -26,6 +27,27 @@ void setBackgroundColour(QWidget& widget, const QColor& colour) {
     palette.setColor(widget.backgroundRole(), colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+void placeLabel(QLabel& label, const QRect& geometry, const QString& text, const QFont& font,
+                const QColor& colour, Qt::Alignment alignment) {
+    label.setGeometry(geometry);
+    label.setTextFormat(Qt::PlainText);
+    label.setText(text);
+    label.setFont(font);
+    label.setAlignment(alignment | Qt::AlignVCenter);
+    label.setAttribute(Qt::WA_TranslucentBackground);
+    setTextColour(label, colour);
+}
+
+void setListColours(QWidget& list) {
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    list.setPalette(palette);
 }
 
 } // namespace brelko

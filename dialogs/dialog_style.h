@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
+class QRect;
+class QString;
 class QWidget;
 
 namespace brelko {
@@ -27,5 +30,13 @@ void setTextColour(QWidget& widget, const QColor& colour);
 
 // Fills a widget's background with one colour.
 void setBackgroundColour(QWidget& widget, const QColor& colour);
+
+// Places a label with its plain text, font, colour and alignment (centred vertically) on a transparent
+// background.
+void placeLabel(QLabel& label, const QRect& geometry, const QString& text, const QFont& font,
+                const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
+
+// Black text on white, for the drop-down lists on the dialogs' dark backgrounds.
+void setListColours(QWidget& list);
 
 } // namespace brelko

@@ -52,12 +52,8 @@ QStringList keyEntries() {
 
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    setTextColour(*label, Qt::white);
+    auto* label = new QLabel(parent);
+    placeLabel(*label, geometry, text, font, Qt::white, alignment);
     return label;
 }
 
@@ -82,12 +78,6 @@ void TKeysForm::buildControls() {
     la_controls =
         makeLabel(this, QRect(336, 8, 104, 13), QStringLiteral("Game controls"), heading, Qt::AlignRight);
 
-    QPalette listColours = palette();
-    listColours.setColor(QPalette::Base, Qt::white);
-    listColours.setColor(QPalette::Button, Qt::white);
-    listColours.setColor(QPalette::Text, Qt::black);
-    listColours.setColor(QPalette::ButtonText, Qt::black);
-    listColours.setColor(QPalette::WindowText, Qt::black);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         labels[i] = makeLabel(this, row.label, QString::fromLatin1(row.caption), dialogFont(11, FontBold),
@@ -96,7 +86,7 @@ void TKeysForm::buildControls() {
         lists[i]->setGeometry(row.list);
         lists[i]->setEditable(false);
         lists[i]->setFont(dialogFont(11));
-        lists[i]->setPalette(listColours);
+        setListColours(*lists[i]);
     }
 
     btn_accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);

@@ -32,16 +32,10 @@ constexpr int kOutputSoundServer = 2;
 constexpr int kOutputSystemDriver = 1;
 
 template <typename Label>
-Label* makeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font,
+Label* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
                  const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* label = new Label(parent);
-    label->setGeometry(geometry);
-    label->setText(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    setTextColour(*label, colour);
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    placeLabel(*label, geometry, text, font, colour, alignment);
     return label;
 }
 
@@ -102,13 +96,7 @@ void TSplashForm::buildControls() {
     cb_sound->addItems({kDirectSound, kMultiMedia, kNoSound});
     cb_sound->setMaxVisibleItems(3);
     cb_sound->setFont(dialogFont(11));
-    QPalette listColours = cb_sound->palette();
-    listColours.setColor(QPalette::Base, Qt::white);
-    listColours.setColor(QPalette::Button, Qt::white);
-    listColours.setColor(QPalette::Text, Qt::black);
-    listColours.setColor(QPalette::ButtonText, Qt::black);
-    listColours.setColor(QPalette::WindowText, Qt::black);
-    cb_sound->setPalette(listColours);
+    setListColours(*cb_sound);
     connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
 
     btn_play_disabled =
