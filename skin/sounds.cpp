@@ -8,10 +8,20 @@ namespace brelko::skin {
 
 namespace {
 
-constexpr double kLoudness = 0.32 * 32767;
+constexpr double kLoudness = 0.28 * 32767;
 constexpr double kFadeMs = 4.0;
-// How square the wave is: a sine through a soft clip, the buzzy but round tone of a piezo disc.
-constexpr double kDrive = 3.5;
+// The buzzy tone of a piezo disc: a square wave built from its odd harmonics up to this frequency, so
+// that none folds back below half the sample rate as a false tone.
+constexpr double kHighestHarmonic = 9000;
+
+double squareWave(double hertz, int sample) {
+    const double phase = 2 * std::numbers::pi * hertz * sample / kSampleRate;
+    double value = 0;
+    for (int n = 1; n * hertz < kHighestHarmonic; n += 2) {
+        value += std::sin(n * phase) / n;
+    }
+    return value * 4 / std::numbers::pi;
+}
 
 void appendLe(QByteArray& bytes, quint32 value, int size) {
     for (int i = 0; i < size; ++i) {
@@ -47,17 +57,15 @@ const std::vector<SoundFile>& soundFiles() {
 
 std::vector<short> synthesize(const std::vector<Note>& notes) {
     std::vector<short> samples;
-    const double norm = std::tanh(kDrive);
     for (const Note& note : notes) {
         const int count = note.milliseconds * kSampleRate / 1000;
         const int fade = static_cast<int>(kFadeMs * kSampleRate / 1000);
         for (int i = 0; i < count; ++i) {
             double value = 0;
             if (note.hertz > 0) {
-                const double phase = 2 * std::numbers::pi * note.hertz * i / kSampleRate;
                 const double edge =
                     std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(count - 1 - i) / fade});
-                value = std::tanh(kDrive * std::sin(phase)) / norm * edge * kLoudness;
+                value = squareWave(note.hertz, i) * edge * kLoudness;
             }
             samples.push_back(static_cast<short>(std::lround(value)));
         }
