@@ -60,6 +60,9 @@ by its body to move it around the desktop.
   F2   View Readme.txt  F12  Switch between window and full screen
   F3   View Whatsnew    Esc  Exit at once
 
+In the manual, Left and Right turn the pages (or click the arrows in its corners)
+and Esc closes it.
+
 A right click anywhere on the handheld opens the menu with all commands. In full
 screen mode the same commands are in the game menu behind the small symbol in
 the top left corner of the screen.
