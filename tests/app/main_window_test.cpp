@@ -162,6 +162,12 @@ protected:
     std::vector<std::unique_ptr<TForm1>> forms;
 };
 
+TEST_F(MainWindowTest, TheConfigurationLiesBesideTheExecutable) {
+    QDir::setCurrent(QDir::tempPath());
+    const Program run;
+    EXPECT_EQ(run.paths.configPath, (QCoreApplication::applicationDirPath() + "/Config.ini").toStdString());
+}
+
 TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
     TForm1& form = start(true);
     EXPECT_EQ(form.pos(), QPoint(-screen().width(), -screen().height()));
