@@ -73,8 +73,8 @@ void drawPill(QPainter& p, QRectF box, bool pressed) {
 
 } // namespace
 
-const std::vector<ButtonSpec>& deviceButtons() {
-    static const std::vector<ButtonSpec> buttons = {
+const std::vector<DeviceButton>& deviceButtons() {
+    static const std::vector<DeviceButton> buttons = {
         {"game_a", kGameAButton.adjusted(-2, -2, 2, 2), false, true},
         {"game_b", kGameBButton.adjusted(-2, -2, 2, 2), false, true},
         {"time", kTimeButton.adjusted(-2, -2, 2, 2), false, true},
@@ -87,7 +87,7 @@ const std::vector<ButtonSpec>& deviceButtons() {
     return buttons;
 }
 
-QImage buttonPicture(const ButtonSpec& button, bool pressed) {
+QImage buttonPicture(const DeviceButton& button, bool pressed) {
     QImage picture(button.rect.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

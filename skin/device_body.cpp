@@ -169,7 +169,7 @@ void drawGrille(QPainter& p) {
 }
 
 void drawButtons(QPainter& p) {
-    for (const ButtonSpec& button : deviceButtons()) {
+    for (const DeviceButton& button : deviceButtons()) {
         p.drawImage(button.rect.topLeft(), buttonPicture(button, false));
     }
 }

@@ -53,7 +53,7 @@ public:
             sections_.push_back({"im_panel_digit_pos_" + std::to_string(position), std::nullopt,
                                  QRect(kDigitLeft[position], kDigitTop, kGlyphWidth, kGlyphHeight)});
         }
-        for (const ButtonSpec& button : deviceButtons()) {
+        for (const DeviceButton& button : deviceButtons()) {
             sections_.push_back({"btn_" + button.name + "_top", std::nullopt, button.rect});
             if (button.pressable) {
                 skinPicture("btn_" + button.name + "_down", buttonPicture(button, true),
