@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Plays Game A on the real program under Xvfb with real key presses, reading the LCD off the screen.
+
+Checks: holding the Game A key keeps the high score on the display until the release; a player that
+only looks at the screen scores more than 20; left alone, the game ends and the clock's TIME 1 shows
+30 s after the game-over display; the high score is in the settings file and shows in the ready mode
+after a restart, exactly as the game-over display showed it.
+
+Usage: play_game_e2e.py <path to brelko> [folder for screenshots]
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen import Screen, read_layout, window_geometry  # noqa: E402
+
+TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
+KEYS = {(1, 4): "q", (1, 7): "p", (2, 4): "a", (2, 7): "l"}
+HERO_SECTION = {(1, 4): 53, (1, 7): 57, (2, 4): 61, (2, 7): 65}
+DIGIT_SECTIONS = (30, 31, 32, 33)
+TIME_1_SECTION = 37
+TICK = 0.5  # Game A below 100 points
+
+
+def item_section(row, cell):
+    return (69 if row == 1 else 79) + cell - 1
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+class Program:
+    def __init__(self, brelko, work):
+        self.brelko = brelko
+        self.work = work
+        self.process = None
+        self.log = None
+
+    def start(self):
+        self.log = open(os.path.join(self.work, "brelko.log"), "ab")
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.work, "config"), SDL_AUDIODRIVER="dummy")
+        self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
+                                        stdout=self.log, stderr=self.log)
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                time.sleep(1)
+                return found[0]
+            time.sleep(0.1)
+        fail("the main window did not appear")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.process = None
+
+
+class Lcd:
+    """The LCD of the window, read off the screen and compared with what an unlit LCD shows."""
+
+    def __init__(self, screen, origin, layout):
+        self.screen = screen
+        self.left, self.top = origin
+        self.layout = layout
+        self.dark = None
+        self.lit = None
+
+    def frame(self):
+        return self.screen.grab(self.left, self.top, 562, 374)
+
+    def calibrate(self, all_lit, none_lit):
+        self.lit = {n: all_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
+        self.dark = {n: none_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
+        readable = list(HERO_SECTION.values()) + [TIME_1_SECTION]
+        for n in readable + [item_section(r, c) for r in (1, 2) for c in range(1, 11)]:
+            if self.lit[n] - self.dark[n] < 3:
+                fail("segment %d does not show when lit" % n)
+
+    def is_lit(self, frame, section):
+        middle = (self.lit[section] + self.dark[section]) / 2
+        return frame.darkness(self.layout[section]) > middle
+
+    def items(self, frame):
+        return {(r, c) for r in (1, 2) for c in range(1, 11) if self.is_lit(frame, item_section(r, c))}
+
+    def hero(self, frame):
+        for station, section in HERO_SECTION.items():
+            if self.is_lit(frame, section):
+                return station
+        return None
+
+    def panel_rect(self):
+        rects = [self.layout[n] for n in DIGIT_SECTIONS]
+        left = min(r[0] for r in rects)
+        top = min(r[1] for r in rects)
+        right = max(r[0] + r[2] for r in rects)
+        bottom = max(r[1] + r[3] for r in rects)
+        return left, top, right - left, bottom - top
+
+    def panel(self, frame):
+        left, top, width, height = self.panel_rect()
+        return b"".join(frame.data[y * frame.stride + left * 4:y * frame.stride + (left + width) * 4]
+                        for y in range(top, top + height))
+
+
+def next_station(row, cell, caught):
+    """The station an item at this cell meets next and how many advances of its row it takes."""
+    stations = (4, 7) if row == 1 else (7, 4)
+    ahead = [s for s in stations if (s > cell if row == 1 else s < cell) or (s == cell and not caught)]
+    if not ahead:
+        return None
+    return (row, ahead[0]), abs(ahead[0] - cell)
+
+
+class Player:
+    """Keeps the hero where the next item needs it, from nothing but what the screen shows."""
+
+    def __init__(self, lcd):
+        self.lcd = lcd
+        self.items = set()
+        self.panel = None
+        self.hero = (1, 4)
+        self.state = {}  # station -> "caught" or "waiting"
+        self.last_row = 2
+        self.last_advance = time.time()
+        self.last_move = 0.0
+
+    def rows(self, items, row):
+        return tuple(sorted(c for r, c in items if r == row))
+
+    def step(self):
+        frame = self.lcd.frame()
+        items = self.lcd.items(frame)
+        panel = self.lcd.panel(frame)
+        hero = self.lcd.hero(frame) or self.hero
+        now = time.time()
+        for row in (1, 2):
+            if self.rows(items, row) != self.rows(self.items, row):
+                self.last_row = row
+                self.last_advance = now
+                for station in [(row, 4), (row, 7)]:
+                    self.state.pop(station, None)
+                    if station in items:
+                        self.state[station] = "caught" if self.hero == station else "waiting"
+        if self.panel is not None and panel != self.panel and self.state.get(hero) == "waiting":
+            self.state[hero] = "caught"
+        for station in list(self.state):
+            if station not in items:
+                del self.state[station]
+        self.items, self.panel, self.hero = items, panel, hero
+        target = self.target(now)
+        if target and target != hero and now - self.last_move > 0.1:
+            xdotool("key", KEYS[target])
+            self.last_move = now
+
+    def target(self, now):
+        waiting = [s for s, state in self.state.items() if state == "waiting"]
+        if waiting:
+            return waiting[0]
+        ticks_since = int((now - self.last_advance) / TICK)
+        next_row = (3 - self.last_row) if ticks_since % 2 == 0 else self.last_row
+        best = None
+        for row, cell in self.items:
+            meeting = next_station(row, cell, self.state.get((row, cell)) == "caught")
+            if meeting is None:
+                continue
+            station, advances = meeting
+            ticks = 2 * (advances - 1) + (1 if row == next_row else 2)
+            if best is None or ticks < best[0]:
+                best = (ticks, station)
+        return best[1] if best else None
+
+
+def settings_value(work, name):
+    path = os.path.join(work, "config", "Orvantis", "Brelko50.conf")
+    if not os.path.exists(path):
+        return None
+    with open(path) as conf:
+        match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
+    return match.group(1).strip() if match else None
+
+
+def main():
+    brelko = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp()
+    shots = sys.argv[2] if len(sys.argv) > 2 else work
+    os.makedirs(shots, exist_ok=True)
+    os.makedirs(os.path.join(work, "config", "Orvantis"))
+    with open(os.path.join(work, "config", "Orvantis", "Brelko50.conf"), "w") as conf:
+        conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n")
+
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten",
+                             "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+    program = Program(brelko, work)
+    try:
+        play(program, work, shots)
+    finally:
+        program.stop()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    print("passed; screenshots in " + shots)
+
+
+def play(program, work, shots):
+    layout = read_layout(os.path.join(os.path.dirname(program.brelko), "Config.ini"))
+    window = program.start()
+    left, top, width, height = window_geometry(window)
+    if (width, height) != (562, 374):
+        fail("the window is %dx%d" % (width, height))
+    lcd = Lcd(Screen(), (left, top), layout)
+    all_lit = lcd.frame()
+    # The alarm display: every segment the player reads is dark, TIME 1 among them.
+    for _ in range(3):
+        xdotool("key", "3")
+        time.sleep(0.2)
+    time.sleep(0.4)
+    lcd.calibrate(all_lit, lcd.frame())
+
+    print("holding Game A keeps the high score shown")
+    xdotool("keydown", "1")
+    time.sleep(0.5)
+    held = lcd.frame()
+    time.sleep(2.5)
+    still = lcd.frame()
+    if lcd.panel(held) != lcd.panel(still) or lcd.items(still):
+        fail("the game started while Game A was held")
+    xdotool("keyup", "1")
+    started = time.time()
+    while not lcd.items(lcd.frame()):
+        if time.time() - started > 2:
+            fail("no item appeared after the release")
+        time.sleep(0.02)
+
+    print("playing")
+    player = Player(lcd)
+    played_until = time.time() + 75
+    shot_taken = False
+    while time.time() < played_until:
+        player.step()
+        if not shot_taken and time.time() > played_until - 40:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, "game.png")], check=True)
+            shot_taken = True
+        time.sleep(0.01)
+
+    print("left alone until the game ends")
+    deadline = time.time() + 90
+    while settings_value(work, "HiScore1") is None:
+        if time.time() > deadline:
+            fail("the game did not end when left alone")
+        time.sleep(0.05)
+    game_over = time.time()
+    time.sleep(0.3)
+    over_frame = lcd.frame()
+    subprocess.run(["import", "-window", "root", os.path.join(shots, "game-over.png")], check=True)
+    score = int(settings_value(work, "HiScore1"))
+    print("score", score)
+    if score <= 20:
+        fail("the screen-reading player scored only %d" % score)
+
+    while not lcd.is_lit(lcd.frame(), TIME_1_SECTION):
+        if time.time() - game_over > 33:
+            fail("TIME 1 did not return after the game-over display")
+        time.sleep(0.05)
+    after = time.time() - game_over
+    if not 28.5 < after < 31.5:
+        fail("TIME 1 returned %.1f s after the game-over display, not 30 s" % after)
+
+    print("the high score after a restart")
+    program.stop()
+    window = program.start()
+    xdotool("key", "3")
+    time.sleep(0.4)
+    xdotool("keydown", "1")
+    time.sleep(0.8)
+    ready = lcd.frame()
+    subprocess.run(["import", "-window", "root", os.path.join(shots, "ready-high-score.png")], check=True)
+    xdotool("keyup", "1")
+    if lcd.panel(ready) != lcd.panel(over_frame):
+        fail("the ready mode does not show the stored high score as the game-over display did")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,125 @@
+"""Reading an X screen and the skin's layout for the end-to-end tests.
+
+The screen is read straight from the X server through libX11 (ctypes), fast enough to follow a game
+tick by tick. The layout comes from the Config.ini beside the program.
+"""
+
+import ctypes
+import ctypes.util
+import re
+import subprocess
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.POINTER(ctypes.c_ubyte)),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
+_ZPIXMAP = 2
+_ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
+
+
+class Frame:
+    """A rectangle of the screen, read once: pixel(x, y) gives (r, g, b) in frame coordinates."""
+
+    def __init__(self, data, width, height, stride):
+        self.data = data
+        self.width = width
+        self.height = height
+        self.stride = stride
+
+    def pixel(self, x, y):
+        offset = y * self.stride + x * 4
+        blue, green, red = self.data[offset], self.data[offset + 1], self.data[offset + 2]
+        return red, green, blue
+
+    def darkness(self, rect):
+        """Mean darkness 0..255 of a rectangle (left, top, width, height), sampled every 2 pixels."""
+        left, top, width, height = rect
+        total = 0
+        count = 0
+        for y in range(top, top + height, 2):
+            row = y * self.stride
+            for x in range(left, left + width, 2):
+                offset = row + x * 4
+                total += 765 - self.data[offset] - self.data[offset + 1] - self.data[offset + 2]
+                count += 1
+        return total / (3 * count) if count else 0.0
+
+    def same_as(self, other, rect):
+        left, top, width, height = rect
+        for y in range(top, top + height):
+            start = y * self.stride + left * 4
+            end = start + width * 4
+            if self.data[start:end] != other.data[start:end]:
+                return False
+        return True
+
+
+class Screen:
+    def __init__(self):
+        self._x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self._x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x.XFree.argtypes = [ctypes.c_void_p]
+        self._display = self._x.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError("cannot open the X display")
+        self._root = self._x.XDefaultRootWindow(self._display)
+
+    def grab(self, left, top, width, height):
+        image = self._x.XGetImage(self._display, self._root, left, top, width, height, _ALL_PLANES, _ZPIXMAP)
+        if not image:
+            raise RuntimeError("cannot read the screen")
+        try:
+            if image.contents.bits_per_pixel != 32:
+                raise RuntimeError("the test needs a 24-bit screen with 32-bit pixels")
+            stride = image.contents.bytes_per_line
+            data = bytes(ctypes.string_at(image.contents.data, stride * height))
+        finally:
+            self._x.XFree(image.contents.data)
+            self._x.XFree(image)
+        return Frame(data, width, height, stride)
+
+
+def read_layout(config_path):
+    """The rectangle of every configured image, by section number: {n: (left, top, width, height)}."""
+    sections = {}
+    current = None
+    with open(config_path, encoding="utf-8-sig") as config:
+        for line in config:
+            line = line.strip()
+            match = re.fullmatch(r"\[(.+)\]", line)
+            if match:
+                current = sections.setdefault(match.group(1).lower(), {})
+            elif current is not None and "=" in line and not line.startswith(";"):
+                key, value = line.split("=", 1)
+                current.setdefault(key.strip().lower(), value.strip())
+    rects = {}
+    for n in range(1, 93):
+        section = sections.get("image%d" % n, {})
+        rects[n] = tuple(int(section.get(key, "0")) for key in ("left", "top", "width", "height"))
+    return rects
+
+
+def window_geometry(window):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
+                         capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
