@@ -1,0 +1,56 @@
+#include "skin/segment_sheet.h"
+
+#include <gtest/gtest.h>
+
+namespace brelko::skin {
+namespace {
+
+// The placed picture's alpha at a point of the face; 0 outside it.
+int alphaAt(const SkinPicture& segment, QPoint face) {
+    const QPoint local = face - segment.rect.topLeft();
+    return segment.image.rect().contains(local) ? qAlpha(segment.image.pixel(local)) : 0;
+}
+
+TEST(SegmentSheet, LaterSegmentsGiveWayWithAGapAndAreCroppedToWhatIsLeft) {
+    SegmentSheet sheet;
+    sheet.add("first", [](QPainter& p) { p.drawRect(QRect(100, 100, 20, 10)); });
+    sheet.add("second", [](QPainter& p) { p.drawRect(QRect(110, 100, 30, 10)); });
+    const auto& segments = sheet.segments();
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].rect, QRect(100, 100, 20, 10));
+    // The second keeps a one-pixel gap from the first: column 120 stays clear, column 121 is drawn.
+    EXPECT_EQ(segments[1].rect, QRect(121, 100, 19, 10));
+    EXPECT_EQ(alphaAt(segments[1], QPoint(120, 105)), 0);
+    EXPECT_EQ(alphaAt(segments[1], QPoint(121, 105)), 255);
+    EXPECT_EQ(segments[1].image.size(), segments[1].rect.size());
+}
+
+TEST(SegmentSheet, ReservedPixelsAreKeptFreeButMakeNoSegment) {
+    SegmentSheet sheet;
+    QImage eight(10, 10, QImage::Format_ARGB32);
+    eight.fill(Qt::transparent);
+    eight.setPixel(5, 5, qRgba(0, 0, 0, 255));
+    sheet.reserve(eight, QPoint(50, 50));
+    sheet.add("over", [](QPainter& p) { p.drawRect(QRect(50, 50, 10, 10)); });
+    ASSERT_EQ(sheet.segments().size(), 1u);
+    const SkinPicture& over = sheet.segments()[0];
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            EXPECT_EQ(alphaAt(over, QPoint(55 + dx, 55 + dy)), 0) << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(alphaAt(over, QPoint(53, 55)), 255);
+    EXPECT_EQ(over.rect, QRect(50, 50, 10, 10));
+}
+
+TEST(SegmentSheet, DrawnBoundsFindTheOpaquePixelsOnly) {
+    QImage image(8, 6, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    EXPECT_TRUE(drawnBounds(image).isNull());
+    image.setPixel(2, 1, qRgba(0, 0, 0, 1));
+    image.setPixel(6, 4, qRgba(0, 0, 0, 200));
+    EXPECT_EQ(drawnBounds(image), QRect(QPoint(2, 1), QPoint(6, 4)));
+}
+
+} // namespace
+} // namespace brelko::skin
