@@ -202,12 +202,11 @@ void TKeysForm::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
-// There is no close box; a close asked for by the window manager would leave the main window disabled,
-// so it is refused. Accept, Enter and Esc are the ways out.
+// There is no close box; a close from the window manager, or the application's ending, leaves like Esc,
+// so the main window never stays disabled.
 void TKeysForm::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    program_.form1->setEnabled(true);
+    QDialog::closeEvent(event);
 }
-
-void TKeysForm::reject() {}
 
 } // namespace brelko

@@ -226,12 +226,14 @@ void TSplashForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// The dialog has no close button; a close asked for by the window manager is refused, since only the
-// play action and Escape may end it.
+// The dialog has no close button; a close from the window manager is a way out like Escape, since a
+// hidden dialog would leave the handheld parked off the screen. The application's own ending closes it
+// too, and then there is nothing more to ask.
 void TSplashForm::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (!program_.desktop.terminationRequested()) {
+        program_.desktop.requestTermination();
+    }
+    QDialog::closeEvent(event);
 }
-
-void TSplashForm::reject() {}
 
 } // namespace brelko

@@ -186,12 +186,15 @@ TEST_F(KeysTest, EveryOpeningFocusesTheGameAList) {
     EXPECT_EQ(keys().focusWidget(), keys().lists[0]);
 }
 
-TEST_F(KeysTest, AWindowManagerCloseLeavesTheMainWindowDisabledUntilTheDialogEnds) {
+TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {
     start();
     open();
+    pick(0, "Z");
     keys().close();
-    EXPECT_TRUE(keys().isVisible());
-    EXPECT_FALSE(mainWindow().isEnabled());
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    EXPECT_EQ(stored("Key1"), "2");
+    EXPECT_EQ(program().handheld.KeyBindings[1].VirtualKey, '1');
 }
 
 } // namespace

@@ -179,12 +179,16 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
 }
 
-TEST_F(SplashTest, AWindowManagerCloseLeavesTheDialogUp) {
+TEST_F(SplashTest, AWindowManagerCloseEndsTheProgramLikeEscape) {
+    store("SoundMode", "0");
     start();
     mainWindow().FormActivate();
+    choose(kNoSound);
     splash().close();
-    EXPECT_TRUE(splash().isVisible());
-    EXPECT_FALSE(program().desktop.terminationRequested());
+    EXPECT_TRUE(program().desktop.terminationRequested());
+    EXPECT_EQ(stored("SoundMode"), "0");
+    EXPECT_EQ(stored("SplashScreen"), std::nullopt);
+    EXPECT_EQ(litSegments(), 0);
 }
 
 struct KeyCase {
