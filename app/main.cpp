@@ -15,6 +15,11 @@ using namespace brelko;
 // event loop. A run that asked to end during creation (no Config.ini, no sound samples) ends here
 // without the device ever showing.
 int main(int argc, char** argv) {
+    // Every position and size is in screen pixels: the skin's layout is not scaled for the screen's
+    // text size. A user's own choice in the environment stands.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     QApplication app(argc, argv);
     FpuControlGuard fpuControl;
     Program program;

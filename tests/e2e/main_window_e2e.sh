@@ -37,6 +37,9 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb at $DISPLAY does not answer"
+# A desktop with a large text size (192 dpi) must not scale the device: its layout is in screen pixels.
+export QT_FONT_DPI=192
+unset QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR
 
 # The colour of one screen pixel as #RRGGBB.
 screen_pixel() {
