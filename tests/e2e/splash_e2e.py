@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""The splash dialog on the real program under Xvfb at 1024 x 768, driven by real keys.
+
+Checks: on a first start the dialog stands alone and centred while the main window waits parked off the
+screen; the grey Play picture shows and Enter or 1 does nothing until a driver is chosen; choosing
+"(no sound)" and pressing Enter brings the main window up full screen with every segment lit and stores
+the choices; Escape on the dialog ends the run and changes no setting; a box switched off before Play
+makes the next start skip the dialog and bring the main window up directly.
+
+Usage: splash_e2e.py <path to brelko> [folder for screenshots]
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen import Frame, Screen, read_layout, window_geometry  # noqa: E402
+
+SCREEN = (1024, 768)
+MAIN_TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
+SPLASH_TITLE = r"^About this game\.\.\.$"
+SPLASH_SIZE = (460, 420)
+PLAY_BUTTON = (116, 340, 107, 30)  # within the dialog
+# Image sections: the background and the glass under the segments; the segments, the four digit
+# positions (lit as an 8) and the glyph of the 8.
+BACKGROUND_SECTIONS = (1, 2)
+SEGMENT_SECTIONS = tuple(range(18, 43)) + tuple(range(53, 93))
+DIGIT_SECTIONS = (30, 31, 32, 33)
+GLYPH_8_SECTION = 51
+WAIT = 20  # seconds; generous, since CI runs tests in parallel
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def visible_windows(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
+                          text=True).stdout.split()
+
+
+def wait_for(what, condition):
+    deadline = time.time() + WAIT
+    while time.time() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail(what)
+
+
+def settle():
+    """Lets key events reach the program and its repaint reach the screen."""
+    time.sleep(0.6)
+
+
+class Settings:
+    def __init__(self, work):
+        self.home = os.path.join(work, "config")
+        self.path = os.path.join(self.home, "Orvantis", "Brelko50.conf")
+
+    def clear(self):
+        shutil.rmtree(self.home, ignore_errors=True)
+        os.makedirs(os.path.dirname(self.path))
+
+    def snapshot(self):
+        """The file's bytes, or None when there is no file. (The key set-up of every start writes the
+        bindings back, so the file's time changes while its content must not.)"""
+        if not os.path.exists(self.path):
+            return None
+        with open(self.path, "rb") as conf:
+            return conf.read()
+
+    def value(self, name):
+        if not os.path.exists(self.path):
+            return None
+        with open(self.path) as conf:
+            match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
+        return match.group(1).strip() if match else None
+
+
+class Program:
+    def __init__(self, brelko, work, settings):
+        self.brelko = brelko
+        self.work = work
+        self.settings = settings
+        self.process = None
+
+    def start(self):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
+        with open(os.path.join(self.work, "brelko.log"), "ab") as log:
+            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
+                                            stdout=log, stderr=log)
+
+    def main_window(self):
+        return wait_for("the main window did not appear", lambda: (visible_windows(MAIN_TITLE) or [None])[0])
+
+    def splash(self):
+        return wait_for("the splash dialog did not appear", lambda: (visible_windows(SPLASH_TITLE) or [None])[0])
+
+    def wait_exit(self):
+        try:
+            return self.process.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.process = None
+
+
+def raw_picture(work, command, size):
+    """Renders an ImageMagick command line into a frame of the given size."""
+    path = os.path.join(work, "picture.raw")
+    subprocess.run(["convert", *command, "-background", "white", "-flatten", "-depth", "8", "bgra:" + path],
+                   check=True)
+    with open(path, "rb") as raw:
+        data = raw.read()
+    return Frame(data, size[0], size[1], size[0] * 4)
+
+
+class Device:
+    """The device's unlit and fully lit looks, composed from the skin's own pictures, and a reading of
+    which segments the screen shows lit."""
+
+    def __init__(self, work, run_dir):
+        config = os.path.join(run_dir, "Config.ini")
+        with open(config, encoding="utf-8-sig") as text:
+            content = text.read()
+        self.layout = read_layout(config)
+        self.files = {}
+        for match in re.finditer(r"^\s*\[Image(\d+)\]([^\[]*)", content, re.M | re.I):
+            name = re.search(r"^\s*Filename\s*=\s*(.*?)\s*$", match.group(2), re.M | re.I)
+            if name and name.group(1).lower() != "nil":
+                self.files[int(match.group(1))] = name.group(1)
+        skin_dir = re.search(r"^\s*SkinDir\s*=\s*(.*?)\s*$", content, re.M | re.I).group(1).replace("\\", "/")
+        self.skin = os.path.join(run_dir, skin_dir)
+        self.size = tuple(int(re.search(r"^\s*Game%s\s*=\s*(\d+)" % axis, content, re.M | re.I).group(1))
+                          for axis in ("Width", "Height"))
+        canvas = ["-size", "%dx%d" % self.size, "xc:none"]
+        self.unlit = raw_picture(work, canvas + self.layers(BACKGROUND_SECTIONS), self.size)
+        self.lit = raw_picture(work, canvas + self.layers(BACKGROUND_SECTIONS + SEGMENT_SECTIONS), self.size)
+        for n in SEGMENT_SECTIONS:
+            if self.lit.darkness(self.layout[n]) - self.unlit.darkness(self.layout[n]) < 2:
+                fail("segment %d looks the same lit and unlit in the skin's pictures" % n)
+
+    def layers(self, sections):
+        """Each picture placed at its section's place, unscaled from its top-left corner and clipped to its
+        rectangle; a digit position shows the 8's glyph."""
+        command = []
+        for n in sections:
+            source = GLYPH_8_SECTION if n in DIGIT_SECTIONS else n
+            if source not in self.files:
+                continue
+            left, top, width, height = self.layout[n]
+            command += ["(", os.path.join(self.skin, self.files[source]), "-crop", "%dx%d+0+0" % (width, height),
+                        "+repage", ")", "-geometry", "+%d+%d" % (left, top), "-composite"]
+        return command
+
+    def dark_segments(self, frame):
+        """The segments that a frame of the device (in the device's coordinates) does not show lit."""
+        dark = []
+        for n in SEGMENT_SECTIONS:
+            rect = self.layout[n]
+            middle = (self.lit.darkness(rect) + self.unlit.darkness(rect)) / 2
+            if frame.darkness(rect) <= middle:
+                dark.append(n)
+        return dark
+
+
+def only_white_outside(frame, rect):
+    """True when every pixel of a full-screen frame outside the rectangle is the white root window."""
+    left, top, width, height = rect
+    for y in range(frame.height):
+        row = frame.data[y * frame.stride:y * frame.stride + frame.width * 4]
+        spans = [row] if not top <= y < top + height else [row[:max(left, 0) * 4], row[(left + width) * 4:]]
+        for span in spans:
+            for channel in range(3):
+                pixels = span[channel::4]
+                if pixels.count(255) != len(pixels):
+                    return False
+    return True
+
+
+def play_button_colour(screen, dialog):
+    """The Play picture's mean blueness (blue minus red), greatest spread between channels and mean
+    darkness 0..255."""
+    left, top, width, height = PLAY_BUTTON
+    frame = screen.grab(dialog[0] + left, dialog[1] + top, width, height)
+    blueness = 0
+    spread = 0
+    for y in range(height):
+        for x in range(width):
+            red, green, blue = frame.pixel(x, y)
+            blueness += blue - red
+            spread = max(spread, max(red, green, blue) - min(red, green, blue))
+    return blueness / (width * height), spread, frame.darkness((0, 0, width, height))
+
+
+def centred(size):
+    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2, size[0], size[1]
+
+
+def check_main_window_up(screen, device, window, shot):
+    geometry = window_geometry(window)
+    if geometry != (0, 0) + SCREEN:
+        fail("the main window is at %s, not full screen at 0,0 %dx%d" % (geometry, *SCREEN))
+    if visible_windows(SPLASH_TITLE):
+        fail("the splash dialog is still shown beside the main window")
+    subprocess.run(["import", "-window", "root", shot], check=True)
+    left, top = (SCREEN[0] - device.size[0]) // 2, (SCREEN[1] - device.size[1]) // 2
+    dark = device.dark_segments(screen.grab(left, top, *device.size))
+    if dark:
+        fail("segments not lit on the screen: %s" % dark)
+
+
+def first_start(program, settings, screen, device, shots):
+    print("first start: the dialog alone, Play grey and inert")
+    settings.clear()
+    program.start()
+    dialog = window_geometry(program.splash())
+    if dialog != centred(SPLASH_SIZE):
+        fail("the dialog is at %s, not centred at %s" % (dialog, centred(SPLASH_SIZE)))
+    main = visible_windows(MAIN_TITLE)
+    if not main:
+        fail("the main window is not shown, parked, behind the dialog")
+    left, top, width, height = window_geometry(main[0])
+    if left + width > 0 or top + height > 0:
+        fail("the main window is at %d,%d %dx%d, not parked off the screen" % (left, top, width, height))
+    settle()
+    subprocess.run(["import", "-window", "root", os.path.join(shots, "splash.png")], check=True)
+    if not only_white_outside(screen.grab(0, 0, *SCREEN), dialog):
+        fail("something besides the dialog shows on the screen")
+    blueness, spread, darkness = play_button_colour(screen, dialog)
+    if spread > 40 or darkness < 30:
+        fail("no grey Play picture before a driver is chosen (channels spread %d, darkness %.0f)"
+             % (spread, darkness))
+
+    for key in ("Return", "1"):
+        xdotool("key", key)
+        settle()
+        if window_geometry(program.splash()) != dialog or visible_windows(MAIN_TITLE) != main:
+            fail("%s changed the windows before a driver was chosen" % key)
+        if window_geometry(main[0])[:2] != (left, top):
+            fail("%s moved the main window before a driver was chosen" % key)
+        if settings.value("SoundMode") is not None or settings.value("SplashScreen") is not None:
+            fail("%s stored a choice before a driver was chosen" % key)
+
+    print("first start: \"(no sound)\" and Enter")
+    # The focus is on the driver list, which starts with no selection: the third Down selects its third entry.
+    for _ in range(3):
+        xdotool("key", "Down")
+    settle()
+    chosen_blueness, _, _ = play_button_colour(screen, dialog)
+    if chosen_blueness < blueness + 40:
+        fail("the Play picture did not turn blue once a driver was chosen")
+    xdotool("key", "Return")
+    check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "after-play.png"))
+    if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "1"):
+        fail("stored SoundMode=%s SplashScreen=%s, not 2 and 1 (the box was checked)"
+             % (settings.value("SoundMode"), settings.value("SplashScreen")))
+    program.stop()
+
+
+def escape(program, settings, before_first_start):
+    print("Escape on the dialog ends the run and stores nothing")
+    stored = settings.snapshot()
+    program.start()
+    program.splash()
+    settle()
+    xdotool("key", "Escape")
+    code = program.wait_exit()
+    if code != 0:
+        fail("the run ended with code %d after Escape" % code)
+    program.process = None
+    if before_first_start:
+        # Only the key set-up of the main window's creation has written, and none of the dialog's values.
+        if settings.value("SoundMode") is not None or settings.value("SplashScreen") is not None:
+            fail("Escape on a first start stored a driver or the splash choice")
+    elif settings.snapshot() != stored:
+        fail("Escape changed the settings file")
+
+
+def box_switched_off(program, settings, screen, device, shots):
+    print("the box switched off before Play")
+    program.start()
+    dialog = window_geometry(program.splash())
+    settle()
+    blueness, _, _ = play_button_colour(screen, dialog)
+    if blueness < 40:
+        fail("the Play picture is not blue with a stored driver")
+    # Tab leads from the driver list to the check box; Space switches it off.
+    xdotool("key", "Tab")
+    xdotool("key", "space")
+    settle()
+    xdotool("key", "Return")
+    check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "box-off.png"))
+    if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "0"):
+        fail("stored SoundMode=%s SplashScreen=%s, not 2 and 0"
+             % (settings.value("SoundMode"), settings.value("SplashScreen")))
+    program.stop()
+
+    print("the next start shows no dialog")
+    stored = settings.snapshot()
+    program.start()
+    window = program.main_window()
+    if visible_windows(SPLASH_TITLE):
+        fail("the dialog showed although it was switched off")
+    settle()
+    check_main_window_up(screen, device, window, os.path.join(shots, "direct.png"))
+    if settings.snapshot() != stored:
+        fail("the skipped dialog changed the stored settings")
+    program.stop()
+
+
+def main():
+    brelko = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp()
+    shots = sys.argv[2] if len(sys.argv) > 2 else work
+    os.makedirs(shots, exist_ok=True)
+    settings = Settings(work)
+
+    # Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
+                             "-nolisten", "tcp", "-wr"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+    program = Program(brelko, work, settings)
+    try:
+        device = Device(work, os.path.dirname(brelko))
+        screen = Screen()
+        settings.clear()
+        escape(program, settings, before_first_start=True)
+        first_start(program, settings, screen, device, shots)
+        escape(program, settings, before_first_start=False)
+        box_switched_off(program, settings, screen, device, shots)
+    finally:
+        program.stop()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    print("passed; screenshots in " + shots)
+
+
+if __name__ == "__main__":
+    main()
