@@ -15,6 +15,7 @@
 
 namespace brelko {
 
+class ContextMenu;
 class TForm1;
 class TAboutForm;
 class TKeysForm;
@@ -45,6 +46,7 @@ struct Program {
     bool FullscreenActive = true;
 
     TForm1* form1 = nullptr;
+    ContextMenu* contextMenu = nullptr;
     TAboutForm* aboutForm = nullptr;
     TKeysForm* keysForm = nullptr;
     TManualForm* manualForm = nullptr;

@@ -1,8 +1,12 @@
 #include "app/unit1.h"
 
+#include "app/context_menu.h"
+#include "app/game_menu.h"
+#include "app/game_menu_picture.h"
 #include "app/virtual_keys.h"
 #include "app/window_placement.h"
 #include "dialogs/splash.h"
+#include "display/qt_picture_loader.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -83,13 +87,28 @@ TForm1::TForm1(Program& program)
     setMouseTracking(true);
     resizeClient({562, 374});
     program_.face.onChange = [this](const Rect& rect) { faceChanged(rect); };
+    createGameMenuControls();
+    menu_ = std::make_unique<ContextMenu>(program_, *this);
+    program_.contextMenu = menu_.get();
+    shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
+    contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
+    gameMenuClicked = [this] { menu_->gameMenu().btn_game_menu_topClick(); };
     FormCreate();
+}
+
+// The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
+void TForm1::createGameMenuControls() {
+    Face& face = program_.face;
+    face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
+    face.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
+    face.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
 }
 
 // The face and the program outlive the window; neither may call into it afterwards.
 TForm1::~TForm1() {
     program_.face.onChange = nullptr;
     program_.form1 = nullptr;
+    program_.contextMenu = nullptr;
 }
 
 void TForm1::FormCreate() {
@@ -99,9 +118,11 @@ void TForm1::FormCreate() {
     handheld.segments.tables().build();
     program_.textStore.open();
     program_.FullscreenActive = program_.settings.readBool("FullscreenMode", true);
+    menu_->setFullscreenChecked(program_.FullscreenActive);
     loadSkin();
     GameMenuOpen = false;
     handheld.setUpKeys();
+    menu_->fillGameMenuItems();
     // Painting goes through the window's back buffer, so switching segments never flickers.
     handheld.HiScoreA = program_.settings.readInteger("HiScore1", handheld.HiScoreA);
     handheld.HiScoreB = program_.settings.readInteger("HiScore2", handheld.HiScoreB);

@@ -8,12 +8,15 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace brelko {
 
 // The main window: a frameless window showing the handheld's face. It hosts the face's painting and
 // routes the mouse and the keys to the handheld. Child widgets added to it (the in-window menu rows)
 // lie above the face.
+class ContextMenu;
+
 class TForm1 : public QWidget, public WindowFrame {
     Q_OBJECT
 
@@ -87,8 +90,11 @@ private:
     QPoint inImage(ImageId id, QPoint windowPos) const;
     void showCursorOf(ImageId id);
 
+    void createGameMenuControls();
+
     Program& program_;
     FaceCanvas canvas_;
+    std::unique_ptr<ContextMenu> menu_;
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
 };

@@ -1,0 +1,197 @@
+#include "app/context_menu.h"
+
+#include "app/game_menu.h"
+#include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace brelko {
+
+namespace {
+
+// The bare keys of the menu's shortcuts, as desktop virtual-key codes.
+constexpr int kF1 = 112;
+constexpr int kF2 = 113;
+constexpr int kF3 = 114;
+constexpr int kF4 = 115;
+constexpr int kF12 = 123;
+constexpr int kEscape = 27;
+
+} // namespace
+
+ContextMenu::ContextMenu(Program& program, TForm1& form) : program_(program), form_(form), pm_0_menu(&form) {
+    pm_1_about = addItem("About...", "F1", &ContextMenu::pm_1_aboutClick);
+    pm_2_readme = addItem("View 'Readme.txt'", "F2", &ContextMenu::pm_2_readmeClick);
+    pm_3_whatsnew = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::pm_3_whatsnewClick);
+    pm_4_manual = addItem("View manual", "F4", &ContextMenu::pm_4_manualClick);
+    pm_5_n1 = pm_0_menu.addSeparator();
+    pm_6_config = addItem("Edit configuration file", "", &ContextMenu::pm_6_configClick);
+    pm_7_keys = addItem("Key settings", "", &ContextMenu::pm_7_keysClick);
+    pm_8_hiscore = addItem("Reset Hiscores", "", &ContextMenu::pm_8_hiscoreClick);
+    pm_9_n2 = pm_0_menu.addSeparator();
+    pm_10_fullscreen = addItem("Display in fullscreen mode", "F12", &ContextMenu::pm_10_fullscreenClick);
+    pm_11_splashscreen =
+        addItem("Display splash screen at startup", "", &ContextMenu::pm_11_splashscreenClick);
+    pm_13_n3 = pm_0_menu.addSeparator();
+    pm_14_exit = addItem("Exit", "Esc", &ContextMenu::pm_14_exitClick);
+    pm_10_fullscreen->setCheckable(true);
+    pm_11_splashscreen->setCheckable(true);
+    pm_11_splashscreen->setChecked(true);
+    pm_0_menu.setDefaultAction(pm_1_about);
+    QFont bold = pm_1_about->font();
+    bold.setBold(true);
+    pm_1_about->setFont(bold);
+    connect(&pm_0_menu, &QMenu::aboutToShow, this, &ContextMenu::pm_0_menuPopup);
+    gameMenu_ = new GameMenu(program, form, *this);
+}
+
+ContextMenu::~ContextMenu() {
+    delete gameMenu_;
+}
+
+// The shortcut is shown beside the caption only; the main window's key handler runs it, so it works
+// exactly while that window has the keyboard.
+QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
+                              void (ContextMenu::*handler)()) {
+    QAction* item = pm_0_menu.addAction(shortcut.isEmpty() ? caption : caption + '\t' + shortcut);
+    item->setData(caption);
+    // Qt flips a check item before it reports the trigger; the commands set the check state themselves.
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        if (item->isCheckable()) {
+            item->setChecked(!item->isChecked());
+        }
+        (this->*handler)();
+    });
+    return item;
+}
+
+void ContextMenu::fillGameMenuItems() {
+    GameMenuItems = {pm_1_about,         pm_2_readme, pm_3_whatsnew, pm_4_manual, pm_5_n1,
+                     pm_6_config,        pm_7_keys,   pm_8_hiscore,  pm_9_n2,     pm_10_fullscreen,
+                     pm_11_splashscreen, pm_13_n3,    pm_14_exit};
+}
+
+void ContextMenu::popup(QPoint globalPos) {
+    pm_0_menu.popup(globalPos);
+}
+
+bool ContextMenu::shortcutKey(int virtualKey) {
+    void (ContextMenu::*command)() = nullptr;
+    switch (virtualKey) {
+    case kF1:
+        command = &ContextMenu::pm_1_aboutClick;
+        break;
+    case kF2:
+        command = &ContextMenu::pm_2_readmeClick;
+        break;
+    case kF3:
+        command = &ContextMenu::pm_3_whatsnewClick;
+        break;
+    case kF4:
+        command = &ContextMenu::pm_4_manualClick;
+        break;
+    case kF12:
+        command = &ContextMenu::pm_10_fullscreenClick;
+        break;
+    case kEscape:
+        command = &ContextMenu::pm_14_exitClick;
+        break;
+    default:
+        return false;
+    }
+    pm_0_menuPopup();
+    (this->*command)();
+    return true;
+}
+
+void ContextMenu::setFullscreenChecked(bool checked) {
+    pm_10_fullscreen->setChecked(checked);
+}
+void ContextMenu::setSplashChecked(bool checked) {
+    pm_11_splashscreen->setChecked(checked);
+}
+bool ContextMenu::fullscreenChecked() const {
+    return pm_10_fullscreen->isChecked();
+}
+bool ContextMenu::splashChecked() const {
+    return pm_11_splashscreen->isChecked();
+}
+
+void ContextMenu::pm_0_menuPopup() {
+    const bool boxChecked = program_.splashForm ? program_.splashForm->chb_splashscreen->isChecked() : true;
+    pm_11_splashscreen->setChecked(program_.settings.readBool("SplashScreen", boxChecked));
+    if (program_.FullscreenActive && form_.GameMenuOpen) {
+        form_.GameMenuOpen = false;
+        gameMenu_->Vid_Display_Game_Menu();
+    }
+}
+
+void ContextMenu::pm_1_aboutClick() {
+    program_.aboutForm->show();
+    program_.aboutForm->raise();
+    program_.aboutForm->activateWindow();
+}
+
+void ContextMenu::pm_2_readmeClick() {
+    program_.desktop.open("Readme.txt");
+}
+void ContextMenu::pm_3_whatsnewClick() {
+    program_.desktop.open("Whatsnew.txt");
+}
+
+void ContextMenu::pm_4_manualClick() {
+    program_.manualForm->show();
+    program_.manualForm->raise();
+    program_.manualForm->activateWindow();
+}
+
+void ContextMenu::pm_6_configClick() {
+    program_.desktop.open("Config.ini");
+}
+
+void ContextMenu::pm_7_keysClick() {
+    TKeysForm& keys = *program_.keysForm;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = keys.frameGeometry().size();
+    keys.move(std::max(0, (screen.width() - size.width()) / 2),
+              std::max(0, (screen.height() - size.height()) / 2));
+    keys.show();
+    form_.setEnabled(false);
+}
+
+void ContextMenu::pm_8_hiscoreClick() {
+    Handheld& handheld = program_.handheld;
+    handheld.HiScoreA = 0;
+    program_.settings.writeInteger("HiScore1", 0);
+    handheld.HiScoreB = 0;
+    program_.settings.writeInteger("HiScore2", 0);
+    program_.desktop.beep();
+}
+
+void ContextMenu::pm_10_fullscreenClick() {
+    program_.FullscreenActive = !program_.FullscreenActive;
+    pm_10_fullscreen->setChecked(program_.FullscreenActive);
+    form_.GameMenuOpen = false;
+    program_.settings.writeBool("FullscreenMode", program_.FullscreenActive);
+    form_.relayoutSkin();
+}
+
+void ContextMenu::pm_11_splashscreenClick() {
+    pm_11_splashscreen->setChecked(!pm_11_splashscreen->isChecked());
+    program_.settings.writeBool("SplashScreen", pm_11_splashscreen->isChecked());
+}
+
+void ContextMenu::pm_14_exitClick() {
+    program_.desktop.requestTermination();
+}
+
+} // namespace brelko

@@ -1,0 +1,133 @@
+#include "app/game_menu.h"
+
+#include "app/context_menu.h"
+#include "app/program.h"
+#include "app/unit1.h"
+
+#include <QAction>
+#include <QEnterEvent>
+#include <QFont>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace brelko {
+
+namespace {
+
+constexpr int kRowHeight = 32;
+constexpr int kRowWidth = 256;
+
+} // namespace
+
+GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QString caption = item->data().toString();
+    if (item->isSeparator()) {
+        return;
+    }
+    active_ = item->isEnabled();
+    QFont font("Liberation Sans");
+    font.setPixelSize(16);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+    setText("   " + caption + (item->isChecked() ? " [V]" : ""));
+    setCursor(Qt::PointingHandCursor);
+    setEnabled(active_);
+}
+
+void GameMenuRow::setOpaqueLook(bool opaque) {
+    setAutoFillBackground(opaque);
+    update();
+}
+
+void GameMenuRow::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    if (active_) {
+        setOpaqueLook(true);
+    }
+}
+
+void GameMenuRow::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    if (active_) {
+        setOpaqueLook(false);
+    }
+}
+
+void GameMenuRow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit rightPressed(event->globalPosition().toPoint());
+        return;
+    }
+    pressedInside_ = active_ && event->button() == Qt::LeftButton;
+}
+
+// A click is a left press and release inside the row; it comes before the release itself, as the menu
+// closes on the release after the row's command has run.
+void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!active_) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    pressedInside_ = false;
+    emit released(event->button());
+}
+
+GameMenu::GameMenu(Program& program, TForm1& form, ContextMenu& menu)
+    : program_(program), form_(form), menu_(menu) {}
+
+void GameMenu::btn_game_menu_topClick() {
+    form_.GameMenuOpen = !form_.GameMenuOpen;
+    Vid_Display_Game_Menu();
+}
+
+void GameMenu::Vid_Display_Game_Menu() {
+    Face& face = program_.face;
+    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
+    if (!form_.GameMenuOpen) {
+        // A row may be closing the menu from inside its own release event: it is deleted once that event
+        // has been delivered, and hidden at once.
+        for (GameMenuRow*& row : GameMenuRows) {
+            if (row) {
+                row->hide();
+                row->deleteLater();
+                row = nullptr;
+            }
+        }
+        face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 36, 32});
+        return;
+    }
+    for (int i = 1; i <= 13; ++i) {
+        QAction* item = menu_.GameMenuItems[i - 1];
+        auto* row = new GameMenuRow(&form_, item);
+        GameMenuRows[i] = row;
+        row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
+        if (!item->isSeparator() && item->isEnabled()) {
+            connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
+            connect(row, &GameMenuRow::released, this, &GameMenu::la_menu_itemMouseUp);
+        }
+        connect(row, &GameMenuRow::rightPressed, &form_, [this](QPoint globalPos) {
+            if (form_.contextMenuRequested) {
+                form_.contextMenuRequested(globalPos);
+            }
+        });
+        row->show();
+        row->raise();
+    }
+    face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 256, 448});
+}
+
+void GameMenu::la_menu_itemMouseUp(Qt::MouseButton button) {
+    if (button == Qt::LeftButton && form_.GameMenuOpen) {
+        form_.GameMenuOpen = false;
+        Vid_Display_Game_Menu();
+    }
+}
+
+} // namespace brelko

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <array>
+
+class QAction;
+
+namespace brelko {
+
+struct Program;
+class TForm1;
+class ContextMenu;
+
+// One text row of the open in-window game menu. Its click (press and release inside the row) runs the
+// mirrored menu item's command; the left release then closes the menu.
+class GameMenuRow : public QLabel {
+    Q_OBJECT
+
+public:
+    GameMenuRow(QWidget* parent, QAction* item);
+
+    void setOpaqueLook(bool opaque);
+
+signals:
+    void clicked();
+    void released(Qt::MouseButton button);
+    void rightPressed(QPoint globalPos);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool active_ = false;
+    bool pressedInside_ = false;
+};
+
+// The in-window game menu of the full-screen layout: the symbol at the window's top-left corner unfolds
+// into a translucent panel with one row per context-menu item.
+class GameMenu : public QObject {
+    Q_OBJECT
+
+public:
+    GameMenu(Program& program, TForm1& form, ContextMenu& menu);
+
+    void btn_game_menu_topClick();
+    // Brings the rows into the state GameMenuOpen holds.
+    void Vid_Display_Game_Menu();
+
+    // The rows while the menu is open, else null.
+    const std::array<GameMenuRow*, 14>& rows() const { return GameMenuRows; }
+
+private:
+    void la_menu_itemMouseUp(Qt::MouseButton button);
+
+    Program& program_;
+    TForm1& form_;
+    ContextMenu& menu_;
+    std::array<GameMenuRow*, 14> GameMenuRows{};
+};
+
+} // namespace brelko
