@@ -27,8 +27,9 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
         return;
     }
     active_ = item->isEnabled();
+    // A 16-pixel character cell: the glyphs' em is the cell less the font's leading.
     QFont font("Liberation Sans");
-    font.setPixelSize(16);
+    font.setPixelSize(14);
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::white);

@@ -15,7 +15,6 @@ QImage drawGameMenuPicture() {
     }
     QFont font("Liberation Sans");
     font.setPixelSize(16);
-    font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(36, 0, 89, 32), Qt::AlignLeft | Qt::AlignVCenter, "Game menu");
