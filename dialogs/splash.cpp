@@ -1,5 +1,6 @@
 #include "dialogs/splash.h"
 
+#include "app/context_menu.h"
 #include "app/program.h"
 #include "app/unit1.h"
 #include "dialogs/click_label.h"
@@ -174,6 +175,7 @@ void TSplashForm::btn_playClick() {
         return;
     }
     program_.settings.writeBool("SplashScreen", chb_splashscreen->isChecked());
+    program_.contextMenu->setSplashChecked(chb_splashscreen->isChecked());
     program_.form1->centre();
     if (!program_.form1->isVisible()) {
         program_.form1->show();

@@ -1,3 +1,4 @@
+#include "app/context_menu.h"
 #include "app/window_placement.h"
 #include "dialogs/click_label.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -124,6 +125,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     splash().chb_splashscreen->setChecked(false);
     keyOnList(Qt::Key_Return);
     EXPECT_EQ(stored("SplashScreen"), "0");
+    EXPECT_FALSE(program().contextMenu->splashChecked());
 
     start();
     EXPECT_FALSE(program().SplashPending);
@@ -133,6 +135,8 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_EQ(splash().cb_sound->currentIndex(), kNoSound);
+    // The menu's check mark follows the box already, before the menu ever opens.
+    EXPECT_FALSE(program().contextMenu->splashChecked());
     // The first activation finds nothing left to show.
     mainWindow().FormActivate();
     EXPECT_FALSE(splash().isVisible());
