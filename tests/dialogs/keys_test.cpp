@@ -69,6 +69,7 @@ TEST_F(KeysTest, ListsOfferTheFortyKeysAndShowTheDefaultBindings) {
     EXPECT_TRUE(keys().btn_accept->isEnabled());
 }
 
+// An entry of null leaves the list without a selection.
 struct ConflictCase {
     const char* name;
     std::vector<std::pair<int, const char*>> picks;
@@ -81,21 +82,27 @@ TEST_P(KeysConflictTest, SharedKeysTurnRedAndBlockAccept) {
     start();
     open();
     for (const auto& [list, entry] : GetParam().picks) {
-        pick(list, entry);
+        if (entry == nullptr) {
+            keys().lists[list]->setCurrentIndex(-1);
+        } else {
+            pick(list, entry);
+        }
     }
     EXPECT_EQ(redLabels(), GetParam().red) << GetParam().name;
     EXPECT_EQ(keys().btn_accept->isEnabled(), GetParam().red.empty()) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, KeysConflictTest,
-                         testing::Values(ConflictCase{"NE on Game A's key", {{4, "1"}}, {0, 4}},
-                                         ConflictCase{"NE moved away again", {{4, "1"}, {4, "Z"}}, {}},
-                                         ConflictCase{"Game A moved instead", {{4, "1"}, {0, "P"}}, {}},
-                                         ConflictCase{"three on one key", {{1, "Q"}, {6, "Q"}}, {1, 3, 6}},
-                                         ConflictCase{
-                                             "one of three fixed", {{1, "Q"}, {6, "Q"}, {3, "W"}}, {1, 6}},
-                                         ConflictCase{"two pairs", {{1, "1"}, {6, "A"}}, {0, 1, 5, 6}},
-                                         ConflictCase{"swap through a conflict", {{0, "2"}, {1, "1"}}, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Picks, KeysConflictTest,
+    testing::Values(ConflictCase{"NE on Game A's key", {{4, "1"}}, {0, 4}},
+                    ConflictCase{"NE moved away again", {{4, "1"}, {4, "Z"}}, {}},
+                    ConflictCase{"Game A moved instead", {{4, "1"}, {0, "P"}}, {}},
+                    ConflictCase{"three on one key", {{1, "Q"}, {6, "Q"}}, {1, 3, 6}},
+                    ConflictCase{"one of three fixed", {{1, "Q"}, {6, "Q"}, {3, "W"}}, {1, 6}},
+                    ConflictCase{"two pairs", {{1, "1"}, {6, "A"}}, {0, 1, 5, 6}},
+                    ConflictCase{"swap through a conflict", {{0, "2"}, {1, "1"}}, {}},
+                    ConflictCase{"two lists left empty", {{2, nullptr}, {5, nullptr}}, {2, 5}},
+                    ConflictCase{"one list left empty", {{2, nullptr}}, {}}));
 
 TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     start();
