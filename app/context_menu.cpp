@@ -6,13 +6,12 @@
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
+#include "dialogs/screen_centring.h"
 #include "dialogs/splash.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace brelko {
 
@@ -159,12 +158,10 @@ void ContextMenu::pm_6_configClick() {
 }
 
 void ContextMenu::pm_7_keysClick() {
+    // Centred once shown, when its frame is known.
     TKeysForm& keys = *program_.keysForm;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize size = keys.frameGeometry().size();
-    keys.move(std::max(0, (screen.width() - size.width()) / 2),
-              std::max(0, (screen.height() - size.height()) / 2));
     keys.show();
+    centreOnScreen(keys);
     form_.setEnabled(false);
 }
 

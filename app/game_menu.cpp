@@ -125,7 +125,7 @@ void GameMenu::Vid_Display_Game_Menu() {
 }
 
 void GameMenu::la_menu_itemMouseUp(Qt::MouseButton button) {
-    if (button == Qt::LeftButton && form_.GameMenuOpen) {
+    if (button == Qt::LeftButton) {
         form_.GameMenuOpen = false;
         Vid_Display_Game_Menu();
     }

@@ -1,0 +1,357 @@
+#include "app/context_menu.h"
+#include "app/game_menu.h"
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+#include "tests/app/qt_application.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brelko {
+namespace {
+
+// A 60 x 40 skin with a GAME A indicator, enough to tell the layouts apart.
+constexpr const char* kConfig = R"([Common]
+SkinDir=Skin\
+GameWidth=60
+GameHeight=40
+[Fullscreen]
+BgColor=$00400000
+[VideoMode]
+TranspColor=$00ff00ff
+[Image1]
+Filename=body.png
+Width=60
+Height=40
+[Image18]
+Filename=game_a.png
+Left=22
+Top=14
+Width=6
+Height=4
+)";
+
+// Records what the shell was asked to open instead of starting a program.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList names;
+
+public slots:
+    void open(const QUrl& url) { names << QDir::current().relativeFilePath(url.toLocalFile()); }
+};
+
+QSize screen() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+class ContextMenuTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        settingsHome = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        test::application();
+        skinDir = new QTemporaryDir;
+        QFile config(skinDir->path() + "/Config.ini");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(kConfig);
+        config.close();
+        ASSERT_TRUE(QDir(skinDir->path()).mkdir("Skin"));
+        QImage body(60, 40, QImage::Format_ARGB32);
+        body.fill(Qt::gray);
+        ASSERT_TRUE(body.save(skinDir->path() + "/Skin/body.png"));
+        QImage indicator(6, 4, QImage::Format_ARGB32);
+        indicator.fill(Qt::black);
+        ASSERT_TRUE(indicator.save(skinDir->path() + "/Skin/game_a.png"));
+    }
+
+    static void TearDownTestSuite() {
+        delete skinDir;
+        delete settingsHome;
+    }
+
+    void SetUp() override {
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
+        stored.clear();
+        stored.setValue("SoundMode", "2");
+        stored.setValue("SplashScreen", "0");
+        stored.sync();
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(skinDir->path());
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+        start();
+    }
+
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("file");
+        splash.reset();
+        manual.reset();
+        keys.reset();
+        about.reset();
+        form.reset();
+        program.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    // The start-up of a whole run; the stored driver and the switched-off splash bring the device up.
+    void start() {
+        program = std::make_unique<Program>();
+        program->paths.configPath = (skinDir->path() + "/Config.ini").toStdString();
+        form = std::make_unique<TForm1>(*program);
+        about = std::make_unique<TAboutForm>(*program);
+        program->aboutForm = about.get();
+        keys = std::make_unique<TKeysForm>(*program);
+        program->keysForm = keys.get();
+        manual = std::make_unique<TManualForm>(*program);
+        program->manualForm = manual.get();
+        splash = std::make_unique<TSplashForm>(*program);
+        program->splashForm = splash.get();
+    }
+
+    ContextMenu& menu() { return *program->contextMenu; }
+    Handheld& handheld() { return program->handheld; }
+    QString stored(const char* name) {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
+            .value(name)
+            .toString();
+    }
+
+    void key(int qtKey, QEvent::Type type = QEvent::KeyPress) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &event);
+    }
+
+    // A left press at one point and its release at another, in the coordinates of the widget pressed.
+    static void click(QWidget& widget, QPoint press, QPoint release,
+                      Qt::MouseButton button = Qt::LeftButton) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(press), QPointF(widget.mapToGlobal(press)), button,
+                         button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(release), QPointF(widget.mapToGlobal(release)),
+                       button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &up);
+    }
+
+    void openGameMenu() {
+        click(*form, {10, 10}, {10, 10});
+        ASSERT_TRUE(form->GameMenuOpen);
+    }
+
+    GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+
+    static inline QTemporaryDir* settingsHome = nullptr;
+    static inline QTemporaryDir* skinDir = nullptr;
+    QString previousDir;
+    OpenedFiles opened;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TAboutForm> about;
+    std::unique_ptr<TKeysForm> keys;
+    std::unique_ptr<TManualForm> manual;
+    std::unique_ptr<TSplashForm> splash;
+};
+
+TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
+    const char* captions[] = {"About...",
+                              "View 'Readme.txt'",
+                              "View 'Whatsnew.txt'",
+                              "View manual",
+                              "",
+                              "Edit configuration file",
+                              "Key settings",
+                              "Reset Hiscores",
+                              "",
+                              "Display in fullscreen mode",
+                              "Display splash screen at startup",
+                              "",
+                              "Exit"};
+    for (int i = 0; i < 13; ++i) {
+        QAction* item = menu().GameMenuItems[i];
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->isSeparator(), captions[i][0] == '\0') << i;
+        if (!item->isSeparator()) {
+            EXPECT_EQ(item->data().toString(), QString(captions[i])) << i;
+            EXPECT_FALSE(item->text().contains('&')) << i;
+        }
+    }
+    EXPECT_EQ(menu().menu().defaultAction(), menu().GameMenuItems[0]);
+    EXPECT_TRUE(menu().GameMenuItems[9]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[10]->isCheckable());
+    EXPECT_EQ(menu().fullscreenChecked(), program->FullscreenActive);
+}
+
+TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
+    handheld().CurrentMode = ModeTime1;
+    handheld().Gam_Set_Mode();
+    key(Qt::Key_F2);
+    key(Qt::Key_F3);
+    EXPECT_EQ(opened.names, QStringList({"Readme.txt", "Whatsnew.txt"}));
+    key(Qt::Key_F1);
+    EXPECT_TRUE(about->isVisible());
+    key(Qt::Key_F4);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_EQ(handheld().CurrentMode, ModeTime1);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(program->desktop.terminationRequested());
+    EXPECT_EQ(handheld().CurrentMode, ModeTime1);
+}
+
+TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
+    menu().GameMenuItems[5]->trigger();
+    EXPECT_EQ(opened.names, QStringList({"Config.ini"}));
+}
+
+TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
+    ASSERT_TRUE(program->FullscreenActive);
+    handheld().CurrentMode = ModeGameA;
+    handheld().Gam_Set_Mode();
+    ASSERT_TRUE(handheld().Timer_Game->enabled());
+    key(Qt::Key_F12);
+    EXPECT_FALSE(program->FullscreenActive);
+    EXPECT_FALSE(menu().fullscreenChecked());
+    EXPECT_EQ(stored("FullscreenMode"), "0");
+    EXPECT_EQ(form->size(), QSize(60, 40));
+    EXPECT_EQ(form->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
+    EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_top).visible);
+    key(Qt::Key_F12);
+    EXPECT_TRUE(program->FullscreenActive);
+    EXPECT_EQ(stored("FullscreenMode"), "1");
+    EXPECT_EQ(form->size(), screen());
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
+    EXPECT_EQ(handheld().CurrentMode, ModeGameA);
+    EXPECT_TRUE(handheld().Timer_Game->enabled());
+}
+
+TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
+    openGameMenu();
+    ASSERT_NE(row(1), nullptr);
+    key(Qt::Key_F12);
+    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_EQ(row(1), nullptr);
+    EXPECT_FALSE(program->FullscreenActive);
+}
+
+TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
+    handheld().HiScoreA = 57;
+    program->settings.writeInteger("HiScore1", 57);
+    program->settings.writeInteger("HiScore2", 12);
+    handheld().CurrentMode = ModeGameAReady;
+    handheld().Gam_Set_Mode();
+    const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
+    const PictureRef tensBefore = program->face.image(ImageId::im_panel_digit_pos_3).picture;
+    menu().GameMenuItems[7]->trigger();
+    EXPECT_EQ(handheld().HiScoreA, 0);
+    EXPECT_EQ(handheld().HiScoreB, 0);
+    EXPECT_EQ(stored("HiScore1"), "0");
+    EXPECT_EQ(stored("HiScore2"), "0");
+    EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_4).picture, onesBefore);
+    EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_3).picture, tensBefore);
+}
+
+TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
+    menu().pm_0_menuPopup();
+    EXPECT_FALSE(menu().splashChecked());
+    menu().GameMenuItems[10]->trigger();
+    EXPECT_TRUE(menu().splashChecked());
+    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_FALSE(splash->chb_splashscreen->isChecked());
+
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50").remove("SplashScreen");
+    splash->chb_splashscreen->setChecked(true);
+    menu().setSplashChecked(false);
+    menu().pm_0_menuPopup();
+    EXPECT_TRUE(menu().splashChecked());
+}
+
+TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
+    menu().GameMenuItems[6]->trigger();
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_FALSE(form->isEnabled());
+    const QSize size = keys->frameGeometry().size();
+    EXPECT_EQ(keys->pos(), QPoint(std::max(0, (screen().width() - size.width()) / 2),
+                                  std::max(0, (screen().height() - size.height()) / 2)));
+}
+
+TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
+    openGameMenu();
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 448}));
+    EXPECT_EQ(row(1)->text(), QString("   About..."));
+    EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
+    EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
+    for (int i : {5, 9, 12}) {
+        EXPECT_TRUE(row(i)->text().isEmpty()) << i;
+    }
+    for (int i = 1; i <= 13; ++i) {
+        EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
+    }
+    click(*form, {10, 10}, {10, 10});
+    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_EQ(row(1), nullptr);
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
+}
+
+TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
+    openGameMenu();
+    click(*row(2), {20, 10}, {20, 40});
+    EXPECT_TRUE(opened.names.isEmpty());
+    EXPECT_FALSE(form->GameMenuOpen);
+
+    openGameMenu();
+    click(*row(2), {20, 10}, {30, 12}, Qt::RightButton);
+    EXPECT_TRUE(opened.names.isEmpty());
+
+    openGameMenu();
+    click(*row(2), {20, 10}, {30, 12});
+    EXPECT_EQ(opened.names, QStringList({"Readme.txt"}));
+    EXPECT_FALSE(form->GameMenuOpen);
+}
+
+TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
+    openGameMenu();
+    click(*row(5), {20, 10}, {20, 10});
+    EXPECT_TRUE(form->GameMenuOpen);
+    click(*form, {80, 16}, {80, 16});
+    EXPECT_TRUE(form->GameMenuOpen);
+    EXPECT_TRUE(opened.names.isEmpty());
+}
+
+TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
+    openGameMenu();
+    click(*row(10), {20, 10}, {20, 10});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(program->FullscreenActive);
+    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_EQ(row(10), nullptr);
+    EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_background).visible);
+}
+
+TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
+    menu().GameMenuItems[6]->trigger();
+    ASSERT_FALSE(form->isEnabled());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &escape);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+}
+
+} // namespace
+} // namespace brelko
+
+#include "context_menu_test.moc"
