@@ -1,0 +1,252 @@
+// The rhythm of Game A in the real program: the five windows created as the program entry creates them,
+// the main window shown, Qt's precise timers and event loop. For the bands 0-99 (500 ms) and 100-199
+// (440 ms) it runs a game of N ticks (200 by default, or the first argument) and reports the error of
+// every tick's period against the nominal interval, and the cost of one tick: Timer_GameTimer plus the
+// repaint of the rectangles it changed.
+//
+// The game is kept going by a perfect player, not by changing the rules: after each tick, when an item
+// waits at a station the hero does not stand at, the player presses and releases that station's
+// direction button, so the next tick catches it. A player that good leaves its band in time; the only
+// liberty taken is to lower the score by 60 between two ticks before a catch could take it out of the
+// band, which keeps the item limit and the interval of the band and leaves the timer alone.
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb shows the
+// cost of painting to a real X server).
+#include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+using namespace brelko;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Nearest-rank percentile of a sample, 0 < p <= 1.
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
+    return values[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// The five windows created as the program entry creates them; the stored settings make the splash skip
+// itself, so its play action centres the main window and lights every segment.
+struct Started {
+    Program program;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TAboutForm> about;
+    std::unique_ptr<TKeysForm> keys;
+    std::unique_ptr<TManualForm> manual;
+    std::unique_ptr<TSplashForm> splash;
+
+    Started() {
+        program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
+        form1 = std::make_unique<TForm1>(program);
+        about = std::make_unique<TAboutForm>(program);
+        program.aboutForm = about.get();
+        keys = std::make_unique<TKeysForm>(program);
+        program.keysForm = keys.get();
+        manual = std::make_unique<TManualForm>(program);
+        program.manualForm = manual.get();
+        splash = std::make_unique<TSplashForm>(program);
+        program.splashForm = splash.get();
+        form1->show();
+        QApplication::processEvents();
+    }
+};
+
+// The direction button that leads to a station, pressed and released.
+void pressStation(Handheld& handheld, int row, int column) {
+    if (row == 1) {
+        column == 4 ? handheld.Inp_1_nw_down() : handheld.Inp_2_ne_down();
+        column == 4 ? handheld.Inp_1_nw_up() : handheld.Inp_2_ne_up();
+    } else {
+        column == 4 ? handheld.Inp_3_sw_down() : handheld.Inp_4_se_down();
+        column == 4 ? handheld.Inp_3_sw_up() : handheld.Inp_4_se_up();
+    }
+}
+
+// After a tick at most one item waits unattended at a station; the player goes there.
+void playPerfectly(Handheld& handheld) {
+    for (int row = 1; row <= 2; ++row) {
+        for (int column : {4, 7}) {
+            if (handheld.ItemLanes[row][column] == CellItem &&
+                !(handheld.HeroRow == row && handheld.HeroColumn == column)) {
+                pressStation(handheld, row, column);
+                return;
+            }
+        }
+    }
+}
+
+struct BandResult {
+    std::vector<double> periodErrorsMs;
+    std::vector<double> handlerUs;
+    std::vector<double> repaintUs;
+    int lowestScore = 0;
+    int highestScore = 0;
+};
+
+// One game of Game A from its ready mode, started at startScore, until `ticks` ticks have fired.
+// Returns false when a miss ended the game early.
+bool runBand(Started& run, int startScore, int nominalMs, int ticks, BandResult& result) {
+    Handheld& handheld = run.program.handheld;
+    TForm1& form = *run.form1;
+    QEventLoop loop;
+    Clock::time_point previous;
+    bool missed = false;
+    // A band's top: two catches in one tick (before and after the advance) must not leave it.
+    const int bandTop = startScore + 99;
+    result.lowestScore = startScore;
+    result.highestScore = startScore;
+
+    const std::function<void()> ready = handheld.Timer_Game_Start->onTimer;
+    handheld.Timer_Game_Start->onTimer = [&] {
+        ready();
+        if (!handheld.Timer_Game->enabled()) {
+            return;
+        }
+        if (startScore != 0) {
+            // A catch that sets a new score band restarts the game timer at once.
+            handheld.Score = startScore;
+            handheld.segments.Vid_Show_Panel_Score(handheld.Score, true);
+            handheld.Gam_Set_Level();
+        }
+        previous = Clock::now();
+    };
+
+    const std::function<void()> tick = handheld.Timer_Game->onTimer;
+    handheld.Timer_Game->onTimer = [&] {
+        const Clock::time_point fired = Clock::now();
+        result.periodErrorsMs.push_back(msBetween(previous, fired) - nominalMs);
+        previous = fired;
+        if (handheld.Score >= bandTop - 1) {
+            handheld.Score -= 60;
+        }
+        tick();
+        const Clock::time_point ticked = Clock::now();
+        QApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+        const Clock::time_point painted = Clock::now();
+        result.handlerUs.push_back(msBetween(fired, ticked) * 1000);
+        result.repaintUs.push_back(msBetween(ticked, painted) * 1000);
+        result.lowestScore = std::min(result.lowestScore, handheld.Score);
+        result.highestScore = std::max(result.highestScore, handheld.Score);
+        if (handheld.Timer_Miss->enabled()) {
+            missed = true;
+            loop.quit();
+            return;
+        }
+        if (static_cast<int>(result.periodErrorsMs.size()) == ticks) {
+            loop.quit();
+            return;
+        }
+        playPerfectly(handheld);
+    };
+
+    handheld.CurrentMode = ModeGameAReady;
+    handheld.Gam_Set_Mode();
+    loop.exec();
+    handheld.Gam_Stop_All_Timers();
+    handheld.Timer_Game_Start->onTimer = ready;
+    handheld.Timer_Game->onTimer = tick;
+    return !missed;
+}
+
+void report(const char* band, int nominalMs, const BandResult& result) {
+    std::vector<double> absolute;
+    std::vector<double> costUs;
+    for (std::size_t i = 0; i < result.periodErrorsMs.size(); ++i) {
+        absolute.push_back(std::fabs(result.periodErrorsMs[i]));
+        costUs.push_back(result.handlerUs[i] + result.repaintUs[i]);
+    }
+    std::printf("band %s: nominal %d ms, %zu periods, scores %d..%d\n", band, nominalMs,
+                result.periodErrorsMs.size(), result.lowestScore, result.highestScore);
+    const auto [earliest, latest] =
+        std::minmax_element(result.periodErrorsMs.begin(), result.periodErrorsMs.end());
+    // The timer keeps its schedule: a late firing makes one period long and the next one short, while
+    // the sum of the errors is how far the last tick lies from the schedule set at the game's start.
+    const double drift = std::accumulate(result.periodErrorsMs.begin(), result.periodErrorsMs.end(), 0.0);
+    std::printf(
+        "  period error ms: median %+.3f, p99 |error| %.3f, earliest %+.3f, latest %+.3f, drift %+.3f\n",
+        percentile(result.periodErrorsMs, 0.5), percentile(absolute, 0.99), *earliest, *latest, drift);
+    std::printf("  tick cost us: median %.1f, p99 %.1f (handler with its canvas recomposition: median %.1f, "
+                "p99 %.1f; repaint: median %.1f, p99 %.1f)\n",
+                percentile(costUs, 0.5), percentile(costUs, 0.99), percentile(result.handlerUs, 0.5),
+                percentile(result.handlerUs, 0.99), percentile(result.repaintUs, 0.5),
+                percentile(result.repaintUs, 0.99));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int ticks = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (ticks <= 0) {
+        std::fprintf(stderr, "usage: %s [ticks per band]\n", argv[0]);
+        return 2;
+    }
+    // Without the skin the program would stop at its modal error box.
+    if (!QFile::exists(QStringLiteral(BRELKO_DEFAULT_RUN_DIR "/Config.ini"))) {
+        std::fprintf(stderr, "game_rhythm_bench: no Config.ini in %s; build the brelko_skin target first\n",
+                     BRELKO_DEFAULT_RUN_DIR);
+        return 1;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    // A throw-away settings folder: windowed, no sound, no splash, as a returning user starts.
+    QTemporaryDir settingsHome;
+    QDir(settingsHome.path()).mkpath("Orvantis");
+    QFile conf(settingsHome.path() + "/Orvantis/Brelko50.conf");
+    if (!conf.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "game_rhythm_bench: cannot write the settings in %s\n",
+                     qPrintable(settingsHome.path()));
+        return 1;
+    }
+    conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n");
+    conf.close();
+    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
+    QDir::setCurrent(BRELKO_DEFAULT_RUN_DIR);
+
+    QApplication app(argc, argv);
+    Started run;
+    std::printf("platform %s, window %dx%d, %d ticks per band\n", qPrintable(QGuiApplication::platformName()),
+                run.form1->width(), run.form1->height(), ticks);
+
+    struct Band {
+        const char* name;
+        int startScore;
+        int nominalMs;
+    };
+    for (const Band& band : {Band{"0-99", 0, 500}, Band{"100-199", 100, 440}}) {
+        BandResult result;
+        if (!runBand(run, band.startScore, band.nominalMs, ticks, result)) {
+            std::fprintf(stderr, "game_rhythm_bench: a miss ended the %s game after %zu ticks\n", band.name,
+                         result.periodErrorsMs.size());
+            return 1;
+        }
+        report(band.name, band.nominalMs, result);
+    }
+    return 0;
+}
