@@ -49,6 +49,10 @@ def visible_windows(title):
                           text=True).stdout.split()
 
 
+def focused_window():
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+
+
 def wait_for(what, condition):
     deadline = time.time() + WAIT
     while time.time() < deadline:
@@ -60,7 +64,7 @@ def wait_for(what, condition):
 
 
 def settle():
-    """Lets key events reach the program and its repaint reach the screen."""
+    """Gives a key time to have an effect, before checking that it had none."""
     time.sleep(0.6)
 
 
@@ -106,7 +110,10 @@ class Program:
         return wait_for("the main window did not appear", lambda: (visible_windows(MAIN_TITLE) or [None])[0])
 
     def splash(self):
-        return wait_for("the splash dialog did not appear", lambda: (visible_windows(SPLASH_TITLE) or [None])[0])
+        """The dialog once it is shown and holds the keyboard, so that the keys sent next reach it."""
+        window = wait_for("the splash dialog did not appear", lambda: (visible_windows(SPLASH_TITLE) or [None])[0])
+        wait_for("the splash dialog did not take the keyboard", lambda: focused_window() == window)
+        return window
 
     def wait_exit(self):
         try:
@@ -214,16 +221,25 @@ def centred(size):
 
 
 def check_main_window_up(screen, device, window, shot):
-    geometry = window_geometry(window)
-    if geometry != (0, 0) + SCREEN:
-        fail("the main window is at %s, not full screen at 0,0 %dx%d" % (geometry, *SCREEN))
+    """Waits for the main window to stand full screen with every segment lit, then takes the shot."""
+    left, top = (SCREEN[0] - device.size[0]) // 2, (SCREEN[1] - device.size[1]) // 2
+    seen = {}
+
+    def up():
+        seen["geometry"] = window_geometry(window)
+        seen["dark"] = device.dark_segments(screen.grab(left, top, *device.size))
+        return seen["geometry"] == (0, 0) + SCREEN and not seen["dark"]
+
+    deadline = time.time() + WAIT
+    while not up():
+        if time.time() > deadline:
+            if seen["geometry"] != (0, 0) + SCREEN:
+                fail("the main window is at %s, not full screen at 0,0 %dx%d" % ((seen["geometry"],) + SCREEN))
+            fail("segments not lit on the screen: %s" % seen["dark"])
+        time.sleep(0.1)
     if visible_windows(SPLASH_TITLE):
         fail("the splash dialog is still shown beside the main window")
     subprocess.run(["import", "-window", "root", shot], check=True)
-    left, top = (SCREEN[0] - device.size[0]) // 2, (SCREEN[1] - device.size[1]) // 2
-    dark = device.dark_segments(screen.grab(left, top, *device.size))
-    if dark:
-        fail("segments not lit on the screen: %s" % dark)
 
 
 def first_start(program, settings, screen, device, shots):
@@ -239,14 +255,14 @@ def first_start(program, settings, screen, device, shots):
     left, top, width, height = window_geometry(main[0])
     if left + width > 0 or top + height > 0:
         fail("the main window is at %d,%d %dx%d, not parked off the screen" % (left, top, width, height))
-    settle()
+    # The dialog has painted once its Play picture shows.
+    wait_for("the dialog shows no Play picture", lambda: play_button_colour(screen, dialog)[2] > 30)
     subprocess.run(["import", "-window", "root", os.path.join(shots, "splash.png")], check=True)
     if not only_white_outside(screen.grab(0, 0, *SCREEN), dialog):
         fail("something besides the dialog shows on the screen")
-    blueness, spread, darkness = play_button_colour(screen, dialog)
-    if spread > 40 or darkness < 30:
-        fail("no grey Play picture before a driver is chosen (channels spread %d, darkness %.0f)"
-             % (spread, darkness))
+    blueness, spread, _ = play_button_colour(screen, dialog)
+    if spread > 40:
+        fail("the Play picture is not grey before a driver is chosen (channels spread %d)" % spread)
 
     for key in ("Return", "1"):
         xdotool("key", key)
@@ -262,10 +278,8 @@ def first_start(program, settings, screen, device, shots):
     # The focus is on the driver list, which starts with no selection: the third Down selects its third entry.
     for _ in range(3):
         xdotool("key", "Down")
-    settle()
-    chosen_blueness, _, _ = play_button_colour(screen, dialog)
-    if chosen_blueness < blueness + 40:
-        fail("the Play picture did not turn blue once a driver was chosen")
+    wait_for("the Play picture did not turn blue once a driver was chosen",
+             lambda: play_button_colour(screen, dialog)[0] > blueness + 40)
     xdotool("key", "Return")
     check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "after-play.png"))
     if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "1"):
@@ -279,7 +293,6 @@ def escape(program, settings, before_first_start):
     stored = settings.snapshot()
     program.start()
     program.splash()
-    settle()
     xdotool("key", "Escape")
     code = program.wait_exit()
     if code != 0:
@@ -297,14 +310,10 @@ def box_switched_off(program, settings, screen, device, shots):
     print("the box switched off before Play")
     program.start()
     dialog = window_geometry(program.splash())
-    settle()
-    blueness, _, _ = play_button_colour(screen, dialog)
-    if blueness < 40:
-        fail("the Play picture is not blue with a stored driver")
+    wait_for("the Play picture is not blue with a stored driver", lambda: play_button_colour(screen, dialog)[0] > 40)
     # Tab leads from the driver list to the check box; Space switches it off.
     xdotool("key", "Tab")
     xdotool("key", "space")
-    settle()
     xdotool("key", "Return")
     check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "box-off.png"))
     if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "0"):
@@ -318,7 +327,6 @@ def box_switched_off(program, settings, screen, device, shots):
     window = program.main_window()
     if visible_windows(SPLASH_TITLE):
         fail("the dialog showed although it was switched off")
-    settle()
     check_main_window_up(screen, device, window, os.path.join(shots, "direct.png"))
     if settings.snapshot() != stored:
         fail("the skipped dialog changed the stored settings")
