@@ -162,6 +162,7 @@ void ContextMenu::pm_7_keysClick() {
     TKeysForm& keys = *program_.keysForm;
     keys.show();
     centreOnScreen(keys);
+    keys.activateWindow();
     form_.setEnabled(false);
 }
 
