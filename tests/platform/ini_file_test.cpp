@@ -173,7 +173,9 @@ TEST_F(IniLoadTest, HugeFileIsReadOnlyUpToItsLimit) {
 }
 
 TEST(IniFileTest, OneEndlessLineIsNotACrash) {
-    const IniFile ini = IniFile::parse("[" + std::string(1 << 20, 'a'));
+    std::string line(1 << 20, 'a');
+    line.front() = '[';
+    const IniFile ini = IniFile::parse(line);
     EXPECT_EQ(ini.readString("a", "b", "d"), "d");
 }
 
