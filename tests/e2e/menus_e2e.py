@@ -172,6 +172,36 @@ class Face:
         return section not in dark and all(n in dark for n in HERO_SECTIONS if n != section)
 
 
+# Bits of the frame hints a window asks of a window manager. In both fields bit 0 means "all but the
+# bits given".
+ALL_BUT = 0x01
+CLOSE_FUNCTION = 0x20
+TITLE_DECORATION = 0x08
+
+
+def frame_hints(window):
+    """(has a title bar, may be closed by the window manager, stays on top), as the window asks."""
+    out = subprocess.run(["xprop", "-id", window, "_MOTIF_WM_HINTS", "_NET_WM_STATE"], capture_output=True,
+                         text=True).stdout
+    match = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)", out)
+    flags, functions, decorations = ([int(v, 16) for v in match.group(1).split(",")] if match else [0, 0, 0])[:3]
+
+    def has(field, present, bit):
+        # A field its flag leaves out grants everything.
+        if not flags & present:
+            return True
+        return bool(field & bit) != bool(field & ALL_BUT)
+
+    return has(decorations, 2, TITLE_DECORATION), has(functions, 1, CLOSE_FUNCTION), "_NET_WM_STATE_ABOVE" in out
+
+
+def check_frame(window, name, expected):
+    """Compares the frame hints with the expected ones; None in expected is not checked."""
+    seen = frame_hints(window)
+    if any(want is not None and want != got for want, got in zip(expected, seen)):
+        fail("the %s asks for (title bar, close box, on top) = %s, not %s" % (name, seen, expected))
+
+
 def new_window(before, what):
     """The one window that became visible since the set before was taken."""
     def appeared():
@@ -184,7 +214,7 @@ def wait_gone(window, what):
     wait_for(what, lambda: window not in visible_windows())
 
 
-def tooltip_width(face, shot=None):
+def tooltip_width(face, shots=None):
     """Hovers the NE button until its tooltip shows; returns the tooltip's width, then moves away and
     waits for the tooltip to go."""
     xdotool("mousemove", "5", "5")
@@ -195,9 +225,9 @@ def tooltip_width(face, shot=None):
     xdotool("mousemove", str(x + 2), str(y + 1))
     tip = new_window(before, "no tooltip over the NE button")
     width = window_geometry(tip)[2]
-    if shot:
+    if shots:
         time.sleep(0.3)
-        subprocess.run(["import", "-window", "root", shot], check=True)
+        shoot(shots, "ne-tooltip.png")
     xdotool("mousemove", "5", "5")
     wait_gone(tip, "the NE tooltip stayed after the pointer left")
     return width
@@ -214,7 +244,7 @@ def context_menu(program, face, shots):
         fail("the menu opened at %d,%d, not at the pointer %d,%d" % (left, top, x, y))
     if width < 100 or height < 100:
         fail("the menu is only %dx%d" % (width, height))
-    # The menu has painted once its area shows more than one colour.
+    # The menu has painted once its area shows more than the white root beneath it.
     wait_for("the menu shows nothing", lambda: face.screen.grab(left, top, width, height).darkness(
         (0, 0, width, height)) > 5)
     time.sleep(0.3)
@@ -226,7 +256,7 @@ def context_menu(program, face, shots):
         fail("Escape on the menu ended the program")
 
 
-def open_key_dialog(program, face):
+def open_key_dialog(face):
     """Right click, then the menu's keyboard: Down past About, the two texts, the manual and the
     configuration file onto "Key settings", and Enter."""
     x, y = face.point(LCD_SECTION)
@@ -243,10 +273,11 @@ def open_key_dialog(program, face):
 def key_dialog(program, face, shots):
     print("key settings: centred, the main window deaf meanwhile, Space for NE")
     old_tip = tooltip_width(face)
-    dialog = open_key_dialog(program, face)
+    dialog = open_key_dialog(face)
     geometry = window_geometry(dialog)
     if geometry != centred(KEYS_SIZE):
         fail("the key dialog is at %s, not centred at %s" % (geometry, centred(KEYS_SIZE)))
+    check_frame(dialog, "key dialog", (True, False, False))
     wait_for("the key dialog did not take the keyboard", lambda: focused_window() == dialog)
     time.sleep(0.3)
     shoot(shots, "key-dialog.png")
@@ -298,7 +329,7 @@ def key_dialog(program, face, shots):
              lambda: not face.same(released, face.frame(), NE_PRESSED_SECTION), 3)
     xdotool("keyup", "space")
     wait_for("releasing Space leaves NE pressed", lambda: face.same(released, face.frame(), NE_PRESSED_SECTION), 3)
-    new_tip = tooltip_width(face, os.path.join(shots, "ne-tooltip.png"))
+    new_tip = tooltip_width(face, shots)
     if new_tip <= old_tip:
         fail("the NE tooltip is %d pixels wide with the space bar, not wider than the %d it had with P"
              % (new_tip, old_tip))
@@ -351,6 +382,7 @@ def manual(program, screen, shots):
     geometry = window_geometry(viewer)
     if geometry != centred(MANUAL_SIZE):
         fail("the manual is at %s, not centred at %s" % (geometry, centred(MANUAL_SIZE)))
+    check_frame(viewer, "manual", (False, None, True))
     wait_for("the manual did not take the keyboard", lambda: focused_window() == viewer)
     whole = (0, 0) + MANUAL_SIZE
 
@@ -428,6 +460,7 @@ def about(program, shots):
     geometry = window_geometry(dialog)
     if geometry != centred(ABOUT_SIZE):
         fail("the about dialog is at %s, not centred at %s" % (geometry, centred(ABOUT_SIZE)))
+    check_frame(dialog, "about dialog", (True, True, True))
     wait_for("the about dialog did not take the keyboard", lambda: focused_window() == dialog)
     time.sleep(0.5)
     shoot(shots, "about.png")
@@ -451,7 +484,7 @@ def escape_ends(program):
     program.process = None
 
 
-def game_menu(program, screen, shots):
+def game_menu(screen, shots):
     print("full screen: the menu symbol opens the panel, its View manual row opens the manual")
     before = screen.grab(*MENU_PANEL)
     body = (40, 40, 200, 400)
@@ -503,7 +536,7 @@ def main():
         about(program, shots)
         escape_ends(program)
         program.start(fullscreen=1)
-        game_menu(program, screen, shots)
+        game_menu(screen, shots)
     finally:
         program.stop()
         xvfb.terminate()
