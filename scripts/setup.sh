@@ -6,7 +6,7 @@ brelko_packages=(
     qt6-base-dev libsdl2-mixer-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
-    xvfb xauth xdotool x11-utils imagemagick sox
+    xvfb xauth xdotool x11-utils imagemagick sox python3
 )
 
 brelko_missing=()

@@ -82,6 +82,9 @@ void SdlSoundLibrary::close() {
 
 // Opens the audio with one driver (null: SDL's own choice); false leaves the subsystem shut.
 bool SdlSoundLibrary::open(const char* driver) {
+    // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which this program never
+    // reads, so the process could no longer be ended by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (driver != nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
