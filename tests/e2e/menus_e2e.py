@@ -54,8 +54,14 @@ MANUAL_ROW = (60, 32 * 4 + 16)
 WAIT = 20  # seconds; generous, since tests run in parallel
 
 
+# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
+PROGRAM_LOG = None
+
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    if PROGRAM_LOG and os.path.exists(PROGRAM_LOG):
+        with open(PROGRAM_LOG, errors="replace") as log:
+            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
     sys.exit(1)
 
 
@@ -121,7 +127,7 @@ class Program:
         with open(self.settings, "w") as conf:
             conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
         env = dict(os.environ, XDG_CONFIG_HOME=self.home, SDL_AUDIODRIVER="dummy")
-        with open(os.path.join(self.work, "brelko.log"), "ab") as log:
+        with open(PROGRAM_LOG, "ab") as log:
             self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
                                             stdout=log, stderr=log)
         self.window = wait_for("the main window did not appear",
@@ -513,6 +519,10 @@ def main():
     work = tempfile.mkdtemp()
     shots = sys.argv[2] if len(sys.argv) > 2 else work
     os.makedirs(shots, exist_ok=True)
+    global PROGRAM_LOG
+    PROGRAM_LOG = os.path.join(shots, "brelko.log")
+    if os.path.exists(PROGRAM_LOG):
+        os.remove(PROGRAM_LOG)
 
     # Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
     read_fd, write_fd = os.pipe()

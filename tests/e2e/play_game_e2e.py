@@ -28,12 +28,18 @@ TIME_1_SECTION = 37
 TICK = 0.5  # Game A below 100 points
 
 
+# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
+PROGRAM_LOG = None
+
 def item_section(row, cell):
     return (69 if row == 1 else 79) + cell - 1
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    if PROGRAM_LOG and os.path.exists(PROGRAM_LOG):
+        with open(PROGRAM_LOG, errors="replace") as log:
+            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
     sys.exit(1)
 
 
@@ -49,7 +55,7 @@ class Program:
         self.log = None
 
     def start(self):
-        self.log = open(os.path.join(self.work, "brelko.log"), "ab")
+        self.log = open(PROGRAM_LOG, "ab")
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.work, "config"), SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
                                         stdout=self.log, stderr=self.log)
@@ -200,6 +206,10 @@ def main():
     work = tempfile.mkdtemp()
     shots = sys.argv[2] if len(sys.argv) > 2 else work
     os.makedirs(shots, exist_ok=True)
+    global PROGRAM_LOG
+    PROGRAM_LOG = os.path.join(shots, "brelko.log")
+    if os.path.exists(PROGRAM_LOG):
+        os.remove(PROGRAM_LOG)
     os.makedirs(os.path.join(work, "config", "Orvantis"))
     with open(os.path.join(work, "config", "Orvantis", "Brelko50.conf"), "w") as conf:
         conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n")
