@@ -17,19 +17,18 @@ Usage: menus_e2e.py <path to brelko> [folder for screenshots]
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import (MAIN_TITLE, SCREEN, Settings, centred, fail, focused_window, session, settle,  # noqa: E402
+                     shoot, visible_windows, wait_for, wait_window, xdotool)
 from screen import Screen, window_geometry  # noqa: E402
 from splash_e2e import Device  # noqa: E402
 
-SCREEN = (1024, 768)
 DEVICE_SIZE = (562, 374)
-MAIN_TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
 KEYS_TITLE = r"^Key settings$"
 MANUAL_TITLE = r"^Manual$"
 ABOUT_TITLE = r"^About the author\.\.\.$"
@@ -51,102 +50,31 @@ HERO_SECTIONS = (53, 57, 61, 65)
 MENU_SYMBOL = (18, 16)
 MENU_PANEL = (0, 0, 256, 448)
 MANUAL_ROW = (60, 32 * 4 + 16)
-WAIT = 20  # seconds; generous, since tests run in parallel
-
-
-# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
-PROGRAM_LOG = None
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    if PROGRAM_LOG and os.path.exists(PROGRAM_LOG):
-        with open(PROGRAM_LOG, errors="replace") as log:
-            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def visible_windows(title=".*"):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
-                          text=True).stdout.split()
-
-
-def focused_window():
-    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
-
-
-def wait_for(what, condition, seconds=WAIT):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    fail(what)
-
-
-def settle():
-    """Gives an input time to have an effect, before checking that it had none."""
-    time.sleep(0.6)
-
-
-def shoot(shots, name):
-    subprocess.run(["import", "-window", "root", os.path.join(shots, name)], check=True)
-
-
-def centred(size):
-    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2, size[0], size[1]
 
 
 def centre_of(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
-def settings_value(path, name):
-    with open(path) as conf:
-        match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
-    return match.group(1).strip() if match else None
+class Program(harness.Program):
+    """The program with its main window remembered, which the checks drive and read."""
 
-
-class Program:
-    def __init__(self, brelko, work):
-        self.brelko = brelko
-        self.work = work
-        self.home = os.path.join(work, "config")
-        self.settings = os.path.join(self.home, "Orvantis", "Brelko50.conf")
-        self.process = None
+    def __init__(self, brelko, settings):
+        super().__init__(brelko, settings)
         self.window = None
 
     def start(self, fullscreen):
         """Starts with sound off and the splash skipped; returns once the main window holds the keyboard."""
-        shutil.rmtree(self.home, ignore_errors=True)
-        os.makedirs(os.path.dirname(self.settings))
-        with open(self.settings, "w") as conf:
-            conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
-        env = dict(os.environ, XDG_CONFIG_HOME=self.home, SDL_AUDIODRIVER="dummy")
-        with open(PROGRAM_LOG, "ab") as log:
-            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
-                                            stdout=log, stderr=log)
-        self.window = wait_for("the main window did not appear",
-                               lambda: (visible_windows(MAIN_TITLE) or [None])[0])
+        self.settings.clear()
+        self.settings.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
+        super().start()
+        self.window = self.main_window()
         self.focus_main()
         # Let the first frames reach the screen.
         time.sleep(1)
 
     def focus_main(self):
         wait_for("the main window does not hold the keyboard", lambda: focused_window() == self.window)
-
-    def alive(self):
-        return self.process.poll() is None
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(10)
-        self.process = None
 
 
 class Face:
@@ -273,7 +201,7 @@ def open_key_dialog(face):
         xdotool("key", "Down")
     xdotool("key", "Return")
     wait_gone(menu, "the menu stayed after its Key settings row was chosen")
-    return wait_for("the key settings dialog did not appear", lambda: (visible_windows(KEYS_TITLE) or [None])[0])
+    return wait_window("the key settings dialog did not appear", KEYS_TITLE)
 
 
 def key_dialog(program, face, shots):
@@ -314,9 +242,9 @@ def key_dialog(program, face, shots):
     time.sleep(0.3)
     xdotool("key", "Return")
     wait_gone(dialog, "Enter did not close the key dialog")
-    if settings_value(program.settings, "Key5") != "40":
-        fail("Key5 is %s after choosing the space bar for NE, not 40" % settings_value(program.settings, "Key5"))
-    others = [settings_value(program.settings, "Key%d" % n) for n in (1, 2, 3, 4, 6, 7)]
+    if program.settings.value("Key5") != "40":
+        fail("Key5 is %s after choosing the space bar for NE, not 40" % program.settings.value("Key5"))
+    others = [program.settings.value("Key%d" % n) for n in (1, 2, 3, 4, 6, 7)]
     if others != ["2", "3", "4", "27", "11", "22"]:
         fail("the other bindings changed to %s" % others)
 
@@ -384,7 +312,7 @@ def manual(program, screen, shots):
     print("manual: centred, pages turn on release, Left on page 1 does nothing")
     program.focus_main()
     xdotool("key", "F4")
-    viewer = wait_for("F4 did not open the manual", lambda: (visible_windows(MANUAL_TITLE) or [None])[0])
+    viewer = wait_window("F4 did not open the manual", MANUAL_TITLE)
     geometry = window_geometry(viewer)
     if geometry != centred(MANUAL_SIZE):
         fail("the manual is at %s, not centred at %s" % (geometry, centred(MANUAL_SIZE)))
@@ -462,7 +390,7 @@ def about(program, shots):
     print("about: F1 opens it centred, Escape closes it")
     xdotool("windowfocus", "--sync", program.window)
     xdotool("key", "F1")
-    dialog = wait_for("F1 did not open the about dialog", lambda: (visible_windows(ABOUT_TITLE) or [None])[0])
+    dialog = wait_window("F1 did not open the about dialog", ABOUT_TITLE)
     geometry = window_geometry(dialog)
     if geometry != centred(ABOUT_SIZE):
         fail("the about dialog is at %s, not centred at %s" % (geometry, centred(ABOUT_SIZE)))
@@ -481,13 +409,9 @@ def escape_ends(program):
     print("Escape in the main window ends the program at once")
     xdotool("windowfocus", "--sync", program.window)
     xdotool("key", "Escape")
-    try:
-        code = program.process.wait(3)
-    except subprocess.TimeoutExpired:
-        fail("Escape in the main window did not end the program")
+    code = program.wait_exit("Escape in the main window did not end the program", 3)
     if code != 0:
         fail("the program ended with code %d on Escape" % code)
-    program.process = None
 
 
 def game_menu(screen, shots):
@@ -505,8 +429,7 @@ def game_menu(screen, shots):
         fail("the screen changes around the panel")
     shoot(shots, "game-menu.png")
     xdotool("mousemove", *map(str, MANUAL_ROW), "click", "1")
-    viewer = wait_for("the View manual row did not open the manual",
-                      lambda: (visible_windows(MANUAL_TITLE) or [None])[0])
+    viewer = wait_window("the View manual row did not open the manual", MANUAL_TITLE)
     wait_for("the panel stayed open after its row was clicked",
              lambda: screen.grab(*MENU_PANEL).same_as(before, (0, 40, 256, 408)), 5)
     if window_geometry(viewer) != centred(MANUAL_SIZE):
@@ -515,44 +438,22 @@ def game_menu(screen, shots):
 
 
 def main():
-    brelko = os.path.abspath(sys.argv[1])
-    work = tempfile.mkdtemp()
-    shots = sys.argv[2] if len(sys.argv) > 2 else work
-    os.makedirs(shots, exist_ok=True)
-    global PROGRAM_LOG
-    PROGRAM_LOG = os.path.join(shots, "brelko.log")
-    if os.path.exists(PROGRAM_LOG):
-        os.remove(PROGRAM_LOG)
-
-    # Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
-                             "-nolisten", "tcp", "-wr"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
-    program = Program(brelko, work)
-    try:
+    with session() as run:
+        program = run.track(Program(run.brelko, Settings(run.work)))
         screen = Screen()
-        device = Device(work, os.path.dirname(brelko))
+        device = Device(run.work, os.path.dirname(run.brelko))
         face = Face(screen, device, program)
         program.start(fullscreen=0)
         if window_geometry(program.window) != centred(DEVICE_SIZE):
             fail("the windowed device is at %s, not centred" % (window_geometry(program.window),))
-        context_menu(program, face, shots)
-        key_dialog(program, face, shots)
+        context_menu(program, face, run.shots)
+        key_dialog(program, face, run.shots)
         layout_switch(program, face)
-        manual(program, screen, shots)
-        about(program, shots)
+        manual(program, screen, run.shots)
+        about(program, run.shots)
         escape_ends(program)
         program.start(fullscreen=1)
-        game_menu(screen, shots)
-    finally:
-        program.stop()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
-    print("passed; screenshots in " + shots)
+        game_menu(screen, run.shots)
 
 
 if __name__ == "__main__":

@@ -10,17 +10,13 @@ Usage: play_game_e2e.py <path to brelko> [folder for screenshots]
 """
 
 import os
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Program, Settings, fail, session, shoot, xdotool  # noqa: E402
 from screen import Screen, read_layout, window_geometry  # noqa: E402
 
-TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
 KEYS = {(1, 4): "q", (1, 7): "p", (2, 4): "a", (2, 7): "l"}
 HERO_SECTION = {(1, 4): 53, (1, 7): 57, (2, 4): 61, (2, 7): 65}
 DIGIT_SECTIONS = (30, 31, 32, 33)
@@ -28,52 +24,16 @@ TIME_1_SECTION = 37
 TICK = 0.5  # Game A below 100 points
 
 
-# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
-PROGRAM_LOG = None
-
 def item_section(row, cell):
     return (69 if row == 1 else 79) + cell - 1
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    if PROGRAM_LOG and os.path.exists(PROGRAM_LOG):
-        with open(PROGRAM_LOG, errors="replace") as log:
-            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-class Program:
-    def __init__(self, brelko, work):
-        self.brelko = brelko
-        self.work = work
-        self.process = None
-        self.log = None
-
-    def start(self):
-        self.log = open(PROGRAM_LOG, "ab")
-        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.work, "config"), SDL_AUDIODRIVER="dummy")
-        self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
-                                        stdout=self.log, stderr=self.log)
-        deadline = time.time() + 15
-        while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
-                                   capture_output=True, text=True).stdout.split()
-            if found:
-                time.sleep(1)
-                return found[0]
-            time.sleep(0.1)
-        fail("the main window did not appear")
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(10)
-        self.process = None
+def start(program):
+    """Starts the program and gives the main window a second to show its first frames."""
+    program.start()
+    window = program.main_window(seconds=15)
+    time.sleep(1)
+    return window
 
 
 class Lcd:
@@ -192,48 +152,17 @@ class Player:
         return best[1] if best else None
 
 
-def settings_value(work, name):
-    path = os.path.join(work, "config", "Orvantis", "Brelko50.conf")
-    if not os.path.exists(path):
-        return None
-    with open(path) as conf:
-        match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
-    return match.group(1).strip() if match else None
-
-
 def main():
-    brelko = os.path.abspath(sys.argv[1])
-    work = tempfile.mkdtemp()
-    shots = sys.argv[2] if len(sys.argv) > 2 else work
-    os.makedirs(shots, exist_ok=True)
-    global PROGRAM_LOG
-    PROGRAM_LOG = os.path.join(shots, "brelko.log")
-    if os.path.exists(PROGRAM_LOG):
-        os.remove(PROGRAM_LOG)
-    os.makedirs(os.path.join(work, "config", "Orvantis"))
-    with open(os.path.join(work, "config", "Orvantis", "Brelko50.conf"), "w") as conf:
-        conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n")
-
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten",
-                             "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
-    program = Program(brelko, work)
-    try:
-        play(program, work, shots)
-    finally:
-        program.stop()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
-    print("passed; screenshots in " + shots)
+    with session(white_root=False) as run:
+        settings = Settings(run.work)
+        settings.clear()
+        settings.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n")
+        play(run.track(Program(run.brelko, settings)), run.shots)
 
 
-def play(program, work, shots):
+def play(program, shots):
     layout = read_layout(os.path.join(os.path.dirname(program.brelko), "Config.ini"))
-    window = program.start()
+    window = start(program)
     left, top, width, height = window_geometry(window)
     if (width, height) != (562, 374):
         fail("the window is %dx%d" % (width, height))
@@ -268,21 +197,21 @@ def play(program, work, shots):
     while time.time() < played_until:
         player.step()
         if not shot_taken and time.time() > played_until - 40:
-            subprocess.run(["import", "-window", "root", os.path.join(shots, "game.png")], check=True)
+            shoot(shots, "game.png")
             shot_taken = True
         time.sleep(0.01)
 
     print("left alone until the game ends")
     deadline = time.time() + 90
-    while settings_value(work, "HiScore1") is None:
+    while program.settings.value("HiScore1") is None:
         if time.time() > deadline:
             fail("the game did not end when left alone")
         time.sleep(0.05)
     game_over = time.time()
     time.sleep(0.3)
     over_frame = lcd.frame()
-    subprocess.run(["import", "-window", "root", os.path.join(shots, "game-over.png")], check=True)
-    score = int(settings_value(work, "HiScore1"))
+    shoot(shots, "game-over.png")
+    score = int(program.settings.value("HiScore1"))
     print("score", score)
     if score <= 20:
         fail("the screen-reading player scored only %d" % score)
@@ -297,13 +226,13 @@ def play(program, work, shots):
 
     print("the high score after a restart")
     program.stop()
-    window = program.start()
+    window = start(program)
     xdotool("key", "3")
     time.sleep(0.4)
     xdotool("keydown", "1")
     time.sleep(0.8)
     ready = lcd.frame()
-    subprocess.run(["import", "-window", "root", os.path.join(shots, "ready-high-score.png")], check=True)
+    shoot(shots, "ready-high-score.png")
     xdotool("keyup", "1")
     if lcd.panel(ready) != lcd.panel(over_frame):
         fail("the ready mode does not show the stored high score as the game-over display did")

@@ -12,17 +12,15 @@ Usage: splash_e2e.py <path to brelko> [folder for screenshots]
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (MAIN_TITLE, SCREEN, WAIT, Program, Settings, centred, fail, focused_window,  # noqa: E402
+                     session, settle, shoot, visible_windows, wait_for, wait_window, xdotool)
 from screen import Frame, Screen, read_layout, window_geometry  # noqa: E402
 
-SCREEN = (1024, 768)
-MAIN_TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
 SPLASH_TITLE = r"^About this game\.\.\.$"
 SPLASH_SIZE = (460, 420)
 PLAY_BUTTON = (116, 340, 107, 30)  # within the dialog
@@ -32,106 +30,13 @@ BACKGROUND_SECTIONS = (1, 2)
 SEGMENT_SECTIONS = tuple(range(18, 43)) + tuple(range(53, 93))
 DIGIT_SECTIONS = (30, 31, 32, 33)
 GLYPH_8_SECTION = 51
-WAIT = 20  # seconds; generous, since CI runs tests in parallel
 
 
-# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
-PROGRAM_LOG = None
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    if PROGRAM_LOG and os.path.exists(PROGRAM_LOG):
-        with open(PROGRAM_LOG, errors="replace") as log:
-            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def visible_windows(title):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
-                          text=True).stdout.split()
-
-
-def focused_window():
-    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
-
-
-def wait_for(what, condition):
-    deadline = time.time() + WAIT
-    while time.time() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    fail(what)
-
-
-def settle():
-    """Gives a key time to have an effect, before checking that it had none."""
-    time.sleep(0.6)
-
-
-class Settings:
-    def __init__(self, work):
-        self.home = os.path.join(work, "config")
-        self.path = os.path.join(self.home, "Orvantis", "Brelko50.conf")
-
-    def clear(self):
-        shutil.rmtree(self.home, ignore_errors=True)
-        os.makedirs(os.path.dirname(self.path))
-
-    def snapshot(self):
-        """The file's bytes, or None when there is no file. (The key set-up of every start writes the
-        bindings back, so the file's time changes while its content must not.)"""
-        if not os.path.exists(self.path):
-            return None
-        with open(self.path, "rb") as conf:
-            return conf.read()
-
-    def value(self, name):
-        if not os.path.exists(self.path):
-            return None
-        with open(self.path) as conf:
-            match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
-        return match.group(1).strip() if match else None
-
-
-class Program:
-    def __init__(self, brelko, work, settings):
-        self.brelko = brelko
-        self.work = work
-        self.settings = settings
-        self.process = None
-
-    def start(self):
-        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
-        with open(PROGRAM_LOG, "ab") as log:
-            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
-                                            stdout=log, stderr=log)
-
-    def main_window(self):
-        return wait_for("the main window did not appear", lambda: (visible_windows(MAIN_TITLE) or [None])[0])
-
-    def splash(self):
-        """The dialog once it is shown and holds the keyboard, so that the keys sent next reach it."""
-        window = wait_for("the splash dialog did not appear", lambda: (visible_windows(SPLASH_TITLE) or [None])[0])
-        wait_for("the splash dialog did not take the keyboard", lambda: focused_window() == window)
-        return window
-
-    def wait_exit(self):
-        try:
-            return self.process.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end")
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(10)
-        self.process = None
+def splash():
+    """The dialog once it is shown and holds the keyboard, so that the keys sent next reach it."""
+    window = wait_window("the splash dialog did not appear", SPLASH_TITLE)
+    wait_for("the splash dialog did not take the keyboard", lambda: focused_window() == window)
+    return window
 
 
 def raw_picture(work, command, size):
@@ -222,11 +127,7 @@ def play_button_colour(screen, dialog):
     return blueness / (width * height), spread, frame.darkness((0, 0, width, height))
 
 
-def centred(size):
-    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2, size[0], size[1]
-
-
-def check_main_window_up(screen, device, window, shot):
+def check_main_window_up(screen, device, window, shots, name):
     """Waits for the main window to stand full screen with every segment lit, then takes the shot."""
     left, top = (SCREEN[0] - device.size[0]) // 2, (SCREEN[1] - device.size[1]) // 2
     seen = {}
@@ -245,14 +146,14 @@ def check_main_window_up(screen, device, window, shot):
         time.sleep(0.1)
     if visible_windows(SPLASH_TITLE):
         fail("the splash dialog is still shown beside the main window")
-    subprocess.run(["import", "-window", "root", shot], check=True)
+    shoot(shots, name)
 
 
 def first_start(program, settings, screen, device, shots):
     print("first start: the dialog alone, Play grey and inert")
     settings.clear()
     program.start()
-    dialog = window_geometry(program.splash())
+    dialog = window_geometry(splash())
     if dialog != centred(SPLASH_SIZE):
         fail("the dialog is at %s, not centred at %s" % (dialog, centred(SPLASH_SIZE)))
     main = visible_windows(MAIN_TITLE)
@@ -263,7 +164,7 @@ def first_start(program, settings, screen, device, shots):
         fail("the main window is at %d,%d %dx%d, not parked off the screen" % (left, top, width, height))
     # The dialog has painted once its Play picture shows.
     wait_for("the dialog shows no Play picture", lambda: play_button_colour(screen, dialog)[2] > 30)
-    subprocess.run(["import", "-window", "root", os.path.join(shots, "splash.png")], check=True)
+    shoot(shots, "splash.png")
     if not only_white_outside(screen.grab(0, 0, *SCREEN), dialog):
         fail("something besides the dialog shows on the screen")
     blueness, spread, _ = play_button_colour(screen, dialog)
@@ -273,7 +174,7 @@ def first_start(program, settings, screen, device, shots):
     for key in ("Return", "1"):
         xdotool("key", key)
         settle()
-        if window_geometry(program.splash()) != dialog or visible_windows(MAIN_TITLE) != main:
+        if window_geometry(splash()) != dialog or visible_windows(MAIN_TITLE) != main:
             fail("%s changed the windows before a driver was chosen" % key)
         if window_geometry(main[0])[:2] != (left, top):
             fail("%s moved the main window before a driver was chosen" % key)
@@ -287,7 +188,7 @@ def first_start(program, settings, screen, device, shots):
     wait_for("the Play picture did not turn blue once a driver was chosen",
              lambda: play_button_colour(screen, dialog)[0] > blueness + 40)
     xdotool("key", "Return")
-    check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "after-play.png"))
+    check_main_window_up(screen, device, program.main_window(), shots, "after-play.png")
     if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "1"):
         fail("stored SoundMode=%s SplashScreen=%s, not 2 and 1 (the box was checked)"
              % (settings.value("SoundMode"), settings.value("SplashScreen")))
@@ -298,12 +199,11 @@ def escape(program, settings, before_first_start):
     print("Escape on the dialog ends the run and stores nothing")
     stored = settings.snapshot()
     program.start()
-    program.splash()
+    splash()
     xdotool("key", "Escape")
-    code = program.wait_exit()
+    code = program.wait_exit("the program did not end")
     if code != 0:
         fail("the run ended with code %d after Escape" % code)
-    program.process = None
     if before_first_start:
         # Only the key set-up of the main window's creation has written, and none of the dialog's values.
         if settings.value("SoundMode") is not None or settings.value("SplashScreen") is not None:
@@ -315,13 +215,13 @@ def escape(program, settings, before_first_start):
 def box_switched_off(program, settings, screen, device, shots):
     print("the box switched off before Play")
     program.start()
-    dialog = window_geometry(program.splash())
+    dialog = window_geometry(splash())
     wait_for("the Play picture is not blue with a stored driver", lambda: play_button_colour(screen, dialog)[0] > 40)
     # Tab leads from the driver list to the check box; Space switches it off.
     xdotool("key", "Tab")
     xdotool("key", "space")
     xdotool("key", "Return")
-    check_main_window_up(screen, device, program.main_window(), os.path.join(shots, "box-off.png"))
+    check_main_window_up(screen, device, program.main_window(), shots, "box-off.png")
     if (settings.value("SoundMode"), settings.value("SplashScreen")) != ("2", "0"):
         fail("stored SoundMode=%s SplashScreen=%s, not 2 and 0"
              % (settings.value("SoundMode"), settings.value("SplashScreen")))
@@ -333,45 +233,23 @@ def box_switched_off(program, settings, screen, device, shots):
     window = program.main_window()
     if visible_windows(SPLASH_TITLE):
         fail("the dialog showed although it was switched off")
-    check_main_window_up(screen, device, window, os.path.join(shots, "direct.png"))
+    check_main_window_up(screen, device, window, shots, "direct.png")
     if settings.snapshot() != stored:
         fail("the skipped dialog changed the stored settings")
     program.stop()
 
 
 def main():
-    brelko = os.path.abspath(sys.argv[1])
-    work = tempfile.mkdtemp()
-    shots = sys.argv[2] if len(sys.argv) > 2 else work
-    os.makedirs(shots, exist_ok=True)
-    global PROGRAM_LOG
-    PROGRAM_LOG = os.path.join(shots, "brelko.log")
-    if os.path.exists(PROGRAM_LOG):
-        os.remove(PROGRAM_LOG)
-    settings = Settings(work)
-
-    # Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
-                             "-nolisten", "tcp", "-wr"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
-    program = Program(brelko, work, settings)
-    try:
-        device = Device(work, os.path.dirname(brelko))
+    with session() as run:
+        settings = Settings(run.work)
+        program = run.track(Program(run.brelko, settings))
+        device = Device(run.work, os.path.dirname(run.brelko))
         screen = Screen()
         settings.clear()
         escape(program, settings, before_first_start=True)
-        first_start(program, settings, screen, device, shots)
+        first_start(program, settings, screen, device, run.shots)
         escape(program, settings, before_first_start=False)
-        box_switched_off(program, settings, screen, device, shots)
-    finally:
-        program.stop()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
-    print("passed; screenshots in " + shots)
+        box_switched_off(program, settings, screen, device, run.shots)
 
 
 if __name__ == "__main__":

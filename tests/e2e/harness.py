@@ -1,0 +1,187 @@
+"""What every end-to-end run shares: a private Xvfb, the real program started and stopped in a scratch
+settings home, xdotool, waiting on the screen, and failing with the program's output beside it.
+"""
+
+import contextlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1024, 768)
+MAIN_TITLE = r"^Brelko \(Quelt, Vindelo\) Simulator$"
+WAIT = 20  # seconds; generous, since tests run in parallel
+
+# Where the program's output goes: beside the screenshots, so a failed run leaves it to read.
+_program_log = None
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    if _program_log and os.path.exists(_program_log):
+        with open(_program_log, errors="replace") as log:
+            print("program output:\n" + log.read()[-4000:], file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def visible_windows(title=".*"):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
+                          text=True).stdout.split()
+
+
+def focused_window():
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+
+
+def wait_for(what, condition, seconds=WAIT):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail(what)
+
+
+def wait_window(what, title, seconds=WAIT):
+    """The first visible window of that title, once there is one."""
+    return wait_for(what, lambda: (visible_windows(title) or [None])[0], seconds)
+
+
+def settle():
+    """Gives an input time to have an effect, before checking that it had none."""
+    time.sleep(0.6)
+
+
+def shoot(shots, name):
+    subprocess.run(["import", "-window", "root", os.path.join(shots, name)], check=True)
+
+
+def centred(size):
+    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2, size[0], size[1]
+
+
+class Settings:
+    """The program's settings file in a scratch home."""
+
+    def __init__(self, work):
+        self.home = os.path.join(work, "config")
+        self.path = os.path.join(self.home, "Orvantis", "Brelko50.conf")
+
+    def clear(self):
+        shutil.rmtree(self.home, ignore_errors=True)
+        os.makedirs(os.path.dirname(self.path))
+
+    def write(self, text):
+        with open(self.path, "w") as conf:
+            conf.write(text)
+
+    def snapshot(self):
+        """The file's bytes, or None when there is no file. (The key set-up of every start writes the
+        bindings back, so the file's time changes while its content must not.)"""
+        if not os.path.exists(self.path):
+            return None
+        with open(self.path, "rb") as conf:
+            return conf.read()
+
+    def value(self, name):
+        if not os.path.exists(self.path):
+            return None
+        with open(self.path) as conf:
+            match = re.search(r"^%s=(.*)$" % name, conf.read(), re.M)
+        return match.group(1).strip() if match else None
+
+
+class Program:
+    """The real executable, run from its own folder with its settings in the scratch home and its sound on
+    SDL's dummy driver; its output goes to the run's log."""
+
+    def __init__(self, brelko, settings):
+        self.brelko = brelko
+        self.settings = settings
+        self.process = None
+
+    def start(self):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
+        with open(_program_log, "ab") as log:
+            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
+                                            stdout=log, stderr=log)
+
+    def main_window(self, seconds=WAIT):
+        return wait_window("the main window did not appear", MAIN_TITLE, seconds)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, what, seconds=WAIT):
+        """The exit code, once the program has ended by itself."""
+        try:
+            code = self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            fail(what)
+        self.process = None
+        return code
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.process = None
+
+
+def _start_xvfb(white_root):
+    """Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window."""
+    read_fd, write_fd = os.pipe()
+    command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"]
+    xvfb = subprocess.Popen(command + (["-wr"] if white_root else []), pass_fds=(write_fd,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+    return xvfb
+
+
+class Run:
+    """One run's program path, scratch folder and screenshot folder, and the programs to stop at its end."""
+
+    def __init__(self, brelko, work, shots):
+        self.brelko = brelko
+        self.work = work
+        self.shots = shots
+        self.programs = []
+
+    def track(self, program):
+        self.programs.append(program)
+        return program
+
+
+@contextlib.contextmanager
+def session(white_root=True):
+    """A run from the command line `<path to brelko> [folder for screenshots]` on its own Xvfb; at the end
+    every tracked program is stopped, the X server ends and the scratch folder goes."""
+    global _program_log
+    brelko = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp()
+    shots = sys.argv[2] if len(sys.argv) > 2 else work
+    os.makedirs(shots, exist_ok=True)
+    _program_log = os.path.join(shots, "brelko.log")
+    if os.path.exists(_program_log):
+        os.remove(_program_log)
+    xvfb = _start_xvfb(white_root)
+    run = Run(brelko, work, shots)
+    try:
+        yield run
+    finally:
+        for program in run.programs:
+            program.stop()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    print("passed; screenshots in " + shots)
