@@ -12,18 +12,10 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb shows the
 // cost of painting to a real X server).
-#include "app/program.h"
-#include "app/unit1.h"
-#include "dialogs/about.h"
-#include "dialogs/keys.h"
-#include "dialogs/manual.h"
-#include "dialogs/splash.h"
+#include "bench/program_start.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -50,32 +42,6 @@ double percentile(std::vector<double> values, double p) {
     const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
     return values[std::max<std::size_t>(rank, 1) - 1];
 }
-
-// The five windows created as the program entry creates them; the stored settings make the splash skip
-// itself, so its play action centres the main window and lights every segment.
-struct Started {
-    Program program;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TKeysForm> keys;
-    std::unique_ptr<TManualForm> manual;
-    std::unique_ptr<TSplashForm> splash;
-
-    Started() {
-        program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
-        form1 = std::make_unique<TForm1>(program);
-        about = std::make_unique<TAboutForm>(program);
-        program.aboutForm = about.get();
-        keys = std::make_unique<TKeysForm>(program);
-        program.keysForm = keys.get();
-        manual = std::make_unique<TManualForm>(program);
-        program.manualForm = manual.get();
-        splash = std::make_unique<TSplashForm>(program);
-        program.splashForm = splash.get();
-        form1->show();
-        QApplication::processEvents();
-    }
-};
 
 // The direction button that leads to a station, pressed and released.
 void pressStation(Handheld& handheld, int row, int column) {
@@ -111,7 +77,7 @@ struct BandResult {
 
 // One game of Game A from its ready mode, started at startScore, until `ticks` ticks have fired.
 // Returns false when a miss ended the game early.
-bool runBand(Started& run, int startScore, int nominalMs, int ticks, BandResult& result) {
+bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int ticks, BandResult& result) {
     Handheld& handheld = run.program.handheld;
     TForm1& form = *run.form1;
     QEventLoop loop;
@@ -206,31 +172,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [ticks per band]\n", argv[0]);
         return 2;
     }
-    // Without the skin the program would stop at its modal error box.
-    if (!QFile::exists(QStringLiteral(BRELKO_DEFAULT_RUN_DIR "/Config.ini"))) {
-        std::fprintf(stderr, "game_rhythm_bench: no Config.ini in %s; build the brelko_skin target first\n",
-                     BRELKO_DEFAULT_RUN_DIR);
-        return 1;
-    }
-    if (!std::getenv("QT_QPA_PLATFORM")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    // A throw-away settings folder: windowed, no sound, no splash, as a returning user starts.
     QTemporaryDir settingsHome;
-    QDir(settingsHome.path()).mkpath("Orvantis");
-    QFile conf(settingsHome.path() + "/Orvantis/Brelko50.conf");
-    if (!conf.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "game_rhythm_bench: cannot write the settings in %s\n",
-                     qPrintable(settingsHome.path()));
+    if (!bench::prepareProgramStart("game_rhythm_bench", settingsHome)) {
         return 1;
     }
-    conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n");
-    conf.close();
-    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
-    QDir::setCurrent(BRELKO_DEFAULT_RUN_DIR);
-
     QApplication app(argc, argv);
-    Started run;
+    bench::StartedProgram run;
+    QApplication::processEvents();
     std::printf("platform %s, window %dx%d, %d ticks per band\n", qPrintable(QGuiApplication::platformName()),
                 run.form1->width(), run.form1->height(), ticks);
 

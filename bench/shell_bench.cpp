@@ -1,17 +1,9 @@
 // The main window's costs: one segment change as the user sees it (the face model plus the repaint of
 // the segment's rectangle), and the resident memory after the program's start-up against that of an
 // empty Qt window. Runs on Qt's offscreen platform over the default skin in the run folder.
-#include "app/program.h"
-#include "app/unit1.h"
-#include "dialogs/about.h"
-#include "dialogs/keys.h"
-#include "dialogs/manual.h"
-#include "dialogs/splash.h"
+#include "bench/program_start.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -42,32 +34,7 @@ void settle() {
     }
 }
 
-// The five windows created as the program entry creates them.
-struct Started {
-    Program program;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TKeysForm> keys;
-    std::unique_ptr<TManualForm> manual;
-    std::unique_ptr<TSplashForm> splash;
-
-    Started() {
-        program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
-        form1 = std::make_unique<TForm1>(program);
-        about = std::make_unique<TAboutForm>(program);
-        program.aboutForm = about.get();
-        keys = std::make_unique<TKeysForm>(program);
-        program.keysForm = keys.get();
-        manual = std::make_unique<TManualForm>(program);
-        program.manualForm = manual.get();
-        splash = std::make_unique<TSplashForm>(program);
-        program.splashForm = splash.get();
-        form1->show();
-        settle();
-    }
-};
-
-Started* started = nullptr;
+bench::StartedProgram* started = nullptr;
 double emptyWindowKiB = 0;
 double startedKiB = 0;
 
@@ -110,26 +77,10 @@ BENCHMARK(BM_ResidentMemory)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Without the skin the program would stop at its modal error box.
-    if (!QFile::exists(QStringLiteral(BRELKO_DEFAULT_RUN_DIR "/Config.ini"))) {
-        std::fprintf(stderr, "shell_bench: no Config.ini in %s; build the brelko_skin target first\n",
-                     BRELKO_DEFAULT_RUN_DIR);
+    QTemporaryDir settingsHome;
+    if (!bench::prepareProgramStart("shell_bench", settingsHome)) {
         return 1;
     }
-    if (!std::getenv("QT_QPA_PLATFORM")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    // A throw-away settings folder: windowed, no sound, no splash, as a returning user starts.
-    QTemporaryDir settingsHome;
-    QDir(settingsHome.path()).mkpath("Orvantis");
-    QFile conf(settingsHome.path() + "/Orvantis/Brelko50.conf");
-    if (conf.open(QIODevice::WriteOnly)) {
-        conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n");
-        conf.close();
-    }
-    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
-    QDir::setCurrent(BRELKO_DEFAULT_RUN_DIR);
-
     QApplication app(argc, argv);
     {
         QWidget empty;
@@ -138,7 +89,8 @@ int main(int argc, char** argv) {
         settle();
         emptyWindowKiB = residentKiB();
     }
-    Started run;
+    bench::StartedProgram run;
+    settle();
     startedKiB = residentKiB();
     started = &run;
 

@@ -1,0 +1,75 @@
+// The real program started in a bench as its entry starts it: a returning user's settings in a
+// throw-away home, the run folder as the working folder, and the five windows with the main one shown.
+#pragma once
+
+#include "app/program.h"
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace brelko::bench {
+
+// Before the QApplication: picks Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, writes
+// the settings (windowed, no sound, no splash) into settingsHome and moves into the run folder.
+// Returns false, having said why on stderr under the bench's name, when the program cannot start.
+inline bool prepareProgramStart(const char* benchName, const QTemporaryDir& settingsHome) {
+    // Without the skin the program would stop at its modal error box.
+    if (!QFile::exists(QStringLiteral(BRELKO_DEFAULT_RUN_DIR "/Config.ini"))) {
+        std::fprintf(stderr, "%s: no Config.ini in %s; build the brelko_skin target first\n", benchName,
+                     BRELKO_DEFAULT_RUN_DIR);
+        return false;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QDir(settingsHome.path()).mkpath("Orvantis");
+    QFile conf(settingsHome.path() + "/Orvantis/Brelko50.conf");
+    if (!conf.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "%s: cannot write the settings in %s\n", benchName,
+                     qPrintable(settingsHome.path()));
+        return false;
+    }
+    conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n");
+    conf.close();
+    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
+    QDir::setCurrent(BRELKO_DEFAULT_RUN_DIR);
+    return true;
+}
+
+// The five windows created as the program entry creates them, the main one shown; the stored settings
+// make the splash skip itself, so its play action centres the main window and lights every segment.
+// The caller lets the event loop run before it measures.
+struct StartedProgram {
+    Program program;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TAboutForm> about;
+    std::unique_ptr<TKeysForm> keys;
+    std::unique_ptr<TManualForm> manual;
+    std::unique_ptr<TSplashForm> splash;
+
+    StartedProgram() {
+        program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
+        form1 = std::make_unique<TForm1>(program);
+        about = std::make_unique<TAboutForm>(program);
+        program.aboutForm = about.get();
+        keys = std::make_unique<TKeysForm>(program);
+        program.keysForm = keys.get();
+        manual = std::make_unique<TManualForm>(program);
+        program.manualForm = manual.get();
+        splash = std::make_unique<TSplashForm>(program);
+        program.splashForm = splash.get();
+        form1->show();
+    }
+};
+
+} // namespace brelko::bench
