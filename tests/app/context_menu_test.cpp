@@ -5,7 +5,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
-#include "tests/app/qt_application.h"
+#include "tests/app/skin_test.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,40 +60,21 @@ QSize screen() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-class ContextMenuTest : public testing::Test {
+class ContextMenuTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
-        settingsHome = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
         qputenv("SDL_AUDIODRIVER", "dummy");
-        test::application();
-        skinDir = new QTemporaryDir;
-        QFile config(skinDir->path() + "/Config.ini");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(kConfig);
-        config.close();
-        ASSERT_TRUE(QDir(skinDir->path()).mkdir("Skin"));
-        QImage body(60, 40, QImage::Format_ARGB32);
-        body.fill(Qt::gray);
-        ASSERT_TRUE(body.save(skinDir->path() + "/Skin/body.png"));
-        QImage indicator(6, 4, QImage::Format_ARGB32);
-        indicator.fill(Qt::black);
-        ASSERT_TRUE(indicator.save(skinDir->path() + "/Skin/game_a.png"));
-    }
-
-    static void TearDownTestSuite() {
-        delete skinDir;
-        delete settingsHome;
+        makeSkin(kConfig);
+        test::savePicture(skinPicture("body.png"), {60, 40}, Qt::gray);
+        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
     }
 
     void SetUp() override {
+        SkinTest::SetUp();
         QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.clear();
         stored.setValue("SoundMode", "2");
         stored.setValue("SplashScreen", "0");
         stored.sync();
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(skinDir->path());
         QDesktopServices::setUrlHandler("file", &opened, "open");
         start();
     }
@@ -106,13 +87,13 @@ protected:
         about.reset();
         form.reset();
         program.reset();
-        QDir::setCurrent(previousDir);
+        SkinTest::TearDown();
     }
 
     // The start-up of a whole run; the stored driver and the switched-off splash bring the device up.
     void start() {
         program = std::make_unique<Program>();
-        program->paths.configPath = (skinDir->path() + "/Config.ini").toStdString();
+        program->paths.configPath = configPath().toStdString();
         form = std::make_unique<TForm1>(*program);
         about = std::make_unique<TAboutForm>(*program);
         program->aboutForm = about.get();
@@ -155,9 +136,6 @@ protected:
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
 
-    static inline QTemporaryDir* settingsHome = nullptr;
-    static inline QTemporaryDir* skinDir = nullptr;
-    QString previousDir;
     OpenedFiles opened;
     std::unique_ptr<Program> program;
     std::unique_ptr<TForm1> form;

@@ -1,6 +1,6 @@
 #include "app/unit1.h"
 #include "dialogs/splash.h"
-#include "tests/app/qt_application.h"
+#include "tests/app/skin_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,64 +63,30 @@ Height=4
 
 const QColor kMagenta(255, 0, 255);
 
-void savePicture(const QString& path, QSize size, QColor fill, QRect inner = {}, QColor innerColor = {}) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(fill);
-    for (int y = inner.top(); y <= inner.bottom(); ++y) {
-        for (int x = inner.left(); x <= inner.right(); ++x) {
-            image.setPixelColor(x, y, innerColor);
-        }
-    }
-    ASSERT_TRUE(image.save(path));
-}
-
 QSize screen() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
-        settingsHome = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
-        test::application();
-        skinDir = new QTemporaryDir;
-        const QString dir = skinDir->path();
-        QFile config(dir + "/Config.ini");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(kConfig);
-        config.close();
-        ASSERT_TRUE(QDir(dir).mkdir("Skin"));
-        savePicture(dir + "/Skin/body.png", {60, 40}, kMagenta, QRect(10, 10, 40, 20), Qt::gray);
-        savePicture(dir + "/Skin/pressed.png", {8, 6}, Qt::darkGray);
-        savePicture(dir + "/Skin/game_a.png", {6, 4}, Qt::black);
-    }
-
-    static void TearDownTestSuite() {
-        delete skinDir;
-        delete settingsHome;
-    }
-
-    void SetUp() override {
-        // Through QSettings itself, so its in-process cache forgets the last test's values too.
-        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.clear();
-        stored.sync();
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(skinDir->path());
+        makeSkin(kConfig);
+        test::savePicture(skinPicture("body.png"), {60, 40}, kMagenta, QRect(10, 10, 40, 20), Qt::gray);
+        test::savePicture(skinPicture("pressed.png"), {8, 6}, Qt::darkGray);
+        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
     }
 
     void TearDown() override {
         forms.clear();
         programs.clear();
-        QDir::setCurrent(previousDir);
+        SkinTest::TearDown();
     }
 
     // One run of the program's creation: a fresh Program and its main window.
     TForm1& start(bool windowed) {
         programs.push_back(std::make_unique<Program>());
         Program& run = *programs.back();
-        run.paths.configPath = (skinDir->path() + "/Config.ini").toStdString();
+        run.paths.configPath = configPath().toStdString();
         if (windowed) {
             // The stored choice is read during creation, so it is written by a run before.
             run.textStore.open();
@@ -155,9 +121,6 @@ protected:
         QCoreApplication::sendEvent(&form, &event);
     }
 
-    static inline QTemporaryDir* settingsHome = nullptr;
-    static inline QTemporaryDir* skinDir = nullptr;
-    QString previousDir;
     std::vector<std::unique_ptr<Program>> programs;
     std::vector<std::unique_ptr<TForm1>> forms;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "tests/app/qt_application.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QSettings>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace brelko::test {
+
+// A picture of one colour, with an optional inner rectangle of another, saved as a file.
+inline void savePicture(const QString& path, QSize size, QColor fill, QRect inner = {},
+                        QColor innerColor = {}) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(fill);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            image.setPixelColor(x, y, innerColor);
+        }
+    }
+    ASSERT_TRUE(image.save(path));
+}
+
+// A suite of widget tests over a small skin of its own: a throw-away settings home and a folder with the
+// suite's Config.ini and an empty Skin folder for its pictures, made once per suite. Every test starts
+// from empty stored settings inside the skin folder.
+class SkinTest : public testing::Test {
+protected:
+    // Called first by the suite's SetUpTestSuite: the settings home must be in place before the
+    // QApplication is made.
+    static void makeSkin(const char* config) {
+        settingsHome = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
+        application();
+        skinDir = new QTemporaryDir;
+        QFile file(configPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(config);
+        file.close();
+        ASSERT_TRUE(QDir(skinDir->path()).mkdir("Skin"));
+    }
+
+    static void TearDownTestSuite() {
+        delete skinDir;
+        delete settingsHome;
+    }
+
+    static QString configPath() { return skinDir->path() + "/Config.ini"; }
+    static QString skinPicture(const char* name) { return skinDir->path() + "/Skin/" + name; }
+
+    void SetUp() override {
+        // Through QSettings itself, so its in-process cache forgets the last test's values too.
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
+        stored.clear();
+        stored.sync();
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(skinDir->path());
+    }
+
+    void TearDown() override { QDir::setCurrent(previousDir); }
+
+    static inline QTemporaryDir* settingsHome = nullptr;
+    static inline QTemporaryDir* skinDir = nullptr;
+    QString previousDir;
+};
+
+} // namespace brelko::test
