@@ -136,6 +136,17 @@ def check_frame(window, name, expected):
         fail("the %s asks for (title bar, close box, on top) = %s, not %s" % (name, seen, expected))
 
 
+def check_side_window(window, name, size, hints):
+    """A side window just opened: centred on the screen, with the frame hints expected (see check_frame),
+    holding the keyboard. Returns its geometry."""
+    geometry = window_geometry(window)
+    if geometry != centred(size):
+        fail("the %s is at %s, not centred at %s" % (name, geometry, centred(size)))
+    check_frame(window, name, hints)
+    wait_for("the %s did not take the keyboard" % name, lambda: focused_window() == window)
+    return geometry
+
+
 def new_window(before, what):
     """The one window that became visible since the set before was taken."""
     def appeared():
@@ -208,11 +219,7 @@ def key_dialog(program, face, shots):
     print("key settings: centred, the main window deaf meanwhile, Space for NE")
     old_tip = tooltip_width(face)
     dialog = open_key_dialog(face)
-    geometry = window_geometry(dialog)
-    if geometry != centred(KEYS_SIZE):
-        fail("the key dialog is at %s, not centred at %s" % (geometry, centred(KEYS_SIZE)))
-    check_frame(dialog, "key dialog", (True, False, False))
-    wait_for("the key dialog did not take the keyboard", lambda: focused_window() == dialog)
+    check_side_window(dialog, "key dialog", KEYS_SIZE, (True, False, False))
     time.sleep(0.3)
     shoot(shots, "key-dialog.png")
 
@@ -313,11 +320,7 @@ def manual(program, screen, shots):
     program.focus_main()
     xdotool("key", "F4")
     viewer = wait_window("F4 did not open the manual", MANUAL_TITLE)
-    geometry = window_geometry(viewer)
-    if geometry != centred(MANUAL_SIZE):
-        fail("the manual is at %s, not centred at %s" % (geometry, centred(MANUAL_SIZE)))
-    check_frame(viewer, "manual", (False, None, True))
-    wait_for("the manual did not take the keyboard", lambda: focused_window() == viewer)
+    geometry = check_side_window(viewer, "manual", MANUAL_SIZE, (False, None, True))
     whole = (0, 0) + MANUAL_SIZE
 
     def frame():
@@ -391,11 +394,7 @@ def about(program, shots):
     xdotool("windowfocus", "--sync", program.window)
     xdotool("key", "F1")
     dialog = wait_window("F1 did not open the about dialog", ABOUT_TITLE)
-    geometry = window_geometry(dialog)
-    if geometry != centred(ABOUT_SIZE):
-        fail("the about dialog is at %s, not centred at %s" % (geometry, centred(ABOUT_SIZE)))
-    check_frame(dialog, "about dialog", (True, True, True))
-    wait_for("the about dialog did not take the keyboard", lambda: focused_window() == dialog)
+    check_side_window(dialog, "about dialog", ABOUT_SIZE, (True, True, True))
     time.sleep(0.5)
     shoot(shots, "about.png")
     xdotool("key", "Escape")
