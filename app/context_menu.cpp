@@ -8,24 +8,13 @@
 #include "dialogs/manual.h"
 #include "dialogs/screen_centring.h"
 #include "dialogs/splash.h"
+#include "platform/virtual_key_codes.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFont>
 
 namespace brelko {
-
-namespace {
-
-// The bare keys of the menu's shortcuts, as desktop virtual-key codes.
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
-constexpr int kF3 = 114;
-constexpr int kF4 = 115;
-constexpr int kF12 = 123;
-constexpr int kEscape = 27;
-
-} // namespace
 
 ContextMenu::ContextMenu(Program& program, TForm1& form) : program_(program), form_(form), pm_0_menu(&form) {
     pm_1_about = addItem("About...", "F1", &ContextMenu::pm_1_aboutClick);
@@ -86,22 +75,22 @@ void ContextMenu::popup(QPoint globalPos) {
 bool ContextMenu::shortcutKey(int virtualKey) {
     void (ContextMenu::*command)() = nullptr;
     switch (virtualKey) {
-    case kF1:
+    case vk::F1:
         command = &ContextMenu::pm_1_aboutClick;
         break;
-    case kF2:
+    case vk::F2:
         command = &ContextMenu::pm_2_readmeClick;
         break;
-    case kF3:
+    case vk::F3:
         command = &ContextMenu::pm_3_whatsnewClick;
         break;
-    case kF4:
+    case vk::F4:
         command = &ContextMenu::pm_4_manualClick;
         break;
-    case kF12:
+    case vk::F12:
         command = &ContextMenu::pm_10_fullscreenClick;
         break;
-    case kEscape:
+    case vk::Escape:
         command = &ContextMenu::pm_14_exitClick;
         break;
     default:

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_style.h"
 #include "dialogs/links.h"
 #include "dialogs/screen_centring.h"
+#include "platform/virtual_key_codes.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,6 @@ namespace brelko {
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr int kWebsiteRow = 5;
 constexpr int kEmailRow = 6;
 
@@ -90,7 +90,7 @@ void TAboutForm::FormCreate() {
 }
 
 void TAboutForm::FormKeyDown(int key) {
-    if (key == kEscape) {
+    if (key == vk::Escape) {
         hide();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"
+#include "platform/virtual_key_codes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,9 +15,6 @@
 namespace brelko {
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 struct Row {
     const char* caption;
@@ -171,12 +169,12 @@ void TKeysForm::btn_acceptClick() {
 
 bool TKeysForm::FormKeyDown(int key) {
     switch (key) {
-    case kEnter:
+    case vk::Enter:
         if (btn_accept->isEnabled()) {
             btn_acceptClick();
         }
         return true;
-    case kEscape:
+    case vk::Escape:
         leave();
         return true;
     default:

@@ -4,6 +4,7 @@
 #include "app/virtual_keys.h"
 #include "dialogs/manual_buttons.h"
 #include "dialogs/screen_centring.h"
+#include "platform/virtual_key_codes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,9 +14,6 @@ namespace brelko {
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kLeftArrow = 37;
-constexpr int kRightArrow = 39;
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = 8;
 
@@ -100,21 +98,21 @@ void TManualForm::Inp_esc_up() {
 }
 
 void TManualForm::FormKeyDown(int key) {
-    if (key == kEscape) {
+    if (key == vk::Escape) {
         Inp_esc_down();
-    } else if (key == kLeftArrow && ManualPage > kFirstPage) {
+    } else if (key == vk::Left && ManualPage > kFirstPage) {
         Inp_left_down();
-    } else if (key == kRightArrow && ManualPage < kLastPage) {
+    } else if (key == vk::Right && ManualPage < kLastPage) {
         Inp_right_down();
     }
 }
 
 void TManualForm::FormKeyUp(int key) {
-    if (key == kEscape) {
+    if (key == vk::Escape) {
         Inp_esc_up();
-    } else if (key == kLeftArrow && ManualPage > kFirstPage) {
+    } else if (key == vk::Left && ManualPage > kFirstPage) {
         Inp_left_up();
-    } else if (key == kRightArrow && ManualPage < kLastPage) {
+    } else if (key == vk::Right && ManualPage < kLastPage) {
         Inp_right_up();
     }
 }

@@ -9,6 +9,7 @@
 #include "dialogs/links.h"
 #include "dialogs/screen_centring.h"
 #include "dialogs/splash_artwork.h"
+#include "platform/virtual_key_codes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,9 +21,7 @@ namespace brelko {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kMainKeyboardOne = 49;
-constexpr int kEscape = 27;
 
 const QString kNoSound = QStringLiteral("(no sound)");
 const QString kMultiMedia = QStringLiteral("Windows MultiMedia");
@@ -187,13 +186,13 @@ void TSplashForm::btn_playClick() {
 
 bool TSplashForm::FormKeyDown(int key) {
     switch (key) {
-    case kEnter:
+    case vk::Enter:
     case kMainKeyboardOne:
         if (btn_play->isEnabled()) {
             btn_playClick();
         }
         return true;
-    case kEscape:
+    case vk::Escape:
         program_.desktop.requestTermination();
         return true;
     default:

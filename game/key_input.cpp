@@ -1,4 +1,5 @@
 #include "game/handheld.h"
+#include "platform/virtual_key_codes.h"
 
 #include <string>
 
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int kBindingCount = 7;
 constexpr std::int32_t kDefaultNameIndex[kBindingCount + 1] = {0, 2, 3, 4, 27, 26, 11, 22};
-
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 
 // The name of binding n's key; a stored index outside the list names no key.
 std::string keyName(const Handheld& handheld, int n) {
@@ -65,16 +61,16 @@ void Handheld::Inp_Set_Hints() {
 
 void Handheld::FormKeyDown(int key) {
     switch (key) {
-    case kLeft:
+    case vk::Left:
         LeftArrowHeld = true;
         break;
-    case kUp:
+    case vk::Up:
         UpArrowHeld = true;
         break;
-    case kRight:
+    case vk::Right:
         RightArrowHeld = true;
         break;
-    case kDown:
+    case vk::Down:
         DownArrowHeld = true;
         break;
     default:
@@ -100,22 +96,22 @@ void Handheld::FormKeyDown(int key) {
 
 void Handheld::FormKeyUp(int key) {
     switch (key) {
-    case kLeft:
+    case vk::Left:
         LeftArrowHeld = false;
         face.setVisible(ImageId::btn_1_nw_down, false);
         face.setVisible(ImageId::btn_3_sw_down, false);
         break;
-    case kUp:
+    case vk::Up:
         UpArrowHeld = false;
         face.setVisible(ImageId::btn_1_nw_down, false);
         face.setVisible(ImageId::btn_2_ne_down, false);
         break;
-    case kRight:
+    case vk::Right:
         RightArrowHeld = false;
         face.setVisible(ImageId::btn_2_ne_down, false);
         face.setVisible(ImageId::btn_4_se_down, false);
         break;
-    case kDown:
+    case vk::Down:
         DownArrowHeld = false;
         face.setVisible(ImageId::btn_3_sw_down, false);
         face.setVisible(ImageId::btn_4_se_down, false);
