@@ -56,9 +56,7 @@ public slots:
     void open(const QUrl& url) { names << QDir::current().relativeFilePath(url.toLocalFile()); }
 };
 
-QSize screen() {
-    return QGuiApplication::primaryScreen()->geometry().size();
-}
+using test::screen;
 
 class ContextMenuTest : public test::SkinTest {
 protected:

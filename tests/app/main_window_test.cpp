@@ -63,9 +63,7 @@ Height=4
 
 const QColor kMagenta(255, 0, 255);
 
-QSize screen() {
-    return QGuiApplication::primaryScreen()->geometry().size();
-}
+using test::screen;
 
 class MainWindowTest : public test::SkinTest {
 protected:

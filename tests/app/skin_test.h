@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QSettings>
 #include <QSize>
 #include <QString>
@@ -26,6 +28,11 @@ inline void savePicture(const QString& path, QSize size, QColor fill, QRect inne
         }
     }
     ASSERT_TRUE(image.save(path));
+}
+
+// The size of the screen the windows are laid out on.
+inline QSize screen() {
+    return QGuiApplication::primaryScreen()->geometry().size();
 }
 
 // A suite of widget tests over a small skin of its own: a throw-away settings home and a folder with the
