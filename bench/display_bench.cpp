@@ -3,6 +3,7 @@
 #include "display/face.h"
 #include "display/gfxinit.h"
 #include "display/qt_picture_loader.h"
+#include "display/remembered_window.h"
 #include "display/segments.h"
 
 #include <QGuiApplication>
@@ -14,22 +15,6 @@
 namespace {
 
 using namespace brelko;
-
-class NullWindow : public WindowFrame {
-public:
-    int screenWidth() const override { return 1024; }
-    int screenHeight() const override { return 768; }
-    int clientWidth() const override { return width_; }
-    int clientHeight() const override { return height_; }
-    void setClientWidth(int width) override { width_ = width; }
-    void setClientHeight(int height) override { height_ = height; }
-    void setBackgroundColor(std::uint32_t) override {}
-    void setTransparentColor(std::uint32_t, bool) override {}
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-};
 
 class NullDesktop : public Desktop {
 public:
@@ -89,7 +74,7 @@ void BM_SkinLoad(benchmark::State& state, bool fullscreen) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     QtPictureLoader loader;
-    NullWindow window;
+    RememberedWindow window;
     NullDesktop desktop;
     const SkinPaths paths{(dir / "Config.ini").string()};
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "display/face.h"
 #include "display/gfxinit.h"
 #include "display/qt_picture_loader.h"
+#include "display/remembered_window.h"
 #include "display/segments.h"
 
 #include <QDir>
@@ -19,30 +20,10 @@ using namespace brelko;
 
 namespace {
 
-class Window : public WindowFrame {
-public:
-    int screenWidth() const override { return 1024; }
-    int screenHeight() const override { return 768; }
-    int clientWidth() const override { return width_; }
-    int clientHeight() const override { return height_; }
-    void setClientWidth(int width) override { width_ = width; }
-    void setClientHeight(int height) override { height_ = height; }
-    void setBackgroundColor(std::uint32_t color) override { background_ = color; }
-    void setTransparentColor(std::uint32_t color, bool enabled) override {
-        key_ = color;
-        keyed_ = enabled;
-    }
-
-    static QColor colour(std::uint32_t bgr) {
-        return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-    std::uint32_t background_ = 0;
-    std::uint32_t key_ = 0;
-    bool keyed_ = false;
-};
+// A 0x00BBGGRR colour as Qt's.
+QColor colour(std::uint32_t bgr) {
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
 
 class QuietDesktop : public Desktop {
 public:
@@ -90,7 +71,7 @@ int main(int argc, char** argv) {
     Face face;
     Segments segments(face);
     segments.tables().build();
-    Window window;
+    RememberedWindow window;
     QtPictureLoader loader;
     QuietDesktop desktop;
     const bool fullscreen = mode == "full";
@@ -110,9 +91,9 @@ int main(int argc, char** argv) {
     }
 
     FaceCanvas canvas(face);
-    canvas.setSize(QSize(window.width_, window.height_));
-    canvas.setBackground(Window::colour(window.background_));
-    canvas.setKey(Window::colour(window.key_), window.keyed_);
+    canvas.setSize(QSize(window.width, window.height));
+    canvas.setBackground(colour(window.background));
+    canvas.setKey(colour(window.transparentColor), window.transparent);
     if (!canvas.image().save(output, "png")) {
         std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
         return 1;

@@ -1,5 +1,6 @@
 #include "display/gfxinit.h"
 #include "display/qt_picture_loader.h"
+#include "display/remembered_window.h"
 #include "tests/support/recording_desktop.h"
 
 #include <QGuiApplication>
@@ -21,20 +22,6 @@ public:
         return QtPictureLoader::placeholder(transparent);
     }
     int placeholders = 0;
-};
-
-class StubWindow : public WindowFrame {
-public:
-    int screenWidth() const override { return 1024; }
-    int screenHeight() const override { return 768; }
-    int clientWidth() const override { return width; }
-    int clientHeight() const override { return height; }
-    void setClientWidth(int w) override { width = w; }
-    void setClientHeight(int h) override { height = h; }
-    void setBackgroundColor(std::uint32_t) override {}
-    void setTransparentColor(std::uint32_t, bool) override {}
-    int width = 0;
-    int height = 0;
 };
 
 class StubManual : public ManualFrame {
@@ -83,7 +70,7 @@ private:
 TEST_F(DefaultSkinLoad, EveryNamedPictureDecodes) {
     for (bool fullscreen : {false, true}) {
         Face face;
-        StubWindow window;
+        RememberedWindow window;
         CountingLoader loader;
         test::RecordingDesktop desktop;
         Gfx_Load_Game_Skin(paths(), fullscreen, face, window, loader, desktop);
