@@ -155,6 +155,17 @@ def new_window(before, what):
     return wait_for(what, appeared)
 
 
+def drag(start, step):
+    """The left button pressed at a screen point, moved by five steps and released."""
+    xdotool("mousemove", *map(str, start))
+    time.sleep(0.2)
+    xdotool("mousedown", "1")
+    for _ in range(5):
+        xdotool("mousemove_relative", "--", *map(str, step))
+        time.sleep(0.1)
+    xdotool("mouseup", "1")
+
+
 def wait_gone(window, what):
     wait_for(what, lambda: window not in visible_windows())
 
@@ -293,14 +304,7 @@ def key_dialog(program, face, shots):
 def layout_switch(program, face):
     print("F12 twice: the first layout, centred, the game still on")
     # Dragged off the centre first, so that the centring shows.
-    start = face.point(LCD_SECTION)
-    xdotool("mousemove", *map(str, start))
-    time.sleep(0.2)
-    xdotool("mousedown", "1")
-    for _ in range(5):
-        xdotool("mousemove_relative", "--", "8", "5")
-        time.sleep(0.1)
-    xdotool("mouseup", "1")
+    drag(face.point(LCD_SECTION), (8, 5))
     windowed = centred(DEVICE_SIZE)
     moved = (windowed[0] + 40, windowed[1] + 25) + DEVICE_SIZE
     wait_for("the drag did not move the window", lambda: window_geometry(program.window) == moved, 3)
@@ -358,13 +362,7 @@ def manual(program, screen, shots):
 
     print("manual: a drag moves it, the close button closes on release, reopening keeps page and place")
     left, top = geometry[:2]
-    xdotool("mousemove", str(left + 200), str(top + 130))
-    time.sleep(0.2)
-    xdotool("mousedown", "1")
-    for _ in range(5):
-        xdotool("mousemove_relative", "--", "6", "4")
-        time.sleep(0.1)
-    xdotool("mouseup", "1")
+    drag((left + 200, top + 130), (6, 4))
     moved = (left + 30, top + 20) + MANUAL_SIZE
     wait_for("dragging the page did not move the manual by the pointer's 30,20",
              lambda: window_geometry(viewer) == moved, 3)
