@@ -20,7 +20,10 @@ from screen import Screen, read_layout, window_geometry  # noqa: E402
 KEYS = {(1, 4): "q", (1, 7): "p", (2, 4): "a", (2, 7): "l"}
 HERO_SECTION = {(1, 4): 53, (1, 7): 57, (2, 4): 61, (2, 7): 65}
 DIGIT_SECTIONS = (30, 31, 32, 33)
+GAME_A_SECTION = 18
 TIME_1_SECTION = 37
+TIME_2_SECTION = 38
+ALARM_SECTION = 40
 TICK = 0.5  # Game A below 100 points
 
 
@@ -52,7 +55,7 @@ class Lcd:
     def calibrate(self, all_lit, none_lit):
         self.lit = {n: all_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
         self.dark = {n: none_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
-        readable = list(HERO_SECTION.values()) + [TIME_1_SECTION]
+        readable = list(HERO_SECTION.values()) + [TIME_1_SECTION, GAME_A_SECTION]
         for n in readable + [item_section(r, c) for r in (1, 2) for c in range(1, 11)]:
             if self.lit[n] - self.dark[n] < 3:
                 fail("segment %d does not show when lit" % n)
@@ -160,6 +163,21 @@ def main():
         play(run.track(Program(run.brelko, settings)), run.shots)
 
 
+def wait_until(what, condition, seconds=5):
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            fail(what)
+        time.sleep(0.02)
+
+
+def alarm_shown(frame, all_lit, layout):
+    """TIME 2 darker than in the all-segments look and ALARM as dark as there."""
+    time_2 = frame.darkness(layout[TIME_2_SECTION]) < all_lit.darkness(layout[TIME_2_SECTION]) - 3
+    alarm = abs(frame.darkness(layout[ALARM_SECTION]) - all_lit.darkness(layout[ALARM_SECTION])) < 1
+    return time_2 and alarm
+
+
 def play(program, shots):
     layout = read_layout(os.path.join(os.path.dirname(program.brelko), "Config.ini"))
     window = start(program)
@@ -168,18 +186,22 @@ def play(program, shots):
         fail("the window is %dx%d" % (width, height))
     lcd = Lcd(Screen(), (left, top), layout)
     all_lit = lcd.frame()
-    # The alarm display: every segment the player reads is dark, TIME 1 among them.
+    # The alarm display: every segment the player reads is dark, TIME 1 among them. It is the one mode
+    # on the way with TIME 2 dark and ALARM lit.
     for _ in range(3):
         xdotool("key", "3")
-        time.sleep(0.2)
-    time.sleep(0.4)
+    wait_until("the alarm display did not come up", lambda: alarm_shown(lcd.frame(), all_lit, layout))
+    time.sleep(0.3)
     lcd.calibrate(all_lit, lcd.frame())
 
     print("holding Game A keeps the high score shown")
     xdotool("keydown", "1")
-    time.sleep(0.5)
+    wait_until("Game A's ready display did not come up", lambda: lcd.is_lit(lcd.frame(), GAME_A_SECTION))
+    shown = time.time()
+    time.sleep(0.2)
     held = lcd.frame()
-    time.sleep(2.5)
+    # Well past the 1750 ms after which an unheld button would have started the game.
+    time.sleep(max(0.0, shown + 2.5 - time.time()))
     still = lcd.frame()
     if lcd.panel(held) != lcd.panel(still) or lcd.items(still):
         fail("the game started while Game A was held")
