@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/unit1.h"
+#include "app/x11_key_repeat.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     QApplication app(argc, argv);
+    requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
     Program program;
     program.SplashPending = true;
