@@ -6,6 +6,7 @@
 #include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/links.h"
+#include "dialogs/main_window_focus.h"
 #include "dialogs/screen_centring.h"
 #include "platform/virtual_key_codes.h"
 
@@ -116,6 +117,11 @@ void TAboutForm::showEvent(QShowEvent* event) {
 // The card has no control that takes the keyboard, so every key arrives here.
 void TAboutForm::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+void TAboutForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    returnKeyboardToMainWindow(program_, *event);
 }
 
 } // namespace brelko

@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"
+#include "dialogs/main_window_focus.h"
 #include "platform/virtual_key_codes.h"
 
 #include <QCloseEvent>
@@ -205,6 +206,11 @@ void TKeysForm::showEvent(QShowEvent* event) {
 void TKeysForm::closeEvent(QCloseEvent* event) {
     program_.form1->setEnabled(true);
     QDialog::closeEvent(event);
+}
+
+void TKeysForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    returnKeyboardToMainWindow(program_, *event);
 }
 
 } // namespace brelko

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "app/virtual_keys.h"
+#include "dialogs/main_window_focus.h"
 #include "dialogs/manual_buttons.h"
 #include "dialogs/screen_centring.h"
 #include "platform/virtual_key_codes.h"
@@ -250,6 +251,11 @@ void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
     case Pressed::Page:
         break;
     }
+}
+
+void TManualForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    returnKeyboardToMainWindow(program_, *event);
 }
 
 } // namespace brelko

@@ -327,6 +327,25 @@ TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
     EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
+TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindow) {
+    form->show();
+    key(Qt::Key_F4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), manual.get());
+    manual->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+
+    menu().GameMenuItems[6]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), keys.get());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys.get(), &escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+}
+
 } // namespace
 } // namespace brelko
 

@@ -1,0 +1,13 @@
+#pragma once
+
+class QHideEvent;
+
+namespace brelko {
+
+struct Program;
+
+// When a side window is put away, the keyboard goes back to the handheld's window, as the desktop does
+// for a window's owner; a display without a window manager would otherwise leave it with nobody.
+void returnKeyboardToMainWindow(Program& program, const QHideEvent& event);
+
+} // namespace brelko
