@@ -1,14 +1,10 @@
 #include "app/program.h"
+#include "app/program_windows.h"
 #include "app/unit1.h"
 #include "app/x11_key_repeat.h"
-#include "dialogs/about.h"
-#include "dialogs/keys.h"
-#include "dialogs/manual.h"
-#include "dialogs/splash.h"
 #include "sound/fpu_control.h"
 
 #include <QApplication>
-#include <memory>
 
 using namespace brelko;
 
@@ -27,23 +23,15 @@ int main(int argc, char** argv) {
     Program program;
     program.SplashPending = true;
 
-    std::unique_ptr<TForm1> form1(new TForm1(program));
-    std::unique_ptr<TAboutForm> aboutForm(new TAboutForm(program));
-    program.aboutForm = aboutForm.get();
-    std::unique_ptr<TKeysForm> keysForm(new TKeysForm(program));
-    program.keysForm = keysForm.get();
-    std::unique_ptr<TManualForm> manualForm(new TManualForm(program));
-    program.manualForm = manualForm.get();
-    std::unique_ptr<TSplashForm> splashForm(new TSplashForm(program));
-    program.splashForm = splashForm.get();
+    ProgramWindows windows(program);
 
     if (program.desktop.terminationRequested()) {
         return 0;
     }
-    form1->show();
+    windows.form1->show();
     // The parked window lies off the screen, where no window manager activates it by itself; its first
     // activation shows the splash dialog.
-    form1->raise();
-    form1->activateWindow();
+    windows.form1->raise();
+    windows.form1->activateWindow();
     return app.exec();
 }

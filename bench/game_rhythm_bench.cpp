@@ -79,7 +79,7 @@ struct BandResult {
 // Returns false when a miss ended the game early.
 bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int ticks, BandResult& result) {
     Handheld& handheld = run.program.handheld;
-    TForm1& form = *run.form1;
+    TForm1& form = *run.windows->form1;
     QEventLoop loop;
     Clock::time_point previous;
     bool missed = false;
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     bench::StartedProgram run;
     QApplication::processEvents();
     std::printf("platform %s, window %dx%d, %d ticks per band\n", qPrintable(QGuiApplication::platformName()),
-                run.form1->width(), run.form1->height(), ticks);
+                run.windows->form1->width(), run.windows->form1->height(), ticks);
 
     struct Band {
         const char* name;

@@ -3,11 +3,8 @@
 #pragma once
 
 #include "app/program.h"
+#include "app/program_windows.h"
 #include "app/unit1.h"
-#include "dialogs/about.h"
-#include "dialogs/keys.h"
-#include "dialogs/manual.h"
-#include "dialogs/splash.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,24 +48,12 @@ inline bool prepareProgramStart(const char* benchName, const QTemporaryDir& sett
 // The caller lets the event loop run before it measures.
 struct StartedProgram {
     Program program;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TKeysForm> keys;
-    std::unique_ptr<TManualForm> manual;
-    std::unique_ptr<TSplashForm> splash;
+    std::unique_ptr<ProgramWindows> windows;
 
     StartedProgram() {
         program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
-        form1 = std::make_unique<TForm1>(program);
-        about = std::make_unique<TAboutForm>(program);
-        program.aboutForm = about.get();
-        keys = std::make_unique<TKeysForm>(program);
-        program.keysForm = keys.get();
-        manual = std::make_unique<TManualForm>(program);
-        program.manualForm = manual.get();
-        splash = std::make_unique<TSplashForm>(program);
-        program.splashForm = splash.get();
-        form1->show();
+        windows = std::make_unique<ProgramWindows>(program);
+        windows->form1->show();
     }
 };
 

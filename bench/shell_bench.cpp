@@ -39,7 +39,7 @@ double emptyWindowKiB = 0;
 double startedKiB = 0;
 
 void BM_SegmentChange(benchmark::State& state) {
-    TForm1& form = *started->form1;
+    TForm1& form = *started->windows->form1;
     const Image& segment = started->program.face.image(ImageId::im_panel_game_a);
     const QRect rect(segment.rect.left, segment.rect.top, segment.rect.width, segment.rect.height);
     bool lit = segment.visible;
@@ -59,7 +59,7 @@ void BM_AllSegmentsSwitch(benchmark::State& state) {
     for (auto _ : state) {
         lit = !lit;
         started->program.handheld.segments.Vid_Show_All(lit);
-        QApplication::sendPostedEvents(started->form1.get(), QEvent::UpdateRequest);
+        QApplication::sendPostedEvents(started->windows->form1.get(), QEvent::UpdateRequest);
     }
 }
 BENCHMARK(BM_AllSegmentsSwitch);

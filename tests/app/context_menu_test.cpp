@@ -1,5 +1,6 @@
 #include "app/context_menu.h"
 #include "app/game_menu.h"
+#include "app/program_windows.h"
 #include "app/unit1.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
@@ -79,11 +80,7 @@ protected:
 
     void TearDown() override {
         QDesktopServices::unsetUrlHandler("file");
-        splash.reset();
-        manual.reset();
-        keys.reset();
-        about.reset();
-        form.reset();
+        windows.reset();
         program.reset();
         SkinTest::TearDown();
     }
@@ -92,15 +89,12 @@ protected:
     void start() {
         program = std::make_unique<Program>();
         program->paths.configPath = configPath().toStdString();
-        form = std::make_unique<TForm1>(*program);
-        about = std::make_unique<TAboutForm>(*program);
-        program->aboutForm = about.get();
-        keys = std::make_unique<TKeysForm>(*program);
-        program->keysForm = keys.get();
-        manual = std::make_unique<TManualForm>(*program);
-        program->manualForm = manual.get();
-        splash = std::make_unique<TSplashForm>(*program);
-        program->splashForm = splash.get();
+        windows = std::make_unique<ProgramWindows>(*program);
+        form = windows->form1.get();
+        about = windows->about.get();
+        keys = windows->keys.get();
+        manual = windows->manual.get();
+        splash = windows->splash.get();
     }
 
     ContextMenu& menu() { return *program->contextMenu; }
@@ -113,7 +107,7 @@ protected:
 
     void key(int qtKey, QEvent::Type type = QEvent::KeyPress) {
         QKeyEvent event(type, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.get(), &event);
+        QCoreApplication::sendEvent(form, &event);
     }
 
     // A left press at one point and its release at another, in the coordinates of the widget pressed.
@@ -136,11 +130,12 @@ protected:
 
     OpenedFiles opened;
     std::unique_ptr<Program> program;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TKeysForm> keys;
-    std::unique_ptr<TManualForm> manual;
-    std::unique_ptr<TSplashForm> splash;
+    std::unique_ptr<ProgramWindows> windows;
+    TForm1* form = nullptr;
+    TAboutForm* about = nullptr;
+    TKeysForm* keys = nullptr;
+    TManualForm* manual = nullptr;
+    TSplashForm* splash = nullptr;
 };
 
 TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
@@ -323,7 +318,7 @@ TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
     menu().GameMenuItems[6]->trigger();
     ASSERT_FALSE(form->isEnabled());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &escape);
+    QApplication::sendEvent(form, &escape);
     EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
@@ -331,19 +326,19 @@ TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindo
     form->show();
     key(Qt::Key_F4);
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), manual.get());
+    ASSERT_EQ(QApplication::activeWindow(), manual);
     manual->hide();
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(QApplication::activeWindow(), form);
 
     menu().GameMenuItems[6]->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), keys.get());
+    ASSERT_EQ(QApplication::activeWindow(), keys);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(keys.get(), &escape);
+    QCoreApplication::sendEvent(keys, &escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isEnabled());
-    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(QApplication::activeWindow(), form);
 }
 
 } // namespace

@@ -134,18 +134,12 @@ Program& DialogTest::start() {
     finish();
     program_ = std::make_unique<Program>();
     program_->paths.configPath = QDir(runDir->path()).filePath("Config.ini").toStdString();
-    windows_.push_back(std::make_unique<TForm1>(*program_));
-    windows_.push_back(std::make_unique<TAboutForm>(*program_));
-    windows_.push_back(std::make_unique<TKeysForm>(*program_));
-    windows_.push_back(std::make_unique<TManualForm>(*program_));
-    windows_.push_back(std::make_unique<TSplashForm>(*program_));
+    windows_ = std::make_unique<ProgramWindows>(*program_);
     return *program_;
 }
 
 void DialogTest::finish() {
-    while (!windows_.empty()) {
-        windows_.pop_back();
-    }
+    windows_.reset();
     if (program_ != nullptr) {
         // What the main window's close handler releases.
         program_->sound.Snd_Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "app/program_windows.h"
 #include "app/unit1.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
@@ -91,7 +92,7 @@ protected:
 
 private:
     std::unique_ptr<Program> program_;
-    std::vector<std::unique_ptr<QWidget>> windows_;
+    std::unique_ptr<ProgramWindows> windows_;
     QString previousDir_;
 };
 

@@ -1,0 +1,18 @@
+#include "app/program_windows.h"
+
+#include "app/unit1.h"
+#include "dialogs/about.h"
+#include "dialogs/keys.h"
+#include "dialogs/manual.h"
+#include "dialogs/splash.h"
+
+namespace brelko {
+
+ProgramWindows::ProgramWindows(Program& program)
+    : form1(std::make_unique<TForm1>(program)), about(std::make_unique<TAboutForm>(program)),
+      keys(std::make_unique<TKeysForm>(program)), manual(std::make_unique<TManualForm>(program)),
+      splash(std::make_unique<TSplashForm>(program)) {}
+
+ProgramWindows::~ProgramWindows() = default;
+
+} // namespace brelko
