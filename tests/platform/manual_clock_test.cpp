@@ -127,10 +127,12 @@ TEST(ManualClockTest, DueTimersFireInTimeOrderWithCreationOrderBreakingTies) {
     std::vector<std::string> log;
     std::vector<std::unique_ptr<Timer>> timers;
     const std::vector<std::pair<std::string, int>> plan{{"A", 30}, {"B", 20}, {"C", 10}};
-    for (const auto& [name, interval] : plan) {
+    for (const auto& step : plan) {
         timers.push_back(clock.createTimer());
-        timers.back()->setInterval(interval);
-        timers.back()->onTimer = [&log, &clock, name] { log.push_back(name + std::to_string(clock.now())); };
+        timers.back()->setInterval(step.second);
+        timers.back()->onTimer = [&log, &clock, name = step.first] {
+            log.push_back(name + std::to_string(clock.now()));
+        };
     }
     // Started in reverse, so only creation order can put A before B and C at the same moment.
     for (auto it = timers.rbegin(); it != timers.rend(); ++it) {
