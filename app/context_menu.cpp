@@ -1,8 +1,8 @@
 #include "app/context_menu.h"
 
 #include "app/game_menu.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "app/unit1.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"

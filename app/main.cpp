@@ -1,6 +1,6 @@
+#include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
-#include "app/unit1.h"
 #include "app/x11_key_repeat.h"
 #include "sound/fpu_control.h"
 

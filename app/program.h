@@ -1,8 +1,8 @@
 #pragma once
 
 #include "display/face.h"
-#include "display/gfxinit.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
+#include "display/skin_loader.h"
 #include "game/handheld.h"
 #include "platform/local_time.h"
 #include "platform/qt/qsettings_text_store.h"
@@ -10,7 +10,7 @@
 #include "platform/qt/qt_timer.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
-#include "sound/sdl_sound_library.h"
+#include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 
 namespace brelko {

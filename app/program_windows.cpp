@@ -1,6 +1,6 @@
 #include "app/program_windows.h"
 
-#include "app/unit1.h"
+#include "app/main_window.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"

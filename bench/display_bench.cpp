@@ -1,10 +1,10 @@
 // The cost of one LCD segment change in the face model and of a whole skin load with the Qt picture
 // loader over the default skin laid out in the run folder.
 #include "display/face.h"
-#include "display/gfxinit.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/segments.h"
+#include "display/skin_loader.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // throw-away home, the run folder as the working folder, and the five windows with the main one shown.
 #pragma once
 
+#include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
-#include "app/unit1.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // timed from the call until a non-silent frame appears in the output file; the stream delay is where in
 // the stream that frame lies, counted from the end of what the file held at the call.
 #include "platform/settings_store.h"
-#include "sound/sdl_sound_library.h"
+#include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"
 #include "tests/support/memory_text_store.h"

@@ -1,7 +1,6 @@
 #include "dialogs/about.h"
 
 #include "app/program.h"
-#include "app/virtual_keys.h"
 #include "dialogs/about_picture.h"
 #include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
@@ -9,6 +8,7 @@
 #include "dialogs/main_window_focus.h"
 #include "dialogs/screen_centring.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "dialogs/key_preview.h"
 
-#include "app/virtual_keys.h"
+#include "shell/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "dialogs/keys.h"
 
+#include "app/main_window.h"
 #include "app/program.h"
-#include "app/unit1.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"
 #include "dialogs/main_window_focus.h"

@@ -1,7 +1,7 @@
 #include "dialogs/main_window_focus.h"
 
+#include "app/main_window.h"
 #include "app/program.h"
-#include "app/unit1.h"
 
 #include <QHideEvent>
 

@@ -1,11 +1,11 @@
 #include "dialogs/manual.h"
 
 #include "app/program.h"
-#include "app/virtual_keys.h"
 #include "dialogs/main_window_focus.h"
 #include "dialogs/manual_buttons.h"
 #include "dialogs/screen_centring.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

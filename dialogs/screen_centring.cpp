@@ -1,6 +1,6 @@
 #include "dialogs/screen_centring.h"
 
-#include "app/window_placement.h"
+#include "shell/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #include "dialogs/splash.h"
 
 #include "app/context_menu.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "app/unit1.h"
 #include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"

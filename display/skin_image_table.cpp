@@ -1,4 +1,4 @@
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 
 namespace brelko {
 

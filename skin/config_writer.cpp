@@ -1,7 +1,7 @@
 #include "skin/config_writer.h"
 
-#include "display/gfxinit.h"
 #include "display/image_id.h"
+#include "display/skin_loader.h"
 #include "skin/layout.h"
 #include "skin/manual_pages.h"
 

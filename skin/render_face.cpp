@@ -4,12 +4,12 @@
 //
 //   brelko_render_face <run folder> <picture.png> all|full|game
 
-#include "app/face_canvas.h"
 #include "display/face.h"
-#include "display/gfxinit.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/face_canvas.h"
+#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/segments.h"
+#include "display/skin_loader.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/unit1.h"
+#include "app/main_window.h"
 #include "dialogs/splash.h"
 #include "tests/app/skin_test.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
-#include "app/unit1.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"

@@ -1,6 +1,6 @@
 #include "app/context_menu.h"
-#include "app/window_placement.h"
 #include "dialogs/click_label.h"
+#include "shell/window_placement.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "display/gfxinit.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
+#include "display/skin_loader.h"
 #include "tests/support/recording_desktop.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "display/face.h"
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 #include "tests/support/fake_picture.h"
 
 #include <gtest/gtest.h>

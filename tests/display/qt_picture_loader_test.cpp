@@ -1,4 +1,4 @@
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
 
 #include <QByteArray>
 #include <QFile>

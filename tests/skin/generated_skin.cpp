@@ -1,6 +1,6 @@
 #include "tests/skin/generated_skin.h"
 
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 
 #include <algorithm>
 #include <atomic>

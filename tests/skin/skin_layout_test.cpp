@@ -1,4 +1,4 @@
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 #include "tests/skin/generated_skin.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "game/handheld.h"
 #include "platform/manual_clock.h"
 #include "platform/settings_store.h"
-#include "sound/sdl_sound_library.h"
+#include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"
 #include "tests/support/memory_text_store.h"

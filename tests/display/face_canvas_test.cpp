@@ -1,5 +1,5 @@
-#include "app/face_canvas.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/face_canvas.h"
+#include "display/qt/qt_picture_loader.h"
 #include "tests/app/qt_application.h"
 
 #include <gtest/gtest.h>

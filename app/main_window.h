@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/face_canvas.h"
 #include "app/program.h"
+#include "display/qt/face_canvas.h"
 #include "display/window_frame.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 #include "tests/support/fake_picture.h"
 #include "tests/support/recording_desktop.h"
 

@@ -1,4 +1,4 @@
-#include "display/gfxinit.h"
+#include "display/skin_loader.h"
 
 #include "platform/ini_file.h"
 #include "platform/int_text.h"

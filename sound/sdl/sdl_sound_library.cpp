@@ -1,4 +1,4 @@
-#include "sound/sdl_sound_library.h"
+#include "sound/sdl/sdl_sound_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

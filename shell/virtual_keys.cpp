@@ -1,4 +1,4 @@
-#include "app/virtual_keys.h"
+#include "shell/virtual_keys.h"
 
 #include <array>
 

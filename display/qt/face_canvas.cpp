@@ -1,6 +1,6 @@
-#include "app/face_canvas.h"
+#include "display/qt/face_canvas.h"
 
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
 
 #include <QBitmap>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "app/unit1.h"
+#include "app/main_window.h"
 
 #include "app/context_menu.h"
 #include "app/game_menu.h"
 #include "app/game_menu_picture.h"
-#include "app/virtual_keys.h"
-#include "app/window_placement.h"
 #include "dialogs/splash.h"
-#include "display/qt_picture_loader.h"
+#include "display/qt/qt_picture_loader.h"
+#include "shell/virtual_keys.h"
+#include "shell/window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
