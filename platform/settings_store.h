@@ -3,12 +3,14 @@
 #include "platform/text_store.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brelko {
 
 // The per-user settings, each value kept as its text: integers as decimal text, booleans as "1" or "0".
-// Reads take the caller's default for a missing, empty or unreadable value.
+// Reads take the caller's default for a missing, empty or unreadable value; a boolean also reads the
+// words true/false, yes/no and on/off in any case.
 class SettingsStore {
 public:
     explicit SettingsStore(TextStore& store) : store_(store) {}
@@ -19,6 +21,9 @@ public:
     void writeBool(const std::string& name, bool value);
 
 private:
+    // The stored text; nothing for a missing or empty value.
+    std::optional<std::string> readText(const std::string& name);
+
     TextStore& store_;
 };
 

@@ -111,6 +111,16 @@ TEST_F(QSettingsTextStoreTest, HandEditedValuesReadWithTheSettingsRules) {
     EXPECT_EQ(settings.readInteger("Key3", 4), 4);
 }
 
+TEST_F(QSettingsTextStoreTest, HandWrittenBooleanWordsReadAsTheySay) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nSplashScreen=false\nFullscreenMode=Off\n";
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    EXPECT_FALSE(settings.readBool("SplashScreen", true));
+    EXPECT_FALSE(settings.readBool("FullscreenMode", true));
+}
+
 TEST_F(QSettingsTextStoreTest, WriteThatCannotReachTheDiskFailsAndIsKeptInMemory) {
     // The file's place taken by a folder defeats every user, the super-user too.
     fs::create_directories(file);

@@ -44,7 +44,7 @@ struct BoolCase {
 
 class SettingsBoolTest : public ::testing::TestWithParam<BoolCase> {};
 
-TEST_P(SettingsBoolTest, TrueExactlyWhenTheIntegerIsNotZero) {
+TEST_P(SettingsBoolTest, AnIntegerOtherThanZeroOrAWordForTrue) {
     test::MemoryTextStore text;
     if (GetParam().stored) {
         text.values["FullscreenMode"] = *GetParam().stored;
@@ -59,8 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsBoolTest,
                                            BoolCase{"0", true, false}, BoolCase{"1", false, true},
                                            BoolCase{"2", false, true}, BoolCase{"5", false, true},
                                            BoolCase{"-1", false, true}, BoolCase{"$0", true, false},
-                                           BoolCase{"yes", false, false}, BoolCase{"word", true, true},
-                                           BoolCase{"true", false, false}));
+                                           BoolCase{"word", true, true}, BoolCase{"word", false, false},
+                                           // the words of a hand-edited file, in any case
+                                           BoolCase{"true", false, true}, BoolCase{"TRUE", false, true},
+                                           BoolCase{"yes", false, true}, BoolCase{"Yes", false, true},
+                                           BoolCase{"on", false, true}, BoolCase{"oN", false, true},
+                                           BoolCase{"false", true, false}, BoolCase{"False", true, false},
+                                           BoolCase{"no", true, false}, BoolCase{"NO", true, false},
+                                           BoolCase{"off", true, false}, BoolCase{"OFF", true, false},
+                                           // near the words is not a word
+                                           BoolCase{"tru", false, false}, BoolCase{"falsey", true, true},
+                                           BoolCase{" no", true, true}, BoolCase{"o", true, true},
+                                           BoolCase{"yes1", false, false}));
 
 TEST(SettingsStoreTest, WritesDecimalTextAndOneOrZero) {
     test::MemoryTextStore text;
