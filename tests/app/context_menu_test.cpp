@@ -7,10 +7,10 @@
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
 #include "tests/app/skin_test.h"
+#include "tests/support/url_recorder.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,17 +45,6 @@ Width=6
 Height=4
 )";
 
-// Records what the shell was asked to open instead of starting a program.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-
-public:
-    QStringList names;
-
-public slots:
-    void open(const QUrl& url) { names << QDir::current().relativeFilePath(url.toLocalFile()); }
-};
-
 using test::screen;
 
 class ContextMenuTest : public test::SkinTest {
@@ -74,12 +62,10 @@ protected:
         stored.setValue("SoundMode", "2");
         stored.setValue("SplashScreen", "0");
         stored.sync();
-        QDesktopServices::setUrlHandler("file", &opened, "open");
         start();
     }
 
     void TearDown() override {
-        QDesktopServices::unsetUrlHandler("file");
         windows.reset();
         program.reset();
         SkinTest::TearDown();
@@ -128,7 +114,7 @@ protected:
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
 
-    OpenedFiles opened;
+    test::UrlRecorder opened{"file"};
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
     TForm1* form = nullptr;
@@ -172,7 +158,7 @@ TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
     handheld().Gam_Set_Mode();
     key(Qt::Key_F2);
     key(Qt::Key_F3);
-    EXPECT_EQ(opened.names, QStringList({"Readme.txt", "Whatsnew.txt"}));
+    EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt", "Whatsnew.txt"}));
     key(Qt::Key_F1);
     EXPECT_TRUE(about->isVisible());
     key(Qt::Key_F4);
@@ -186,7 +172,7 @@ TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
 
 TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
     menu().GameMenuItems[5]->trigger();
-    EXPECT_EQ(opened.names, QStringList({"Config.ini"}));
+    EXPECT_EQ(opened.localFiles(), QStringList({"Config.ini"}));
 }
 
 TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
@@ -282,16 +268,16 @@ TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
 TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     openGameMenu();
     click(*row(2), {20, 10}, {20, 40});
-    EXPECT_TRUE(opened.names.isEmpty());
+    EXPECT_TRUE(opened.localFiles().isEmpty());
     EXPECT_FALSE(form->GameMenuOpen);
 
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12}, Qt::RightButton);
-    EXPECT_TRUE(opened.names.isEmpty());
+    EXPECT_TRUE(opened.localFiles().isEmpty());
 
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12});
-    EXPECT_EQ(opened.names, QStringList({"Readme.txt"}));
+    EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
     EXPECT_FALSE(form->GameMenuOpen);
 }
 
@@ -301,7 +287,7 @@ TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
     EXPECT_TRUE(form->GameMenuOpen);
     click(*form, {80, 16}, {80, 16});
     EXPECT_TRUE(form->GameMenuOpen);
-    EXPECT_TRUE(opened.names.isEmpty());
+    EXPECT_TRUE(opened.localFiles().isEmpty());
 }
 
 TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
@@ -343,5 +329,3 @@ TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindo
 
 } // namespace
 } // namespace brelko
-
-#include "context_menu_test.moc"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/app/qt_application.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/settings_home.h"
 
 #include <QColor>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QRect>
 #include <QScreen>
-#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -43,8 +43,7 @@ protected:
     // Called first by the suite's SetUpTestSuite: the settings home must be in place before the
     // QApplication is made.
     static void makeSkin(const char* config) {
-        settingsHome = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", settingsHome->path().toUtf8());
+        settingsHome();
         application();
         skinDir = new QTemporaryDir;
         QFile file(configPath());
@@ -54,26 +53,19 @@ protected:
         ASSERT_TRUE(QDir(skinDir->path()).mkdir("Skin"));
     }
 
-    static void TearDownTestSuite() {
-        delete skinDir;
-        delete settingsHome;
-    }
+    static void TearDownTestSuite() { delete skinDir; }
 
     static QString configPath() { return skinDir->path() + "/Config.ini"; }
     static QString skinPicture(const char* name) { return skinDir->path() + "/Skin/" + name; }
 
     void SetUp() override {
-        // Through QSettings itself, so its in-process cache forgets the last test's values too.
-        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.clear();
-        stored.sync();
+        clearStoredSettings();
         previousDir = QDir::currentPath();
         QDir::setCurrent(skinDir->path());
     }
 
     void TearDown() override { QDir::setCurrent(previousDir); }
 
-    static inline QTemporaryDir* settingsHome = nullptr;
     static inline QTemporaryDir* skinDir = nullptr;
     QString previousDir;
 };

@@ -64,7 +64,7 @@ TEST_P(AboutLinkTest, ALinkClickOpensItsAddressAndClosesTheDialog) {
     start();
     open();
     click(*(about().*GetParam().label));
-    EXPECT_EQ(opened.urls, std::vector<std::string>{GetParam().url}) << GetParam().name;
+    EXPECT_EQ(opened.texts(), std::vector<std::string>{GetParam().url}) << GetParam().name;
     EXPECT_FALSE(about().isVisible());
 }
 

@@ -1,16 +1,15 @@
 #include "tests/dialogs/dialog_fixture.h"
 
+#include "tests/support/qt_application.h"
+
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
-#include <QSettings>
 
 namespace brelko::test {
 
-QTemporaryDir* DialogTest::settingsHome = nullptr;
 QTemporaryDir* DialogTest::runDir = nullptr;
 
 namespace {
@@ -37,30 +36,15 @@ void saveTone(const QString& path) {
 
 } // namespace
 
-OpenedAddresses::OpenedAddresses() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
-}
-
-OpenedAddresses::~OpenedAddresses() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-}
-
-void OpenedAddresses::open(const QUrl& url) {
-    urls.push_back(url.toString().toStdString());
-}
-
 // The application and the two folders live from before the first test to after the last, so the
 // application goes before the program's exit handlers run.
 class DialogEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         // QSettings and SDL read these when first used, so they are set before anything else runs.
-        DialogTest::settingsHome = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", DialogTest::settingsHome->path().toUtf8());
+        settingsHome();
         qputenv("SDL_AUDIODRIVER", "dummy");
-        application_ = std::make_unique<QApplication>(argc_, argv_);
+        application_ = std::make_unique<QtApplication>();
         DialogTest::runDir = new QTemporaryDir;
         DialogTest::layOutRunFolder();
     }
@@ -68,14 +52,10 @@ public:
     void TearDown() override {
         application_.reset();
         delete DialogTest::runDir;
-        delete DialogTest::settingsHome;
     }
 
 private:
-    int argc_ = 1;
-    char name_[20] = "brelko_dialogs_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QtApplication> application_;
 };
 
 [[maybe_unused]] testing::Environment* const environment =
@@ -100,10 +80,7 @@ void DialogTest::layOutRunFolder() {
 }
 
 void DialogTest::SetUp() {
-    // Cleared through QSettings itself, whose cache of the file outlives a removal behind its back.
-    QSettings settings(QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
-    settings.clear();
-    settings.sync();
+    clearStoredSettings();
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(runDir->path());
 }
@@ -115,19 +92,6 @@ void DialogTest::TearDown() {
 
 QColor DialogTest::pageColour(int n) {
     return QColor(QColor::fromHsv(n * 40, 160, 230).rgb());
-}
-
-void DialogTest::store(const std::string& name, const std::string& text) {
-    QSettingsTextStore store;
-    store.open();
-    ASSERT_TRUE(store.write(name, text));
-    store.close();
-}
-
-std::optional<std::string> DialogTest::stored(const std::string& name) {
-    QSettingsTextStore store;
-    store.open();
-    return store.read(name);
 }
 
 Program& DialogTest::start() {

@@ -7,7 +7,8 @@
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
-#include "platform/qt/qsettings_text_store.h"
+#include "tests/support/settings_home.h"
+#include "tests/support/url_recorder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,25 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace brelko::test {
-
-// Records every address the desktop is asked to open, in place of the desktop's default programs.
-class OpenedAddresses : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedAddresses();
-    ~OpenedAddresses() override;
-
-    std::vector<std::string> urls;
-
-public slots:
-    void open(const QUrl& url);
-};
 
 // One run of the program's start-up at a time: the five windows in their order of creation, over a
 // settings file and a folder of its own (a bare Config.ini, a manual of eight one-coloured pages and six
@@ -45,11 +29,6 @@ protected:
 
     // The colour of manual page n.
     static QColor pageColour(int n);
-
-    // Writes a setting before the next start, as an earlier run would have.
-    static void store(const std::string& name, const std::string& text);
-    // A stored setting as it is on the disk now.
-    static std::optional<std::string> stored(const std::string& name);
 
     // Creates the five windows as the program entry does; the splash may skip itself in its creation.
     Program& start();
@@ -86,9 +65,9 @@ protected:
     // A bare Config.ini, the manual's eight pages and the six samples.
     static void layOutRunFolder();
 
-    static QTemporaryDir* settingsHome;
     static QTemporaryDir* runDir;
-    OpenedAddresses opened;
+    // Every address the desktop is asked to open, in place of the desktop's default programs.
+    UrlRecorder opened{"https", "mailto"};
 
 private:
     std::unique_ptr<Program> program_;

@@ -111,7 +111,7 @@ TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     typeKey(*keys().lists[4], Qt::Key_Return);
     EXPECT_TRUE(keys().isVisible());
     EXPECT_FALSE(mainWindow().isEnabled());
-    EXPECT_EQ(stored("Key5"), "26");
+    EXPECT_EQ(storedSetting("Key5"), "26");
     EXPECT_EQ(program().handheld.KeyBindings[5].NameIndex, 26);
 }
 
@@ -124,7 +124,7 @@ TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
 
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
-    EXPECT_EQ(stored("Key3"), "4");
+    EXPECT_EQ(storedSetting("Key3"), "4");
     EXPECT_EQ(program().handheld.KeyBindings[3].NameIndex, 4);
     EXPECT_EQ(program().handheld.KeyBindings[5].VirtualKey, 'P');
 
@@ -148,7 +148,7 @@ TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
         {"Key1", "38"}, {"Key2", "3"},  {"Key3", "4"}, {"Key4", "27"},
         {"Key5", "40"}, {"Key6", "11"}, {"Key7", "36"}};
     for (const auto& [name, text] : expected) {
-        EXPECT_EQ(stored(name), text) << name;
+        EXPECT_EQ(storedSetting(name), text) << name;
     }
     const KeyBindingTable& bindings = program().handheld.KeyBindings;
     EXPECT_EQ(bindings[1].VirtualKey, 17);
@@ -164,7 +164,7 @@ TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
     open();
     pick(3, "W");
     click(*keys().btn_accept, {40, 12});
-    EXPECT_EQ(stored("Key4"), "33");
+    EXPECT_EQ(storedSetting("Key4"), "33");
     EXPECT_EQ(program().handheld.KeyBindings[4].VirtualKey, 'W');
     EXPECT_FALSE(keys().isVisible());
 }
@@ -178,7 +178,7 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.btn_accept->isEnabled());
     dialog.btn_acceptClick();
-    EXPECT_EQ(stored("Key2"), "0");
+    EXPECT_EQ(storedSetting("Key2"), "0");
     EXPECT_EQ(binding.NameIndex, 0);
     EXPECT_EQ(binding.VirtualKey, before);
 }
@@ -200,7 +200,7 @@ TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {
     keys().close();
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
-    EXPECT_EQ(stored("Key1"), "2");
+    EXPECT_EQ(storedSetting("Key1"), "2");
     EXPECT_EQ(program().handheld.KeyBindings[1].VirtualKey, '1');
 }
 

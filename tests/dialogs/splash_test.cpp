@@ -55,7 +55,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     keyOnList(Qt::Key_Return);
     keyOnList(Qt::Key_1);
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
     EXPECT_EQ(litSegments(), 0);
 }
 
@@ -86,8 +86,8 @@ TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_FALSE(program().sound.SoundEnabled);
     EXPECT_EQ(program().sound.SampleTable[SampleGameover], nullptr);
-    EXPECT_EQ(stored("SoundMode"), "2");
-    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_EQ(storedSetting("SoundMode"), "2");
+    EXPECT_EQ(storedSetting("SplashScreen"), "1");
     EXPECT_FALSE(program().desktop.terminationRequested());
 }
 
@@ -105,7 +105,7 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     choose(GetParam().index);
     click(*splash().btn_play, {50, 15});
 
-    EXPECT_EQ(stored("SoundMode"), GetParam().storedMode);
+    EXPECT_EQ(storedSetting("SoundMode"), GetParam().storedMode);
     EXPECT_EQ(program().sound.SoundEnabled, GetParam().soundEnabled);
     // The samples are loaded exactly when sound is on.
     EXPECT_EQ(program().sound.SampleTable[SampleGameover] != nullptr, GetParam().soundEnabled);
@@ -124,7 +124,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     choose(kNoSound);
     splash().chb_splashscreen->setChecked(false);
     keyOnList(Qt::Key_Return);
-    EXPECT_EQ(stored("SplashScreen"), "0");
+    EXPECT_EQ(storedSetting("SplashScreen"), "0");
     EXPECT_FALSE(program().contextMenu->splashChecked());
 
     start();
@@ -152,8 +152,8 @@ struct StoredCase {
 class SplashStoredTest : public SplashTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
-    store("SoundMode", GetParam().soundMode);
-    store("SplashScreen", GetParam().splashScreen);
+    storeSetting("SoundMode", GetParam().soundMode);
+    storeSetting("SplashScreen", GetParam().splashScreen);
     start();
     EXPECT_EQ(splash().cb_sound->currentIndex(), GetParam().selection);
     EXPECT_EQ(program().SplashPending, !GetParam().skipped);
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, SplashStoredTest,
                                          StoredCase{"sound", "0", -1, false}));
 
 TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
-    store("SoundMode", "1");
-    store("SplashScreen", "1");
+    storeSetting("SoundMode", "1");
+    storeSetting("SplashScreen", "1");
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
@@ -177,21 +177,21 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     keyOnList(Qt::Key_Escape);
 
     EXPECT_TRUE(program().desktop.terminationRequested());
-    EXPECT_EQ(stored("SoundMode"), "1");
-    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_EQ(storedSetting("SoundMode"), "1");
+    EXPECT_EQ(storedSetting("SplashScreen"), "1");
     EXPECT_EQ(litSegments(), 0);
     EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
 }
 
 TEST_F(SplashTest, AWindowManagerCloseEndsTheProgramLikeEscape) {
-    store("SoundMode", "0");
+    storeSetting("SoundMode", "0");
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
     splash().close();
     EXPECT_TRUE(program().desktop.terminationRequested());
-    EXPECT_EQ(stored("SoundMode"), "0");
-    EXPECT_EQ(stored("SplashScreen"), std::nullopt);
+    EXPECT_EQ(storedSetting("SoundMode"), "0");
+    EXPECT_EQ(storedSetting("SplashScreen"), std::nullopt);
     EXPECT_EQ(litSegments(), 0);
 }
 
@@ -210,7 +210,7 @@ TEST_P(SplashKeyTest, EnterAndTheMainKeyboardOnePlay) {
     choose(kNoSound);
     keyOnList(GetParam().qtKey, GetParam().modifiers);
     EXPECT_EQ(!splash().isVisible(), GetParam().plays) << GetParam().name;
-    EXPECT_EQ(stored("SoundMode").has_value(), GetParam().plays) << GetParam().name;
+    EXPECT_EQ(storedSetting("SoundMode").has_value(), GetParam().plays) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
@@ -228,11 +228,11 @@ TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
     click(*splash().la_email_2);
     click(*splash().btn_paypal, {50, 15});
     ASSERT_EQ(opened.urls.size(), 3u);
-    EXPECT_EQ(opened.urls[0], "https://www.example.org/brelko/index.html");
-    EXPECT_EQ(opened.urls[1], "mailto:team@example.org");
-    EXPECT_EQ(opened.urls[2], "https://donate.example.net/brelko");
+    EXPECT_EQ(opened.texts()[0], "https://www.example.org/brelko/index.html");
+    EXPECT_EQ(opened.texts()[1], "mailto:team@example.org");
+    EXPECT_EQ(opened.texts()[2], "https://donate.example.net/brelko");
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
 }
 
 TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
@@ -241,7 +241,7 @@ TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
     click(*splash().btn_play_disabled, {50, 15});
     click(*splash().btn_play, {50, 15});
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(stored("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "display/qt/face_canvas.h"
 #include "display/qt/qt_picture_loader.h"
-#include "tests/app/qt_application.h"
+#include "tests/support/qt_application.h"
 
 #include <gtest/gtest.h>
 

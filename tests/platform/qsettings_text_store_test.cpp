@@ -1,35 +1,20 @@
 #include "platform/qt/qsettings_text_store.h"
 #include "platform/settings_store.h"
+#include "tests/support/settings_home.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace brelko {
 namespace {
 
 namespace fs = std::filesystem;
 
-// QSettings reads XDG_CONFIG_HOME once, when it is first used, so the variable is pointed at a
-// private folder before anything else runs.
-const fs::path& configHome() {
-    static const fs::path home = [] {
-        std::string pattern = (fs::temp_directory_path() / "brelko-config-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        setenv("XDG_CONFIG_HOME", made != nullptr ? made : pattern.c_str(), 1);
-        return fs::path(pattern);
-    }();
-    return home;
-}
-const fs::path& kConfigHome = configHome();
-
-struct FolderRemover {
-    ~FolderRemover() { fs::remove_all(kConfigHome); }
-} removeAtExit;
+// The settings home is in place before anything else runs.
+const fs::path kConfigHome = test::settingsHome().toStdString();
 
 std::string fileText(const fs::path& path) {
     std::ifstream file(path);

@@ -1,9 +1,8 @@
 #include "platform/qt/qt_desktop.h"
-#include "tests/platform/qt_app.h"
-#include "tests/platform/url_recorder.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/url_recorder.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -43,19 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"ftp://example.org/", ""}, UrlCase{"smb://host/share", ""}));
 
 TEST(QtDesktopTest, OpenHandsTheUrlToTheDesktopServices) {
-    test::QtApp qt;
-    test::UrlRecorder recorder;
-    for (const char* scheme : {"file", "https", "mailto", "ftp"}) {
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "record");
-    }
+    test::QtApplication qt;
+    test::UrlRecorder recorder{"file", "https", "mailto", "ftp"};
     QtDesktop desktop;
     desktop.open("Whatsnew.txt");
     desktop.open("ftp://example.org/");
     desktop.open("https://example.org/");
     desktop.open("mailto:author@example.org");
-    for (const char* scheme : {"file", "https", "mailto", "ftp"}) {
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
     ASSERT_EQ(recorder.urls.size(), 3U);
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("Whatsnew.txt")));
     EXPECT_EQ(recorder.urls[1], QUrl("https://example.org/"));
@@ -74,7 +67,7 @@ bool execEndsOnItsOwn(QApplication& app) {
 }
 
 TEST(QtDesktopTest, TerminationRequestedBeforeTheEventLoopEndsItAtOnce) {
-    test::QtApp qt;
+    test::QtApplication qt;
     QtDesktop desktop;
     EXPECT_FALSE(desktop.terminationRequested());
     desktop.requestTermination();
@@ -86,7 +79,7 @@ TEST(QtDesktopTest, TerminationRequestedBeforeTheEventLoopEndsItAtOnce) {
 }
 
 TEST(QtDesktopTest, TerminationRequestedInsideTheEventLoopEndsIt) {
-    test::QtApp qt;
+    test::QtApplication qt;
     QtDesktop desktop;
     QTimer::singleShot(10, [&] { desktop.requestTermination(); });
     EXPECT_TRUE(execEndsOnItsOwn(qt.app()));
@@ -100,7 +93,7 @@ TEST(QtDesktopTest, TerminationWithoutAnApplicationOnlyRaisesTheFlag) {
 }
 
 TEST(QtDesktopTest, ErrorIsAModalCriticalBoxTitledWithTheApplicationsNameWithOneOkButton) {
-    test::QtApp qt;
+    test::QtApplication qt;
     QApplication::setApplicationDisplayName(QStringLiteral("Brelko"));
     QString title;
     QString text;

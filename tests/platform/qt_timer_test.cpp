@@ -1,5 +1,5 @@
 #include "platform/qt/qt_timer.h"
-#include "tests/platform/qt_app.h"
+#include "tests/support/qt_application.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,7 +23,7 @@ struct QtTimerCase {
 };
 
 TEST(QtTimerTest, FollowsTheDesktopTimerRulesOnARealEventLoop) {
-    test::QtApp qt;
+    test::QtApplication qt;
     const std::vector<QtTimerCase> cases{
         {"same interval keeps the countdown", [](Timer& t) { t.setInterval(400); }, 400, 560},
         {"enabling again keeps the countdown", [](Timer& t) { t.setEnabled(true); }, 400, 560},
@@ -76,7 +76,7 @@ TEST(QtTimerTest, FollowsTheDesktopTimerRulesOnARealEventLoop) {
 }
 
 TEST(QtTimerTest, StartsDisabledAtOneMillisecondAndStopsWhenDisabled) {
-    test::QtApp qt;
+    test::QtApplication qt;
     QtTimerFactory factory;
     auto timer = factory.createTimer();
     EXPECT_FALSE(timer->enabled());
