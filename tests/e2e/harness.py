@@ -83,6 +83,11 @@ class Settings:
         with open(self.path, "w") as conf:
             conf.write(text)
 
+    def returning_user(self, fullscreen):
+        """A fresh file of a user who chose no sound, switched the splash off and picked the layout."""
+        self.clear()
+        self.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
+
     def snapshot(self):
         """The file's bytes, or None when there is no file. (The key set-up of every start writes the
         bindings back, so the file's time changes while its content must not.)"""

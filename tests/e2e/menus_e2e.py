@@ -39,13 +39,14 @@ ABOUT_SIZE = (397, 176)
 MANUAL_NEXT = (395, 252, 16, 14)
 MANUAL_PREVIOUS = (4, 252, 16, 14)
 MANUAL_CLOSE = (395, 4, 16, 14)
-# Image sections: the LCD, the pressed Game A and NE pictures, the hero at NW and at NE.
-LCD_SECTION = 2
-GAME_A_SECTION = 4
-NE_PRESSED_SECTION = 12
-HERO_NW_SECTION = 53
-HERO_NE_SECTION = 57
-HERO_SECTIONS = (53, 57, 61, 65)
+# Images: the LCD, Game A's click area, the pressed NE picture, the hero at NW and at NE, and at every
+# station.
+LCD = "im_background_screen_top"
+GAME_A = "btn_game_a_top"
+NE_PRESSED = "btn_2_ne_down"
+HERO_NW = "im_hero_14"
+HERO_NE = "im_hero_17"
+HEROES = ("im_hero_14", "im_hero_17", "im_hero_24", "im_hero_27")
 # The in-window menu: the symbol, the open panel, and the fourth row ("View manual").
 MENU_SYMBOL = (18, 16)
 MENU_PANEL = (0, 0, 256, 448)
@@ -65,8 +66,7 @@ class Program(harness.Program):
 
     def start(self, fullscreen):
         """Starts with sound off and the splash skipped; returns once the main window holds the keyboard."""
-        self.settings.clear()
-        self.settings.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
+        self.settings.returning_user(fullscreen)
         super().start()
         self.window = self.main_window()
         self.focus_main()
@@ -92,18 +92,18 @@ class Face:
         left, top = self.origin()
         return self.screen.grab(left, top, *DEVICE_SIZE)
 
-    def point(self, section):
-        """A screen point in the middle of an image section."""
+    def point(self, image):
+        """A screen point in the middle of an image."""
         left, top = self.origin()
-        x, y = centre_of(self.device.layout[section])
+        x, y = centre_of(self.device.layout[image])
         return left + x, top + y
 
-    def same(self, before, after, section):
-        return before.same_as(after, self.device.layout[section])
+    def same(self, before, after, image):
+        return before.same_as(after, self.device.layout[image])
 
-    def hero_at(self, section):
+    def hero_at(self, image):
         dark = self.device.dark_segments(self.frame())
-        return section not in dark and all(n in dark for n in HERO_SECTIONS if n != section)
+        return image not in dark and all(hero in dark for hero in HEROES if hero != image)
 
 
 # Bits of the frame hints a window asks of a window manager. In both fields bit 0 means "all but the
@@ -176,7 +176,7 @@ def tooltip_width(face, shots=None):
     xdotool("mousemove", "5", "5")
     time.sleep(0.3)
     before = visible_windows()
-    x, y = face.point(NE_PRESSED_SECTION)
+    x, y = face.point(NE_PRESSED)
     xdotool("mousemove", str(x), str(y))
     xdotool("mousemove", str(x + 2), str(y + 1))
     tip = new_window(before, "no tooltip over the NE button")
@@ -191,7 +191,7 @@ def tooltip_width(face, shots=None):
 
 def context_menu(program, face, shots):
     print("context menu: opens at the pointer, Escape closes it and not the program")
-    x, y = face.point(LCD_SECTION)
+    x, y = face.point(LCD)
     before = visible_windows()
     xdotool("mousemove", str(x), str(y), "click", "3")
     menu = new_window(before, "no menu appeared on a right click")
@@ -215,7 +215,7 @@ def context_menu(program, face, shots):
 def open_key_dialog(face):
     """Right click, then the menu's keyboard: Down past About, the two texts, the manual and the
     configuration file onto "Key settings", and Enter."""
-    x, y = face.point(LCD_SECTION)
+    x, y = face.point(LCD)
     before = visible_windows()
     xdotool("mousemove", str(x), str(y), "click", "3")
     menu = new_window(before, "no menu appeared on a right click")
@@ -240,12 +240,12 @@ def key_dialog(program, face, shots):
     xdotool("windowfocus", "--sync", program.window)
     for key in ("3", "1", "F4", "F1", "Escape"):
         xdotool("key", key)
-    xdotool("mousemove", *map(str, face.point(GAME_A_SECTION)), "click", "1")
+    xdotool("mousemove", *map(str, face.point(GAME_A)), "click", "1")
     settle()
     after = face.frame()
     if not program.alive():
         fail("a key sent to the main window ended the program behind the key dialog")
-    if not face.same(lcd, after, LCD_SECTION) or not face.same(lcd, after, GAME_A_SECTION):
+    if not face.same(lcd, after, LCD) or not face.same(lcd, after, GAME_A):
         fail("the main window took input behind the key dialog")
     if visible_windows(MANUAL_TITLE) or visible_windows(ABOUT_TITLE) or not visible_windows(KEYS_TITLE):
         fail("a shortcut of the main window ran behind the key dialog")
@@ -273,14 +273,14 @@ def key_dialog(program, face, shots):
     released = face.frame()
     xdotool("keydown", "p")
     settle()
-    if not face.same(released, face.frame(), NE_PRESSED_SECTION):
+    if not face.same(released, face.frame(), NE_PRESSED):
         fail("the old NE key P still presses NE")
     xdotool("keyup", "p")
     xdotool("keydown", "space")
     wait_for("Space does not show the NE button pressed",
-             lambda: not face.same(released, face.frame(), NE_PRESSED_SECTION), 3)
+             lambda: not face.same(released, face.frame(), NE_PRESSED), 3)
     xdotool("keyup", "space")
-    wait_for("releasing Space leaves NE pressed", lambda: face.same(released, face.frame(), NE_PRESSED_SECTION), 3)
+    wait_for("releasing Space leaves NE pressed", lambda: face.same(released, face.frame(), NE_PRESSED), 3)
     new_tip = tooltip_width(face, shots)
     if new_tip <= old_tip:
         fail("the NE tooltip is %d pixels wide with the space bar, not wider than the %d it had with P"
@@ -294,17 +294,17 @@ def key_dialog(program, face, shots):
     xdotool("keydown", "1")
     time.sleep(2.5)
     xdotool("keyup", "1")
-    wait_for("Game A did not start", lambda: any(face.hero_at(n) for n in HERO_SECTIONS), 3)
+    wait_for("Game A did not start", lambda: any(face.hero_at(hero) for hero in HEROES), 3)
     xdotool("key", "q")
-    wait_for("Q did not move the hero to NW", lambda: face.hero_at(HERO_NW_SECTION), 3)
+    wait_for("Q did not move the hero to NW", lambda: face.hero_at(HERO_NW), 3)
     xdotool("key", "space")
-    wait_for("Space did not move the hero to NE", lambda: face.hero_at(HERO_NE_SECTION), 3)
+    wait_for("Space did not move the hero to NE", lambda: face.hero_at(HERO_NE), 3)
 
 
 def layout_switch(program, face):
     print("F12 twice: the first layout, centred, the game still on")
     # Dragged off the centre first, so that the centring shows.
-    drag(face.point(LCD_SECTION), (8, 5))
+    drag(face.point(LCD), (8, 5))
     windowed = centred(DEVICE_SIZE)
     moved = (windowed[0] + 40, windowed[1] + 25) + DEVICE_SIZE
     wait_for("the drag did not move the window", lambda: window_geometry(program.window) == moved, 3)
@@ -315,7 +315,7 @@ def layout_switch(program, face):
     wait_for("the second F12 did not bring the window back centred at %s" % (windowed,),
              lambda: window_geometry(program.window) == windowed, 5)
     time.sleep(0.5)
-    if not face.hero_at(HERO_NE_SECTION):
+    if not face.hero_at(HERO_NE):
         fail("the game lost its hero at NE across the two switches")
 
 

@@ -18,17 +18,17 @@ from harness import Program, Settings, fail, session, shoot, xdotool  # noqa: E4
 from screen import Screen, read_layout, window_geometry  # noqa: E402
 
 KEYS = {(1, 4): "q", (1, 7): "p", (2, 4): "a", (2, 7): "l"}
-HERO_SECTION = {(1, 4): 53, (1, 7): 57, (2, 4): 61, (2, 7): 65}
-DIGIT_SECTIONS = (30, 31, 32, 33)
-GAME_A_SECTION = 18
-TIME_1_SECTION = 37
-TIME_2_SECTION = 38
-ALARM_SECTION = 40
+HERO = {(1, 4): "im_hero_14", (1, 7): "im_hero_17", (2, 4): "im_hero_24", (2, 7): "im_hero_27"}
+DIGITS = ("im_panel_digit_pos_1", "im_panel_digit_pos_2", "im_panel_digit_pos_3", "im_panel_digit_pos_4")
+GAME_A = "im_panel_game_a"
+TIME_1 = "im_panel_time_1"
+TIME_2 = "im_panel_time_2"
+ALARM = "im_panel_alarm"
 TICK = 0.5  # Game A below 100 points
 
 
-def item_section(row, cell):
-    return (69 if row == 1 else 79) + cell - 1
+def item(row, cell):
+    return "im_item_%d%d" % (row, cell)
 
 
 def start(program):
@@ -55,26 +55,26 @@ class Lcd:
     def calibrate(self, all_lit, none_lit):
         self.lit = {n: all_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
         self.dark = {n: none_lit.darkness(rect) for n, rect in self.layout.items() if rect[2] and rect[3]}
-        readable = list(HERO_SECTION.values()) + [TIME_1_SECTION, GAME_A_SECTION]
-        for n in readable + [item_section(r, c) for r in (1, 2) for c in range(1, 11)]:
-            if self.lit[n] - self.dark[n] < 3:
-                fail("segment %d does not show when lit" % n)
+        readable = list(HERO.values()) + [TIME_1, GAME_A]
+        for name in readable + [item(r, c) for r in (1, 2) for c in range(1, 11)]:
+            if self.lit[name] - self.dark[name] < 3:
+                fail("segment %s does not show when lit" % name)
 
-    def is_lit(self, frame, section):
-        middle = (self.lit[section] + self.dark[section]) / 2
-        return frame.darkness(self.layout[section]) > middle
+    def is_lit(self, frame, name):
+        middle = (self.lit[name] + self.dark[name]) / 2
+        return frame.darkness(self.layout[name]) > middle
 
     def items(self, frame):
-        return {(r, c) for r in (1, 2) for c in range(1, 11) if self.is_lit(frame, item_section(r, c))}
+        return {(r, c) for r in (1, 2) for c in range(1, 11) if self.is_lit(frame, item(r, c))}
 
     def hero(self, frame):
-        for station, section in HERO_SECTION.items():
-            if self.is_lit(frame, section):
+        for station, name in HERO.items():
+            if self.is_lit(frame, name):
                 return station
         return None
 
     def panel_rect(self):
-        rects = [self.layout[n] for n in DIGIT_SECTIONS]
+        rects = [self.layout[name] for name in DIGITS]
         left = min(r[0] for r in rects)
         top = min(r[1] for r in rects)
         right = max(r[0] + r[2] for r in rects)
@@ -158,8 +158,7 @@ class Player:
 def main():
     with session(white_root=False) as run:
         settings = Settings(run.work)
-        settings.clear()
-        settings.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n")
+        settings.returning_user(fullscreen=False)
         play(run.track(Program(run.brelko, settings)), run.shots)
 
 
@@ -173,8 +172,8 @@ def wait_until(what, condition, seconds=5):
 
 def alarm_shown(frame, all_lit, layout):
     """TIME 2 darker than in the all-segments look and ALARM as dark as there."""
-    time_2 = frame.darkness(layout[TIME_2_SECTION]) < all_lit.darkness(layout[TIME_2_SECTION]) - 3
-    alarm = abs(frame.darkness(layout[ALARM_SECTION]) - all_lit.darkness(layout[ALARM_SECTION])) < 1
+    time_2 = frame.darkness(layout[TIME_2]) < all_lit.darkness(layout[TIME_2]) - 3
+    alarm = abs(frame.darkness(layout[ALARM]) - all_lit.darkness(layout[ALARM])) < 1
     return time_2 and alarm
 
 
@@ -196,7 +195,7 @@ def play(program, shots):
 
     print("holding Game A keeps the high score shown")
     xdotool("keydown", "1")
-    wait_until("Game A's ready display did not come up", lambda: lcd.is_lit(lcd.frame(), GAME_A_SECTION))
+    wait_until("Game A's ready display did not come up", lambda: lcd.is_lit(lcd.frame(), GAME_A))
     shown = time.time()
     time.sleep(0.2)
     held = lcd.frame()
@@ -238,7 +237,7 @@ def play(program, shots):
     if score <= 20:
         fail("the screen-reading player scored only %d" % score)
 
-    while not lcd.is_lit(lcd.frame(), TIME_1_SECTION):
+    while not lcd.is_lit(lcd.frame(), TIME_1):
         if time.time() - game_over > 33:
             fail("TIME 1 did not return after the game-over display")
         time.sleep(0.05)

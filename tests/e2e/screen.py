@@ -1,7 +1,8 @@
 """Reading an X screen and the skin's layout for the end-to-end tests.
 
 The screen is read straight from the X server through libX11 (ctypes), fast enough to follow a game
-tick by tick. The layout comes from the Config.ini beside the program.
+tick by tick. The layout comes from the Config.ini beside the program, whose [ImageN] sections each
+name their image in the comment line that opens them.
 """
 
 import ctypes
@@ -58,6 +59,12 @@ class Frame:
                 count += 1
         return total / (3 * count) if count else 0.0
 
+    def changed(self, other, rect):
+        """How many pixels of a rectangle differ between this frame and another."""
+        left, top, width, height = rect
+        return sum(self.pixel(x, y) != other.pixel(x, y) for y in range(top, top + height)
+                   for x in range(left, left + width))
+
     def same_as(self, other, rect):
         left, top, width, height = rect
         for y in range(top, top + height):
@@ -98,24 +105,30 @@ class Screen:
         return Frame(data, width, height, stride)
 
 
-def read_layout(config_path):
-    """The rectangle of every configured image, by section number: {n: (left, top, width, height)}."""
-    sections = {}
-    current = None
+def read_images(config_path):
+    """Every configured image by its name, the comment line that opens its [ImageN] section:
+    {name: (rect, file)}, rect as (left, top, width, height) and file None for "nil"."""
+    images = {}
+    values = None
     with open(config_path, encoding="utf-8-sig") as config:
         for line in config:
             line = line.strip()
-            match = re.fullmatch(r"\[(.+)\]", line)
-            if match:
-                current = sections.setdefault(match.group(1).lower(), {})
-            elif current is not None and "=" in line and not line.startswith(";"):
+            if re.fullmatch(r"\[.+\]", line):
+                values = {} if re.fullmatch(r"\[image\d+\]", line, re.I) else None
+            elif values is not None and line.startswith(";") and not values:
+                values["name"] = line[1:].strip()
+                images[values["name"]] = values
+            elif values is not None and "=" in line and not line.startswith(";"):
                 key, value = line.split("=", 1)
-                current.setdefault(key.strip().lower(), value.strip())
-    rects = {}
-    for n in range(1, 93):
-        section = sections.get("image%d" % n, {})
-        rects[n] = tuple(int(section.get(key, "0")) for key in ("left", "top", "width", "height"))
-    return rects
+                values.setdefault(key.strip().lower(), value.strip())
+    return {name: (tuple(int(values.get(key, "0")) for key in ("left", "top", "width", "height")),
+                   None if values.get("filename", "nil").lower() == "nil" else values["filename"])
+            for name, values in images.items()}
+
+
+def read_layout(config_path):
+    """The rectangle of every configured image by its name: {name: (left, top, width, height)}."""
+    return {name: rect for name, (rect, _) in read_images(config_path).items()}
 
 
 def window_geometry(window):

@@ -19,17 +19,23 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (MAIN_TITLE, SCREEN, WAIT, Program, Settings, centred, fail, focused_window,  # noqa: E402
                      session, settle, shoot, visible_windows, wait_for, wait_window, xdotool)
-from screen import Frame, Screen, read_layout, window_geometry  # noqa: E402
+from screen import Frame, Screen, read_images, window_geometry  # noqa: E402
 
 SPLASH_TITLE = r"^About this game\.\.\.$"
 SPLASH_SIZE = (460, 420)
 PLAY_BUTTON = (116, 340, 107, 30)  # within the dialog
-# Image sections: the background and the glass under the segments; the segments, the four digit
-# positions (lit as an 8) and the glyph of the 8.
-BACKGROUND_SECTIONS = (1, 2)
-SEGMENT_SECTIONS = tuple(range(18, 43)) + tuple(range(53, 93))
-DIGIT_SECTIONS = (30, 31, 32, 33)
-GLYPH_8_SECTION = 51
+# Images: the background and the glass under the segments; the four digit positions (lit as an 8) and
+# the glyph of the 8.
+BACKGROUND = ("im_background", "im_background_screen_top")
+DIGITS = ("im_panel_digit_pos_1", "im_panel_digit_pos_2", "im_panel_digit_pos_3", "im_panel_digit_pos_4")
+GLYPH_8 = "im_panel_number_8"
+
+
+def is_segment(name):
+    """The LCD's segments: the panel's indicators and digit positions (not the digit glyphs), the heroes,
+    obstacles, items and miss pictures."""
+    return (name.startswith("im_panel_") and not name.startswith("im_panel_number_")) or \
+        name.startswith(("im_hero_", "im_obstacle_", "im_item_", "im_miss_"))
 
 
 def splash():
@@ -57,32 +63,30 @@ class Device:
         config = os.path.join(run_dir, "Config.ini")
         with open(config, encoding="utf-8-sig") as text:
             content = text.read()
-        self.layout = read_layout(config)
-        self.files = {}
-        for match in re.finditer(r"^\s*\[Image(\d+)\]([^\[]*)", content, re.M | re.I):
-            name = re.search(r"^\s*Filename\s*=\s*(.*?)\s*$", match.group(2), re.M | re.I)
-            if name and name.group(1).lower() != "nil":
-                self.files[int(match.group(1))] = name.group(1)
+        images = read_images(config)
+        self.layout = {name: rect for name, (rect, _) in images.items()}
+        self.files = {name: file for name, (_, file) in images.items() if file}
+        self.segments = tuple(name for name in images if is_segment(name))
         skin_dir = re.search(r"^\s*SkinDir\s*=\s*(.*?)\s*$", content, re.M | re.I).group(1).replace("\\", "/")
         self.skin = os.path.join(run_dir, skin_dir)
         self.size = tuple(int(re.search(r"^\s*Game%s\s*=\s*(\d+)" % axis, content, re.M | re.I).group(1))
                           for axis in ("Width", "Height"))
         canvas = ["-size", "%dx%d" % self.size, "xc:none"]
-        self.unlit = raw_picture(work, canvas + self.layers(BACKGROUND_SECTIONS), self.size)
-        self.lit = raw_picture(work, canvas + self.layers(BACKGROUND_SECTIONS + SEGMENT_SECTIONS), self.size)
-        for n in SEGMENT_SECTIONS:
-            if self.lit.darkness(self.layout[n]) - self.unlit.darkness(self.layout[n]) < 2:
-                fail("segment %d looks the same lit and unlit in the skin's pictures" % n)
+        self.unlit = raw_picture(work, canvas + self.layers(BACKGROUND), self.size)
+        self.lit = raw_picture(work, canvas + self.layers(BACKGROUND + self.segments), self.size)
+        for name in self.segments:
+            if self.lit.darkness(self.layout[name]) - self.unlit.darkness(self.layout[name]) < 2:
+                fail("segment %s looks the same lit and unlit in the skin's pictures" % name)
 
-    def layers(self, sections):
+    def layers(self, names):
         """Each picture placed at its section's place, unscaled from its top-left corner and clipped to its
         rectangle; a digit position shows the 8's glyph."""
         command = []
-        for n in sections:
-            source = GLYPH_8_SECTION if n in DIGIT_SECTIONS else n
+        for name in names:
+            source = GLYPH_8 if name in DIGITS else name
             if source not in self.files:
                 continue
-            left, top, width, height = self.layout[n]
+            left, top, width, height = self.layout[name]
             command += ["(", os.path.join(self.skin, self.files[source]), "-crop", "%dx%d+0+0" % (width, height),
                         "+repage", ")", "-geometry", "+%d+%d" % (left, top), "-composite"]
         return command
@@ -90,11 +94,11 @@ class Device:
     def dark_segments(self, frame):
         """The segments that a frame of the device (in the device's coordinates) does not show lit."""
         dark = []
-        for n in SEGMENT_SECTIONS:
-            rect = self.layout[n]
+        for name in self.segments:
+            rect = self.layout[name]
             middle = (self.lit.darkness(rect) + self.unlit.darkness(rect)) / 2
             if frame.darkness(rect) <= middle:
-                dark.append(n)
+                dark.append(name)
         return dark
 
 

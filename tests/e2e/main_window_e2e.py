@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""The main window on the real program under Xvfb at 1024 x 768, driven by xdotool.
+
+Checks: the windowed layout is centred, its key colour shows the white root and lets clicks through
+while its body takes them; a mouse press on Game A shows the pressed picture and changes the LCD, its
+release takes the picture away, and the Time key reaches the window; the LCD cover drags the window;
+the full-screen layout covers the screen with the device centred and does not drag; without Config.ini
+the error box comes up, the device never does, and the run ends once the box is acknowledged.
+
+Usage: main_window_e2e.py <path to brelko> [folder for screenshots]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import MAIN_TITLE, Program, Settings, fail, session, shoot, visible_windows, xdotool  # noqa: E402
+from screen import Screen, read_images, read_layout, window_geometry  # noqa: E402
+
+DEVICE_SIZE = (562, 374)
+WINDOWED = (231, 197) + DEVICE_SIZE
+MAGENTA = (255, 0, 255)
+WHITE = (255, 255, 255)
+BODY_ROW = 187  # the middle row of the device's picture
+LCD_COVER = (281, 187)  # the middle of the LCD cover, which drags the window
+
+
+def picture_pixels(path):
+    """A picture's size and its pixels as (r, g, b, a), row by row."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True,
+                          text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
+    return width, height, [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
+
+
+def probe_points(run_dir, layout):
+    """A pixel of the device's picture that the window keys out (opaque magenta, or fully transparent)
+    and an opaque pixel of its body on the middle row with its colour, in the window's coordinates, read
+    from the skin's own background picture."""
+    rect, body_file = read_images(os.path.join(run_dir, "Config.ini"))["im_background"]
+    with open(os.path.join(run_dir, "Config.ini"), encoding="utf-8-sig") as config:
+        skin_dir = next(line.split("=", 1)[1].strip() for line in config if line.startswith("SkinDir="))
+    path = os.path.join(run_dir, skin_dir.replace("\\", "/"), body_file or "")
+    if not os.path.isfile(path):
+        fail("no skin background picture at " + path)
+    width, _, pixels = picture_pixels(path)
+    key = next(((i % width, i // width) for i, p in enumerate(pixels) if p == MAGENTA + (255,) or p[3] == 0),
+               None)
+    if key is None:
+        fail("the skin background has no magenta or clear pixel")
+    row = pixels[BODY_ROW * width:(BODY_ROW + 1) * width]
+    opaque = [(x, p[:3]) for x, p in enumerate(row) if p[3] == 255 and p[:3] != MAGENTA]
+    if len(opaque) < 3:
+        fail("the skin background has no opaque body pixel on row %d" % BODY_ROW)
+    body_x, body_colour = opaque[2]
+    return key, (body_x, BODY_ROW), body_colour
+
+
+class Device:
+    """The program with its main window, read off the screen."""
+
+    def __init__(self, run, settings):
+        self.program = run.track(Program(run.brelko, settings))
+        self.settings = settings
+        self.screen = Screen()
+        self.window = None
+
+    def start(self, fullscreen):
+        self.settings.returning_user(fullscreen)
+        self.program.start()
+        self.window = self.program.main_window()
+        # Let the first frames reach the screen.
+        time.sleep(1)
+
+    def geometry(self):
+        return window_geometry(self.window)
+
+    def pixel(self, x, y):
+        return self.screen.grab(x, y, 1, 1).pixel(0, 0)
+
+    def frame(self):
+        return self.screen.grab(*WINDOWED)
+
+    def window_at(self, x, y):
+        """The window under the pointer at a screen point, as X decides it for input (the shape included)."""
+        xdotool("mousemove", str(x), str(y))
+        time.sleep(0.2)
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True,
+                             text=True).stdout
+        return dict(line.split("=", 1) for line in out.split())["WINDOW"]
+
+
+def on_screen(point):
+    return WINDOWED[0] + point[0], WINDOWED[1] + point[1]
+
+
+def windowed(device, run, layout, key, body, body_colour):
+    print("windowed")
+    device.start(fullscreen=False)
+    if device.geometry() != WINDOWED:
+        fail("windowed geometry is %s" % (device.geometry(),))
+    shoot(run.shots, "windowed.png")
+    before = device.frame()
+    if device.pixel(*on_screen(key)) != WHITE:
+        fail("the magenta pixel at %s shows %s, not the white root" % (key, device.pixel(*on_screen(key))))
+    if device.pixel(*on_screen(body)) != body_colour:
+        fail("the body pixel at %s shows %s, not %s" % (body, device.pixel(*on_screen(body)), body_colour))
+    if device.window_at(*on_screen(key)) == device.window:
+        fail("a click on the magenta pixel reaches the window")
+    if device.window_at(*on_screen(body)) != device.window:
+        fail("a click on the body misses the window")
+
+    print("mouse and keys")
+    game_a = layout["btn_game_a_top"]
+    xdotool("mousemove", *map(str, on_screen((game_a[0] + game_a[2] // 2, game_a[1] + game_a[3] // 2))),
+            "mousedown", "1")
+    time.sleep(0.3)
+    pressed = device.frame()
+    xdotool("mouseup", "1")
+    time.sleep(0.3)
+    released = device.frame()
+    if pressed.changed(before, game_a) == 0:
+        fail("pressing Game A with the mouse shows no pressed picture")
+    # The press left the all-segments display for the clock; the release took the pressed picture away.
+    if released.changed(before, game_a) != 0:
+        fail("releasing Game A leaves the pressed picture")
+    if released.changed(before, layout["im_background_screen_top"]) <= 500:
+        fail("the Game A press did not change the LCD")
+    # The Time key (3 by default) reaches the window that the splash left active: TIME 1 becomes TIME 2,
+    # which lights the TIME 2 indicator.
+    xdotool("key", "3")
+    time.sleep(0.3)
+    if device.frame().changed(released, layout["im_panel_time_2"]) == 0:
+        fail("the Time key did not reach the window")
+    shoot(run.shots, "time2.png")
+
+    print("dragging")
+    # The pointer moves 40 right and 25 down in steps.
+    xdotool("mousemove", *map(str, on_screen(LCD_COVER)))
+    time.sleep(0.2)
+    xdotool("mousedown", "1")
+    for _ in range(5):
+        xdotool("mousemove_relative", "--", "8", "5")
+        time.sleep(0.1)
+    xdotool("mouseup", "1")
+    time.sleep(0.3)
+    if device.geometry() != (271, 222) + DEVICE_SIZE:
+        fail("after the drag the window is at %s" % (device.geometry(),))
+    shoot(run.shots, "dragged.png")
+    device.program.stop()
+
+
+def fullscreen(device, run, key, body, body_colour):
+    print("full screen")
+    device.start(fullscreen=True)
+    if device.geometry() != (0, 0, 1024, 768):
+        fail("full-screen geometry is %s" % (device.geometry(),))
+    shoot(run.shots, "fullscreen.png")
+    if device.pixel(*on_screen(body)) != body_colour:
+        fail("the device is not centred: %s at its body pixel, not %s" % (device.pixel(*on_screen(body)),
+                                                                        body_colour))
+    around = device.pixel(*on_screen(key))
+    if around in (WHITE, MAGENTA):
+        fail("full screen shows %s around the device" % (around,))
+    # Nothing drags the window in full screen.
+    xdotool("mousemove", *map(str, on_screen(LCD_COVER)), "mousedown", "1", "mousemove_relative", "--", "30", "20",
+            "mouseup", "1")
+    time.sleep(0.3)
+    if device.geometry() != (0, 0, 1024, 768):
+        fail("full screen moved to %s" % (device.geometry(),))
+    device.program.stop()
+
+
+def no_config(run, settings):
+    print("no Config.ini")
+    # The executable alone in a folder.
+    bare = os.path.join(run.work, "bare")
+    os.makedirs(bare)
+    shutil.copy(run.brelko, bare)
+    program = run.track(Program(os.path.join(bare, os.path.basename(run.brelko)), settings))
+    program.start()
+    deadline = time.time() + 10
+    box = None
+    while box is None and time.time() < deadline:
+        if visible_windows(MAIN_TITLE):
+            fail("the device showed without Config.ini")
+        box = (visible_windows(".") or [None])[0]
+        time.sleep(0.1)
+    if box is None:
+        fail("no error box without Config.ini")
+    shoot(run.shots, "no-config.png")
+    # The modal box holds the keyboard.
+    xdotool("key", "Return")
+    deadline = time.time() + 5
+    while program.alive() and time.time() < deadline:
+        if visible_windows(MAIN_TITLE):
+            fail("the device showed after the error box")
+        time.sleep(0.1)
+    if program.alive():
+        fail("the run did not end after the error box")
+
+
+def main():
+    # A desktop with a large text size (192 dpi) must not scale the device: its layout is in screen pixels.
+    os.environ["QT_FONT_DPI"] = "192"
+    for name in ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR"):
+        os.environ.pop(name, None)
+    with session(white_root=True) as run:
+        run_dir = os.path.dirname(run.brelko)
+        layout = read_layout(os.path.join(run_dir, "Config.ini"))
+        key, body, body_colour = probe_points(run_dir, layout)
+        settings = Settings(run.work)
+        device = Device(run, settings)
+        windowed(device, run, layout, key, body, body_colour)
+        fullscreen(device, run, key, body, body_colour)
+        no_config(run, settings)
+
+
+if __name__ == "__main__":
+    main()
