@@ -1,9 +1,9 @@
 #include "display/skin_loader.h"
 
+#include "display/layout_bounds.h"
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -59,12 +59,6 @@ int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
         return value;
     }
     return static_cast<int>((static_cast<std::int64_t>(screen) - game) / 2);
-}
-
-// A position plus an offset, held within the integer range however large the configured values are.
-int offsetBy(int position, int offset) {
-    const std::int64_t sum = static_cast<std::int64_t>(position) + offset;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 // Keeps the backdrop covering the whole client area, as its anchoring to all four edges does.
@@ -154,9 +148,10 @@ void loadSkinImages(const IniFile& ini, const std::string& skinDir, const Offset
         if (namesFile(fileName)) {
             face.setPicture(id, loadOrPlaceholder(loader, skinDir + fileName, face.image(id).transparent));
         }
-        face.setRect(id, {offsetBy(ini.readInteger(section, "Left", 0), offsets.x),
-                          offsetBy(ini.readInteger(section, "Top", 0), offsets.y),
-                          ini.readInteger(section, "Width", 0), ini.readInteger(section, "Height", 0)});
+        face.setRect(id, boundedRect(std::int64_t{ini.readInteger(section, "Left", 0)} + offsets.x,
+                                     std::int64_t{ini.readInteger(section, "Top", 0)} + offsets.y,
+                                     ini.readInteger(section, "Width", 0),
+                                     ini.readInteger(section, "Height", 0)));
     }
 }
 
@@ -180,8 +175,8 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
     } else {
         const IniFile ini = IniFile::load(paths.configPath);
         const std::string skinDir = readFolder(ini, "Common", "SkinDir", "Graphics/Skin/");
-        const int gameHeight = ini.readInteger("Common", "GameHeight", 374);
-        const int gameWidth = ini.readInteger("Common", "GameWidth", 562);
+        const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
+        const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
         window.setClientHeight(gameHeight);
         window.setClientWidth(gameWidth);
         const Offsets offsets = fullscreenActive
@@ -195,8 +190,8 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
 void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
     const IniFile ini = IniFile::load(paths.configPath);
     const std::string manualDir = readFolder(ini, "Manual", "ManualDir", "Graphics/Manual/");
-    manual.setClientHeight(ini.readInteger("Manual", "ManualHeight", 270));
-    manual.setClientWidth(ini.readInteger("Manual", "ManualWidth", 415));
+    manual.setClientHeight(boundedClientSide(ini.readInteger("Manual", "ManualHeight", 270)));
+    manual.setClientWidth(boundedClientSide(ini.readInteger("Manual", "ManualWidth", 415)));
     const int width = manual.clientWidth();
     const int height = manual.clientHeight();
     manual.placePageDisplay(0, 0, width, height);

@@ -1,3 +1,4 @@
+#include "display/layout_bounds.h"
 #include "display/skin_loader.h"
 #include "tests/support/fake_picture.h"
 #include "tests/support/recording_desktop.h"
@@ -203,15 +204,6 @@ TEST_F(GfxLoad, FullScreenOffsets) {
     }
 }
 
-TEST_F(GfxLoad, PositionsNearTheIntegerLimitsSaturate) {
-    writeConfig("[Common]\r\nGameWidth=-2147483648\r\n[Fullscreen]\r\nGameOffsetY=-10\r\n" +
-                section(1, "", 2147483647, -2147483647, 5, 5) + section(2, "", -5, 17, 5, 5));
-    load(true);
-    EXPECT_EQ(image(ImageId::im_background).rect, (Rect{2147483647, -2147483648, 5, 5}));
-    EXPECT_EQ(image(ImageId::im_background_screen_top).rect, (Rect{1073742331, 7, 5, 5}));
-    EXPECT_EQ(face.hitTest(2147483647, -2147483647), ImageId::im_background);
-}
-
 TEST_F(GfxLoad, LogoCorners) {
     struct Case {
         const char* position; // nullptr: key missing
@@ -219,7 +211,9 @@ TEST_F(GfxLoad, LogoCorners) {
         int top;
     };
     const Case cases[] = {
-        {"0", 0, 0}, {"1", 1180, 0}, {"2", 0, 984}, {"3", 1180, 984}, {"7", 0, 0}, {nullptr, 1180, 0},
+        {"0", 0, 0},           {"1", 1180, 0},          {"2", 0, 984}, {"3", 1180, 984},
+        {"7", 0, 0},           {nullptr, 1180, 0},      {"-1", 0, 0},  {"2147483647", 0, 0},
+        {"-2147483648", 0, 0}, {"4294967297", 1180, 0}, // past 32 bits: the default
     };
     for (const Case& c : cases) {
         Face fresh;
@@ -264,6 +258,10 @@ TEST_F(GfxLoad, Backdrop) {
         {"back.bmp", "256", "back.bmp", false}, // only the lowest byte counts
         {"back.bmp", "257", "back.bmp", true},
         {"back.bmp", "wide", "back.bmp", false},
+        {"back.bmp", "-1", "back.bmp", true},
+        {"back.bmp", "-2147483648", "back.bmp", false},
+        {"back.bmp", "2147483647", "back.bmp", true},
+        {"back.bmp", "4294967297", "back.bmp", false}, // past 32 bits: the default
         {"nil", "1", "", false},
         {"gone.bmp", "1", "", false},             // missing: left unchanged
         {"broken.bmp", "0", kPlaceholder, false}, // undecodable: placeholder
@@ -538,6 +536,78 @@ TEST_F(GfxLoad, ManualPagesWithoutConfigurationUseTheDefaults) {
     EXPECT_EQ(manual.pages[1], (FakeManual::Page{"1.bmp", 415, 270}));
     EXPECT_EQ(manual.pages[5], (FakeManual::Page{kPlaceholder, 415, 270}));
     EXPECT_EQ(manual.pages[8], (FakeManual::Page{"8.bmp", 415, 270}));
+}
+
+// Values at the ends of their range: sums past 32 bits are computed in 64 bits, every edge is held
+// within the range the shell paints, and a negative size is empty.
+TEST_F(GfxLoad, ExtremeImageRectangles) {
+    struct Case {
+        const char* offsets; // the [Fullscreen] offsets, or nullptr for the windowed layout
+        const char* image;   // the keys of [Image1]
+        Rect rect;
+    };
+    constexpr int kMax = kMaxEdge;
+    const Case cases[] = {
+        {nullptr, "Left=2147483647\r\nTop=-2147483648\r\nWidth=5\r\nHeight=5", {kMax, -kMax, 0, 0}},
+        {nullptr,
+         "Left=-2147483648\r\nTop=-2147483648\r\nWidth=2147483647\r\nHeight=2147483647",
+         {-kMax, -kMax, kMax - 1, kMax - 1}},
+        {nullptr, "Left=10\r\nTop=20\r\nWidth=2147483647\r\nHeight=1000000", {10, 20, kMax - 10, 1000000}},
+        {nullptr,
+         "Left=1000000\r\nTop=-1000000\r\nWidth=1000000\r\nHeight=1000000",
+         {1000000, -1000000, 1000000, 1000000}},
+        {nullptr, "Left=5\r\nTop=6\r\nWidth=-1\r\nHeight=-2147483648", {5, 6, 0, 0}},
+        {nullptr, "Left=0\r\nTop=0\r\nWidth=0\r\nHeight=0", {0, 0, 0, 0}},
+        {"GameOffsetX=1000\r\nGameOffsetY=-1000",
+         "Left=2147483647\r\nTop=-2147483648\r\nWidth=5\r\nHeight=5",
+         {kMax, -kMax, 0, 0}},
+        {"GameOffsetX=2147483647\r\nGameOffsetY=-2147483648",
+         "Left=-2147483648\r\nTop=2147483647\r\nWidth=7\r\nHeight=9",
+         {-1, -1, 7, 9}},
+        {"GameOffsetX=-1000\r\nGameOffsetY=1000",
+         "Left=-2147483648\r\nTop=2147483647\r\nWidth=2147483647\r\nHeight=5",
+         {-kMax, kMax, kMax - 1001, 0}},
+    };
+    for (const Case& c : cases) {
+        writeConfig(std::string("[Fullscreen]\r\n") + (c.offsets ? c.offsets : "") + "\r\n[Image1]\r\n" +
+                    c.image + "\r\n");
+        load(c.offsets != nullptr);
+        EXPECT_EQ(image(ImageId::im_background).rect, c.rect)
+            << c.image << " " << (c.offsets ? c.offsets : "");
+    }
+}
+
+// A window side from Config.ini is held within 0..kMaxClientSide; full-screen centring uses the side
+// the window was given.
+TEST_F(GfxLoad, ExtremeWindowSizes) {
+    struct Case {
+        const char* value;
+        int side;
+    };
+    const Case cases[] = {{"0", 0},
+                          {"-1", 0},
+                          {"-2147483648", 0},
+                          {"2147483647", kMaxClientSide},
+                          {"1000000", kMaxClientSide},
+                          {"8193", kMaxClientSide},
+                          {"8192", 8192},
+                          {"1", 1}};
+    for (const Case& c : cases) {
+        writeConfig(std::string("[Common]\r\nGameWidth=") + c.value + "\r\nGameHeight=" + c.value +
+                    "\r\n[Manual]\r\n" + "ManualWidth=" + c.value + "\r\nManualHeight=" + c.value + "\r\n");
+        load(false);
+        EXPECT_EQ(window.clientW, c.side) << c.value;
+        EXPECT_EQ(window.clientH, c.side) << c.value;
+        load(true);
+        EXPECT_EQ(image(ImageId::im_background).rect, (Rect{(1024 - c.side) / 2, (768 - c.side) / 2, 0, 0}))
+            << c.value;
+        FakeManual manual;
+        Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+        EXPECT_EQ(manual.width, c.side) << c.value;
+        EXPECT_EQ(manual.height, c.side) << c.value;
+        EXPECT_EQ(manual.display, (Rect{0, 0, c.side, c.side})) << c.value;
+        EXPECT_EQ(manual.pages[1], (FakeManual::Page{kPlaceholder, c.side, c.side})) << c.value;
+    }
 }
 
 } // namespace
