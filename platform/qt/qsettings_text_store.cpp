@@ -43,11 +43,23 @@ std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
     return settings_->value(key).toString().toStdString();
 }
 
+// A text the file already holds is not written again: with nothing to change, syncing only looks at the
+// file (and reads it again when another run changed it), so the comparison is with what is on the disk.
+bool QSettingsTextStore::holds(const std::string& name, const std::string& text) {
+    const QString key = QString::fromStdString(name);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError && settings_->contains(key) &&
+           settings_->value(key).toString() == QString::fromStdString(text);
+}
+
 // Values that did not reach the disk are written again with every later write, so they land as soon
 // as the disk can be reached. QSettings never clears an error once it is set, hence the fresh object.
 bool QSettingsTextStore::write(const std::string& name, const std::string& text) {
     if (!settings_) {
         return false;
+    }
+    if (unsaved_.empty() && holds(name, text)) {
+        return true;
     }
     unsaved_[name] = text;
     if (settings_->status() != QSettings::NoError) {

@@ -13,7 +13,8 @@ namespace brelko {
 // application "Brelko50", that is $XDG_CONFIG_HOME/Orvantis/Brelko50.conf (by default under
 // ~/.config), each value stored as plain text (Key4=27).
 //
-// Every write is synced to the disk before it returns. A write that cannot reach the disk (a read-only
+// Every write is synced to the disk before it returns; a write of the text the file already holds
+// leaves the file alone. A write that cannot reach the disk (a read-only
 // file or folder) returns false and does not throw: the new text stays in memory and is what this
 // run reads back, while the file keeps its old value; it is written again with the next write, so it
 // reaches the file once the disk can be written again. Before open() and after close()
@@ -34,6 +35,8 @@ public:
     std::string fileName() const;
 
 private:
+    bool holds(const std::string& name, const std::string& text);
+
     std::unique_ptr<QSettings> settings_;
     std::map<std::string, std::string> unsaved_;
 };

@@ -2,6 +2,7 @@
 #include "dialogs/click_label.h"
 #include "shell/window_placement.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/file_identity.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,24 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     // The first activation finds nothing left to show.
     mainWindow().FormActivate();
     EXPECT_FALSE(splash().isVisible());
+}
+
+TEST_F(SplashTest, AStartThatChangesNoSettingLeavesTheSettingsFileAlone) {
+    start();
+    mainWindow().FormActivate();
+    choose(kNoSound);
+    splash().chb_splashscreen->setChecked(false);
+    keyOnList(Qt::Key_Return);
+    finish();
+    const std::string file = (settingsHome() + QStringLiteral("/Orvantis/Brelko50.conf")).toStdString();
+    const FileIdentity before = identityOf(file);
+    const std::optional<std::string> keys = storedSetting("Key4");
+
+    start();
+    ASSERT_FALSE(program().SplashPending) << "the returning user's start skips the dialog";
+    finish();
+    EXPECT_EQ(identityOf(file), before);
+    EXPECT_EQ(storedSetting("Key4"), keys);
 }
 
 struct StoredCase {

@@ -1,5 +1,6 @@
 #include "platform/qt/qsettings_text_store.h"
 #include "platform/settings_store.h"
+#include "tests/support/file_identity.h"
 #include "tests/support/settings_home.h"
 
 #include <filesystem>
@@ -22,6 +23,9 @@ std::string fileText(const fs::path& path) {
     text << file.rdbuf();
     return text.str();
 }
+
+using test::FileIdentity;
+using test::identityOf;
 
 class QSettingsTextStoreTest : public ::testing::Test {
 protected:
@@ -164,6 +168,44 @@ TEST_F(QSettingsTextStoreTest, ReadOnlyFolderRefusesToReplaceTheFile) {
         EXPECT_FALSE(written);
         EXPECT_NE(fileText(file).find("HiScore1=10"), std::string::npos);
     }
+}
+
+TEST_F(QSettingsTextStoreTest, WritingTheTextTheFileHoldsLeavesTheFileAlone) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nKey1=2\nSoundMode=2\n";
+    const FileIdentity before = identityOf(file);
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    settings.writeInteger("Key1", 2);
+    settings.writeInteger("SoundMode", 2);
+    EXPECT_EQ(identityOf(file), before);
+    EXPECT_EQ(fileText(file), "[General]\nKey1=2\nSoundMode=2\n");
+
+    settings.writeInteger("Key1", 3);
+    EXPECT_FALSE(identityOf(file) == before);
+    EXPECT_NE(fileText(file).find("Key1=3"), std::string::npos) << fileText(file);
+}
+
+TEST_F(QSettingsTextStoreTest, TextAnotherRunChangedSinceIsWrittenAgain) {
+    QSettingsTextStore store;
+    store.open();
+    ASSERT_TRUE(store.write("HiScore1", "40"));
+    // Another process shares no cache with this one: its change is only in the file.
+    std::ofstream(file) << "[General]\nHiScore1=900\n";
+    EXPECT_TRUE(store.write("HiScore1", "40"));
+    EXPECT_NE(fileText(file).find("HiScore1=40"), std::string::npos) << fileText(file);
+}
+
+TEST_F(QSettingsTextStoreTest, TextKeptInMemoryAfterAFailedWriteStillGoesToTheDisk) {
+    fs::create_directories(file);
+    QSettingsTextStore store;
+    store.open();
+    EXPECT_FALSE(store.write("HiScore1", "77"));
+    fs::remove(file);
+    // The same text again: the file does not hold it yet, so it is written now.
+    EXPECT_TRUE(store.write("HiScore1", "77"));
+    EXPECT_NE(fileText(file).find("HiScore1=77"), std::string::npos) << fileText(file);
 }
 
 } // namespace
