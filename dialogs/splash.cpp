@@ -9,6 +9,7 @@
 #include "dialogs/links.h"
 #include "dialogs/screen_centring.h"
 #include "dialogs/splash_artwork.h"
+#include "platform/program_identity.h"
 #include "platform/virtual_key_codes.h"
 
 #include <QCheckBox>
@@ -23,9 +24,10 @@ namespace {
 
 constexpr int kMainKeyboardOne = 49;
 
+// The driver list's captions, in the order of the stored "SoundMode" values 0, 1 and 2.
+const QString kSoundServer = QStringLiteral("Desktop sound server");
+const QString kAlsa = QStringLiteral("ALSA");
 const QString kNoSound = QStringLiteral("(no sound)");
-const QString kMultiMedia = QStringLiteral("Windows MultiMedia");
-const QString kDirectSound = QStringLiteral("Microsoft DirectSound");
 
 // Output types of the sound library: 2 the desktop's sound server, 1 the plain system driver.
 constexpr int kOutputSoundServer = 2;
@@ -93,7 +95,7 @@ void TSplashForm::buildControls() {
     cb_sound = new QComboBox(this);
     cb_sound->setGeometry(217, 308, 144, 21);
     cb_sound->setEditable(false);
-    cb_sound->addItems({kDirectSound, kMultiMedia, kNoSound});
+    cb_sound->addItems({kSoundServer, kAlsa, kNoSound});
     cb_sound->setMaxVisibleItems(3);
     cb_sound->setFont(dialogFont(11));
     setListColours(*cb_sound);
@@ -128,7 +130,7 @@ void TSplashForm::buildControls() {
 
 void TSplashForm::FormCreate() {
     la_game_title->setText(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
-    la_version->setText(QStringLiteral("Version 5.00 * Final *"));
+    la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
     const int stored = program_.settings.readInteger("SoundMode", -1);
@@ -161,11 +163,11 @@ void TSplashForm::btn_playClick() {
     if (choice == kNoSound) {
         program_.sound.SoundEnabled = false;
         program_.settings.writeInteger("SoundMode", 2);
-    } else if (choice == kMultiMedia) {
+    } else if (choice == kAlsa) {
         program_.sound.SoundEnabled = true;
         program_.settings.writeInteger("SoundMode", 1);
         outputType = kOutputSystemDriver;
-    } else if (choice == kDirectSound) {
+    } else if (choice == kSoundServer) {
         program_.sound.SoundEnabled = true;
         program_.settings.writeInteger("SoundMode", 0);
         outputType = kOutputSoundServer;

@@ -1,10 +1,12 @@
-// Lays out the default skin, sounds and texts in the folder given as the only argument.
+// Lays out the default skin, sounds and texts in the folder given as the first argument, and the program's
+// icon, drawn from the device, as <size>.png in the folder given as the second.
 
 #include "skin/backdrop.h"
 #include "skin/buttons.h"
 #include "skin/config_writer.h"
 #include "skin/device_body.h"
 #include "skin/digits.h"
+#include "skin/icon.h"
 #include "skin/image_files.h"
 #include "skin/indicators.h"
 #include "skin/layout.h"
@@ -25,10 +27,11 @@ namespace {
 
 const QString kBackdropFile = "desk.jpg";
 const QString kLogoFile = "logo.png";
+constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
 class Generator {
 public:
-    explicit Generator(QString root) : root_(std::move(root)) {}
+    Generator(QString root, QString icons) : root_(std::move(root)), icons_(std::move(icons)) {}
 
     bool run() {
         SegmentSheet sheet;
@@ -66,7 +69,8 @@ public:
         ok_ = ok_ && !config.isEmpty() && writeBytes(root_ + "/Config.ini", config);
         image("Graphics/Backdrops/" + kBackdropFile, backdropPicture());
         image("Graphics/Backdrops/" + kLogoFile, logoPicture());
-        const std::vector<QImage> pages = manualPages(litDevice(device, sheet.segments(), eight));
+        const QImage lit = litDevice(device, sheet.segments(), eight);
+        const std::vector<QImage> pages = manualPages(lit);
         for (std::size_t page = 0; page < pages.size(); ++page) {
             image(QString("Graphics/Manual/%1.bmp").arg(page + 1), pages[page]);
         }
@@ -75,6 +79,9 @@ public:
         }
         bytes("Readme.txt", readmeText());
         bytes("Whatsnew.txt", whatsnewText());
+        for (const int size : kIconSizes) {
+            ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(size), programIcon(lit, size));
+        }
         return ok_;
     }
 
@@ -92,6 +99,7 @@ private:
     }
 
     QString root_;
+    QString icons_;
     std::vector<ImageSection> sections_;
     bool ok_ = true;
 };
@@ -99,14 +107,15 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <icon folder>\n", argv[0]);
         return 2;
     }
     // Draws without a display: the pictures never reach a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!Generator(QDir(QString::fromLocal8Bit(argv[1])).absolutePath()).run()) {
+    const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!Generator(root, QDir(QString::fromLocal8Bit(argv[2])).absolutePath()).run()) {
         std::fprintf(stderr, "%s: could not write the skin into %s\n", argv[0], argv[1]);
         return 1;
     }

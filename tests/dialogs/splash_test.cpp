@@ -41,6 +41,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     EXPECT_EQ(splash().btn_play_disabled->toolTip(), "please select sound driver first");
     EXPECT_EQ(splash().la_game_title->text(), "Brelko (Quelt, Vindelo) Simulator");
     EXPECT_EQ(splash().la_version->text(), "Version 5.00 * Final *");
+    EXPECT_EQ(splash().cb_sound->count(), 3);
 
     // The main window's first activation shows the dialog alone, centred; the handheld stays parked.
     mainWindow().FormActivate();
@@ -94,6 +95,7 @@ TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
 
 struct DriverCase {
     int index;
+    const char* caption;
     const char* storedMode;
     bool soundEnabled;
 };
@@ -104,6 +106,7 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     start();
     mainWindow().FormActivate();
     choose(GetParam().index);
+    EXPECT_EQ(splash().cb_sound->currentText(), GetParam().caption);
     click(*splash().btn_play, {50, 15});
 
     EXPECT_EQ(storedSetting("SoundMode"), GetParam().storedMode);
@@ -116,8 +119,9 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SplashDriverTest,
-                         testing::Values(DriverCase{0, "0", true}, DriverCase{1, "1", true},
-                                         DriverCase{2, "2", false}));
+                         testing::Values(DriverCase{0, "Desktop sound server", "0", true},
+                                         DriverCase{1, "ALSA", "1", true},
+                                         DriverCase{2, "(no sound)", "2", false}));
 
 TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     start();

@@ -23,7 +23,8 @@ GeneratedSkin::GeneratedSkin() {
     root_ = std::filesystem::temp_directory_path() /
             ("brelko-skin-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(root_);
-    const std::string command = std::string("'") + BRELKO_SKINGEN + "' '" + root_.string() + "'";
+    const std::string command =
+        std::string("'") + BRELKO_SKINGEN + "' '" + root_.string() + "' '" + icons().string() + "'";
     ok_ = std::system(command.c_str()) == 0;
     config_ = IniFile::load((root_ / "Config.ini").string());
 }

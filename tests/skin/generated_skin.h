@@ -24,6 +24,8 @@ public:
 
     bool ok() const { return ok_; }
     const std::filesystem::path& root() const { return root_; }
+    // The program's icons, <size>.png, drawn beside the skin.
+    std::filesystem::path icons() const { return root_ / "icons"; }
     const IniFile& config() const { return config_; }
 
     // The section [ImageN] that configures an image, and what it says.

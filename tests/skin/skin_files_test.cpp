@@ -69,6 +69,20 @@ TEST_F(SkinFiles, FullScreenBackdropAndLogoExist) {
     EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0);
 }
 
+TEST_F(SkinFiles, TheIconIsTheDeviceOnATransparentSquareAtEverySize) {
+    for (const int size : {32, 48, 64, 128, 256}) {
+        const QImage icon(QString::fromStdString((skin.icons() / (std::to_string(size) + ".png")).string()));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+        // The landscape device spans the width and stands centred, with the square's corners clear.
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+        EXPECT_GT(qAlpha(icon.pixel(1, size / 2)), 0) << size;
+        EXPECT_GT(qAlpha(icon.pixel(size - 2, size / 2)), 0) << size;
+    }
+}
+
 TEST_F(SkinFiles, EightManualPagesOfTheConfiguredSize) {
     EXPECT_EQ(skin.config().readString("Manual", "ManualDir", ""), "Graphics\\Manual\\");
     const int width = skin.config().readInteger("Manual", "ManualWidth", 0);
