@@ -1,6 +1,7 @@
 #include "display/skin_loader.h"
 
 #include "display/layout_bounds.h"
+#include "platform/case_blind_path.h"
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 
@@ -20,9 +21,10 @@ struct Offsets {
     int y = 0;
 };
 
+// Every file is looked up through the case-blind look-up, so a skin made where names ignore case loads.
 bool fileExists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(caseBlindPath(path), error);
 }
 
 // Only the exact lower-case "nil" marks "no file"; "NIL" is a file name like any other.
@@ -48,7 +50,8 @@ std::string readFolder(const IniFile& ini, std::string_view section, std::string
 
 // A file that exists but cannot be decoded gets the placeholder, like a missing one.
 PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent) {
-    PictureRef picture = fileExists(path) ? loader.load(path, transparent) : nullptr;
+    const std::string file = caseBlindPath(path);
+    PictureRef picture = fileExists(file) ? loader.load(file, transparent) : nullptr;
     return picture ? picture : loader.placeholder(transparent);
 }
 
@@ -173,7 +176,7 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
         desktop.showError(kConfigMissing);
         desktop.requestTermination();
     } else {
-        const IniFile ini = IniFile::load(paths.configPath);
+        const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
         const std::string skinDir = readFolder(ini, "Common", "SkinDir", "Graphics/Skin/");
         const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
         const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
@@ -188,7 +191,7 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
 }
 
 void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
-    const IniFile ini = IniFile::load(paths.configPath);
+    const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
     const std::string manualDir = readFolder(ini, "Manual", "ManualDir", "Graphics/Manual/");
     manual.setClientHeight(boundedClientSide(ini.readInteger("Manual", "ManualHeight", 270)));
     manual.setClientWidth(boundedClientSide(ini.readInteger("Manual", "ManualWidth", 415)));

@@ -12,10 +12,10 @@ namespace brelko {
 // The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
 extern const std::array<ImageId, 92> SkinImageTable;
 
-// Where the loaders find their files: the configuration beside the executable, pictures resolved against
+// Where the loaders find their files: the configuration in the data folder, pictures resolved against
 // the current directory.
 struct SkinPaths {
-    std::string configPath; // the executable's folder followed by "Config.ini"
+    std::string configPath; // the data folder followed by "Config.ini"
 };
 
 // Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images.

@@ -1,5 +1,7 @@
 #include "sound/sound_output.h"
 
+#include "platform/case_blind_path.h"
+
 namespace brelko {
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 constexpr int kMixRate = 22050;
 constexpr int kMaxChannels = 64;
 
-// The six sample files in SampleTable order, relative to the current directory.
+// The six sample files in SampleTable order, relative to the current directory; each is found in
+// whatever case its folder and name have on the disk.
 constexpr const char* kSampleFiles[SampleCount] = {
     "Sound/Gameover.wav", "Sound/Got.wav",    "Sound/Miss.wav",
     "Sound/Start.wav",    "Sound/Moveup.wav", "Sound/Movedown.wav",
@@ -19,7 +22,7 @@ bool SoundOutput::Snd_Open(int outputType) {
     library_.init(kMixRate, kMaxChannels);
     library_.setOutput(outputType);
     for (int i = 0; i < SampleCount; ++i) {
-        SampleTable[i] = library_.loadSample(kSampleFiles[i]);
+        SampleTable[i] = library_.loadSample(caseBlindPath(kSampleFiles[i]));
     }
     if (SampleTable[SampleGameover] != nullptr) {
         return true;

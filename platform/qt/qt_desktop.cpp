@@ -1,5 +1,7 @@
 #include "platform/qt/qt_desktop.h"
 
+#include "platform/case_blind_path.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -22,7 +24,8 @@ QUrl QtDesktop::urlFor(const std::string& target) {
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
     const QRegularExpressionMatch match = scheme.match(text);
     if (!match.hasMatch()) {
-        return QUrl::fromLocalFile(QDir::current().absoluteFilePath(text));
+        return QUrl::fromLocalFile(
+            QDir::current().absoluteFilePath(QString::fromStdString(caseBlindPath(target))));
     }
     // Only addresses the program links to are opened; any other scheme could start an arbitrary handler.
     const QString name = match.captured(1).toLower();

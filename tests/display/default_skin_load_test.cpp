@@ -1,13 +1,21 @@
 #include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
+#include "platform/settings_store.h"
+#include "sound/sdl/sdl_sound_library.h"
+#include "sound/sound_output.h"
+#include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace brelko {
 namespace {
@@ -37,8 +45,34 @@ public:
     PictureRef pages[9];
 };
 
-// Every picture the default skin in the run folder names decodes, in both layouts and in the manual.
-class DefaultSkinLoad : public ::testing::Test {
+// A copy of the skin as a desktop whose names ignore case may leave it: every folder in lower case and
+// every file in upper case, while Config.ini still names them as "Graphics\Skin\", "im_item_11.png"
+// and "Sound/Gameover.wav".
+fs::path copyInOtherCase(const fs::path& run, const fs::path& copy) {
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const char* name : {"Config.ini", "Graphics", "Sound", "Readme.txt", "Whatsnew.txt"}) {
+        fs::copy(run / name, copy / name, fs::copy_options::recursive);
+    }
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+        entries.push_back(entry.path());
+    }
+    // The deepest names first, so a folder is renamed after everything in it.
+    std::sort(entries.rbegin(), entries.rend());
+    for (const fs::path& entry : entries) {
+        std::string name = entry.filename().string();
+        const bool folder = fs::is_directory(entry);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [folder](unsigned char c) { return folder ? std::tolower(c) : std::toupper(c); });
+        fs::rename(entry, entry.parent_path() / name);
+    }
+    return copy;
+}
+
+// Every picture and sample the default skin names loads, in both layouts, in the manual and through the
+// sound output: from the run folder, and from a copy whose names on the disk are in another case.
+class DefaultSkinLoad : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite() {
         static int argc = 1;
@@ -52,6 +86,10 @@ protected:
             GTEST_SKIP() << "no default skin in the run folder";
         }
         runDir_ = run;
+        if (GetParam()) {
+            copy_ = fs::temp_directory_path() / ("brelko-other-case-" + std::to_string(getpid()));
+            runDir_ = copyInOtherCase(run, copy_);
+        }
         previous_ = fs::current_path();
         fs::current_path(runDir_);
     }
@@ -59,15 +97,19 @@ protected:
         if (!previous_.empty()) {
             fs::current_path(previous_);
         }
+        if (!copy_.empty()) {
+            fs::remove_all(copy_);
+        }
     }
     SkinPaths paths() const { return {(runDir_ / "Config.ini").string()}; }
 
 private:
     fs::path runDir_;
     fs::path previous_;
+    fs::path copy_;
 };
 
-TEST_F(DefaultSkinLoad, EveryNamedPictureDecodes) {
+TEST_P(DefaultSkinLoad, EveryNamedPictureDecodes) {
     for (bool fullscreen : {false, true}) {
         Face face;
         RememberedWindow window;
@@ -86,7 +128,7 @@ TEST_F(DefaultSkinLoad, EveryNamedPictureDecodes) {
     }
 }
 
-TEST_F(DefaultSkinLoad, EveryManualPageDecodes) {
+TEST_P(DefaultSkinLoad, EveryManualPageDecodes) {
     StubManual manual;
     CountingLoader loader;
     Gfx_Load_Manual_Pages(paths(), manual, loader);
@@ -96,6 +138,27 @@ TEST_F(DefaultSkinLoad, EveryManualPageDecodes) {
         EXPECT_GT(manual.pages[n]->width(), 10) << n;
     }
 }
+
+TEST_P(DefaultSkinLoad, EverySampleLoads) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::MemoryTextStore store;
+    SettingsStore settings(store);
+    test::RecordingDesktop desktop;
+    SdlSoundLibrary library;
+    SoundOutput sound(library, settings, desktop);
+    EXPECT_TRUE(sound.Snd_Open(2));
+    for (int sample = 0; sample < SampleCount; ++sample) {
+        EXPECT_NE(sound.SampleTable[sample], nullptr) << sample;
+    }
+    EXPECT_TRUE(desktop.errors.empty());
+    sound.Snd_Close();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DefaultSkinLoad, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NamesInAnotherCase" : "RunFolder";
+                         });
 
 } // namespace
 } // namespace brelko

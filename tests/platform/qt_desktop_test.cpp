@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,6 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"mailto:author@example.org", "mailto:author@example.org"},
                       UrlCase{"file:///etc/passwd", ""}, UrlCase{"javascript:alert(1)", ""},
                       UrlCase{"ftp://example.org/", ""}, UrlCase{"smb://host/share", ""}));
+
+TEST(QtDesktopTest, AFileIsOpenedUnderTheCaseItHasOnTheDisk) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkdir("docs");
+    QFile(folder.filePath("docs/readme.TXT")).open(QIODevice::WriteOnly);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QUrl found = QtDesktop::urlFor("Docs/Readme.txt");
+    const QUrl missing = QtDesktop::urlFor("Docs/Whatsnew.txt");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(found, QUrl::fromLocalFile(folder.filePath("docs/readme.TXT")));
+    EXPECT_EQ(missing, QUrl::fromLocalFile(folder.filePath("Docs/Whatsnew.txt")));
+}
 
 TEST(QtDesktopTest, OpenHandsTheUrlToTheDesktopServices) {
     test::QtApplication qt;
