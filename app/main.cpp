@@ -1,7 +1,10 @@
+#include "app/command_line.h"
+#include "app/data_folder_entry.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
 #include "app/x11_key_repeat.h"
+#include "platform/window_system.h"
 #include "sound/fpu_control.h"
 
 #include <QApplication>
@@ -12,6 +15,11 @@ using namespace brelko;
 // event loop. A run that asked to end during creation (no Config.ini, no sound samples) ends here
 // without the device ever showing.
 int main(int argc, char** argv) {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitNow) {
+        return commandLine.exitCode;
+    }
+    preferXWayland();
     // Every position and size is in screen pixels: the skin's layout is not scaled for the screen's
     // text size. A user's own choice in the environment stands.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
@@ -20,7 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
-    Program program;
+    Program program(enterDataFolder(commandLine.skinFolder));
     program.SplashPending = true;
 
     ProgramWindows windows(program);

@@ -1,12 +1,18 @@
 #include "app/program.h"
 
+#include "platform/data_folder.h"
+
 #include <QCoreApplication>
+#include <QFile>
 
 namespace brelko {
 
-// The configuration lies beside the executable; everything else is resolved against the current folder.
-Program::Program() {
-    paths.configPath = QCoreApplication::applicationDirPath().toStdString() + "/Config.ini";
+// The configuration lies in the data folder; everything else is resolved against the current folder.
+Program::Program(const std::filesystem::path& dataFolder) {
+    paths.configPath = (dataFolder / "Config.ini").string();
 }
+
+Program::Program()
+    : Program(dataFolderFor(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())) {}
 
 } // namespace brelko

@@ -13,6 +13,8 @@
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 
+#include <filesystem>
+
 namespace brelko {
 
 class ContextMenu;
@@ -25,6 +27,9 @@ class TSplashForm;
 // Everything one run of the program owns: the desktop services, the handheld and its face, the program
 // state shared by the windows, and the five windows, which exist from start-up to the end.
 struct Program {
+    // A run whose skin, sounds and texts lie in that data folder.
+    explicit Program(const std::filesystem::path& dataFolder);
+    // A run on the data folder of the executable.
     Program();
 
     QtDesktop desktop;
