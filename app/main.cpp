@@ -41,5 +41,6 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.form1->raise();
     windows.form1->activateWindow();
+    program.controllers.start();
     return app.exec();
 }

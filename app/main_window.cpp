@@ -8,6 +8,7 @@
 #include "shell/virtual_keys.h"
 #include "shell/window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QWindow>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace brelko {
 
@@ -93,6 +95,9 @@ TForm1::TForm1(Program& program)
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().btn_game_menu_topClick(); };
+    program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
+        controllerButton(button, down);
+    };
     FormCreate();
 }
 
@@ -107,6 +112,7 @@ void TForm1::createGameMenuControls() {
 // The face and the program outlive the window; neither may call into it afterwards.
 TForm1::~TForm1() {
     program_.face.onChange = nullptr;
+    program_.controllerInput.onButton = nullptr;
     program_.form1 = nullptr;
     program_.contextMenu = nullptr;
 }
@@ -405,11 +411,7 @@ void TForm1::showCursorOf(ImageId id) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const int key = virtualKeyFor(event->key(), event->modifiers());
-    if (key == 0 || (shortcutKey && shortcutKey(key))) {
-        return;
-    }
-    program_.handheld.FormKeyDown(key);
+    keyDown(virtualKeyFor(event->key(), event->modifiers()));
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
@@ -417,10 +419,35 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
         return;
     }
-    const int key = virtualKeyFor(event->key(), event->modifiers());
-    if (key != 0) {
-        program_.handheld.FormKeyUp(key);
+    keyUp(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+void TForm1::keyDown(int virtualKey) {
+    if (virtualKey == 0 || (shortcutKey && shortcutKey(virtualKey))) {
+        return;
     }
+    program_.handheld.FormKeyDown(virtualKey);
+}
+
+void TForm1::keyUp(int virtualKey) {
+    if (virtualKey != 0) {
+        program_.handheld.FormKeyUp(virtualKey);
+    }
+}
+
+void TForm1::controllerButton(LogicalButton button, bool down) {
+    int& key = controllerKeys_[static_cast<int>(button)];
+    if (!down) {
+        keyUp(std::exchange(key, 0));
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (!isEnabled() || (active != nullptr && active != this)) {
+        return;
+    }
+    // The binding as it is now; its release goes out with the same key even if the binding changes.
+    key = program_.handheld.KeyBindings[static_cast<int>(button) + 1].VirtualKey;
+    keyDown(key);
 }
 
 } // namespace brelko

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,14 @@ public:
 
     // The first activation shows the splash dialog while it is pending.
     void FormActivate();
+
+    // A key's press and release as the window's key handlers take them, in virtual-key codes.
+    void keyDown(int virtualKey);
+    void keyUp(int virtualKey);
+    // A game controller's press or release of a handheld button, taken as its bound key's. Presses do
+    // nothing while a side window is active or the window is disabled; a release reaches the handheld
+    // only for a press that did.
+    void controllerButton(LogicalButton button, bool down);
 
     // A run that asked to end (no Config.ini, no sound samples) never shows the device, whoever asks.
     void setVisible(bool visible) override;
@@ -97,6 +106,8 @@ private:
     std::unique_ptr<ContextMenu> menu_;
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
+    // The key each controller-held button was pressed with, 0 for none.
+    std::array<int, 7> controllerKeys_{};
 };
 
 } // namespace brelko

@@ -3,7 +3,9 @@
 #include "display/face.h"
 #include "display/qt/qt_picture_loader.h"
 #include "display/skin_loader.h"
+#include "game/controller_input.h"
 #include "game/handheld.h"
+#include "game/sdl/sdl_controllers.h"
 #include "platform/local_time.h"
 #include "platform/qt/qsettings_text_store.h"
 #include "platform/qt/qt_desktop.h"
@@ -44,6 +46,10 @@ struct Program {
     Face face;
     Handheld handheld{face, timers, settings, sound, random, localTime};
     SkinPaths paths;
+    // Game controllers; started by the program entry, so tests that do not ask for them never open SDL's
+    // controller subsystem.
+    ControllerInput controllerInput;
+    SdlControllers controllers{controllerInput};
 
     // The splash dialog is still to be shown on the main window's first activation.
     bool SplashPending = true;

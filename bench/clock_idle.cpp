@@ -1,7 +1,11 @@
 // The idle cost of the TIME 1 clock on Qt's real timers: runs the mode for a span (seconds, the first
 // argument, 60 by default) and reports the CPU time the process used and the timer wake-ups per second.
+// Game controllers are watched as in the program; "controller" as the second argument attaches one, made
+// inside SDL, for the whole span.
 #include "display/face.h"
+#include "game/controller_input.h"
 #include "game/handheld.h"
+#include "game/sdl/sdl_controllers.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/settings_store.h"
 #include "sound/sound_output.h"
@@ -10,11 +14,14 @@
 #include "tests/support/recording_sound_library.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/settable_local_time.h"
+#include "tests/support/virtual_pad.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -29,8 +36,9 @@ double cpuSeconds(const rusage& usage) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int spanSeconds = argc > 1 ? std::atoi(argv[1]) : 60;
-    if (spanSeconds <= 0) {
-        std::fprintf(stderr, "usage: %s [seconds]\n", argv[0]);
+    const bool withController = argc > 2 && std::string(argv[2]) == "controller";
+    if (spanSeconds <= 0 || (argc > 2 && !withController)) {
+        std::fprintf(stderr, "usage: %s [seconds [controller]]\n", argv[0]);
         return 2;
     }
 
@@ -46,6 +54,22 @@ int main(int argc, char** argv) {
     SystemLocalTime localTime;
     Handheld handheld{face, timers, settings, sound, random, localTime};
     handheld.segments.tables().build();
+
+    ControllerInput controllerInput;
+    SdlControllers controllers{controllerInput};
+    if (!controllers.start()) {
+        std::fprintf(stderr, "SDL's controller subsystem did not start\n");
+        return 1;
+    }
+    std::unique_ptr<test::VirtualPad> pad;
+    if (withController) {
+        pad = std::make_unique<test::VirtualPad>();
+        controllers.poll();
+        if (controllers.attached() != 1) {
+            std::fprintf(stderr, "the virtual controller was not taken up\n");
+            return 1;
+        }
+    }
 
     long firings = 0;
     long colonChanges = 0;
@@ -70,6 +94,7 @@ int main(int argc, char** argv) {
 
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
     const long switches = (after.ru_nvcsw - before.ru_nvcsw) + (after.ru_nivcsw - before.ru_nivcsw);
+    std::printf("controllers=%d\n", controllers.attached());
     std::printf("span_s=%d timer_firings=%ld wakeups_per_s=%.3f colon_changes=%ld\n", spanSeconds, firings,
                 static_cast<double>(firings) / spanSeconds, colonChanges);
     std::printf("cpu_ms=%.3f cpu_percent=%.5f context_switches_per_s=%.3f\n", cpu * 1000,
