@@ -58,10 +58,7 @@ protected:
 
     void SetUp() override {
         SkinTest::SetUp();
-        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.setValue("SoundMode", "2");
-        stored.setValue("SplashScreen", "0");
-        stored.sync();
+        storeSplashSkipped();
         start();
     }
 

@@ -5,7 +5,6 @@
 #include "tests/support/virtual_pad.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -33,10 +32,7 @@ protected:
 
     void SetUp() override {
         SkinTest::SetUp();
-        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.setValue("SoundMode", "2");
-        stored.setValue("SplashScreen", "0");
-        stored.sync();
+        storeSplashSkipped();
         program = std::make_unique<Program>();
         program->paths.configPath = configPath().toStdString();
         windows = std::make_unique<ProgramWindows>(*program);

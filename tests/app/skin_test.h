@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 #include <QScreen>
+#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -65,6 +66,15 @@ protected:
     }
 
     void TearDown() override { QDir::setCurrent(previousDir); }
+
+    // A returning user's choices: a stored sound driver and the splash switched off, so the device comes
+    // up at once.
+    static void storeSplashSkipped() {
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
+        stored.setValue("SoundMode", "2");
+        stored.setValue("SplashScreen", "0");
+        stored.sync();
+    }
 
     static inline QTemporaryDir* skinDir = nullptr;
     QString previousDir;
