@@ -1,9 +1,11 @@
 #include "skin/texts.h"
 
+#include "platform/program_identity.h"
+
 namespace brelko::skin {
 
 QByteArray readmeText() {
-    return R"txt(Brelko (Quelt, Vindelo) Simulator - version 5.00
+    return QByteArray("Brelko (Quelt, Vindelo) Simulator - version ") + kVersion + R"txt(
 =================================================
 
 Brelko is a desktop simulator of a pocket LCD game with a built-in clock. The
@@ -19,16 +21,24 @@ the right gate when a duckling arrives and hold it open for it.
 Running the program
 -------------------
 
-Start "brelko" from its own folder (the folder that holds Config.ini, Graphics,
-Sound and these text files). The pictures and sounds are looked up in the
-current folder, so start it with that folder as the working folder, for example:
+Start Brelko from the desktop's menu (it is among the games), or type "brelko"
+in a terminal, in any folder. It finds its skin, sounds and these texts by
+itself: beside the program when Config.ini lies there (an unpacked copy), or
+else in ../share/brelko beside the program's folder (an installed copy). To play
+with a skin of your own, name its folder, the one that holds its Config.ini:
 
-    cd /path/to/brelko && ./brelko
+    brelko --skin /path/to/my-skin
 
-The first window asks for the sound output and whether it should appear again at
-the next start. Press Play to bring the handheld onto the screen. Every segment
-is lit at first, as on a handheld with fresh batteries; press any of GAME A,
-GAME B or TIME to begin.
+A skin made on a desktop where file names ignore case works as it is: its
+pictures and sounds are found whatever the case of their names on the disk.
+"brelko --help" lists the options, and "man brelko" tells the rest.
+
+The first window asks for the sound output: "Desktop sound server" (PipeWire or
+PulseAudio, what a desktop normally runs), "ALSA" (the sound card directly) or
+"(no sound)", and whether the window should appear again at the next start.
+Press Play to bring the handheld onto the screen. Every segment is lit at
+first, as on a handheld with fresh batteries; press any of GAME A, GAME B or
+TIME to begin.
 
 
 The buttons
@@ -98,9 +108,10 @@ setting is written the moment it changes. Delete the file to start afresh;
 Trouble?
 --------
 
-"Configuration file (Config.ini) not found": start the program from its own
-folder, where Config.ini lies. "Sound folder unproperly installed": the Sound
-folder is missing from the working folder; choose "(no sound)" to play silently.
+"Configuration file (Config.ini) not found": the folder given with --skin, or
+the program's own data folder, holds no Config.ini. "Sound folder unproperly
+installed": the Sound folder is missing from that folder; choose "(no sound)"
+to play silently.
 )txt";
 }
 
