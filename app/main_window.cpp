@@ -3,6 +3,8 @@
 #include "app/context_menu.h"
 #include "app/game_menu.h"
 #include "app/game_menu_picture.h"
+#include "app/x11_parked_shape.h"
+#include "app/x11_window_state.h"
 #include "dialogs/splash.h"
 #include "display/qt/qt_picture_loader.h"
 #include "shell/virtual_keys.h"
@@ -171,10 +173,20 @@ void TForm1::FormClose() {
 
 void TForm1::park() {
     move(parkedPosition(screenSize()));
+    if (!parked_) {
+        parked_ = true;
+        setParkedShape(*this, true);
+        setState(*this, WindowState::SkipTaskbar, true);
+    }
 }
 
 void TForm1::centre() {
     move(centredPosition(screenSize(), size()));
+    if (parked_) {
+        parked_ = false;
+        setParkedShape(*this, false);
+        setState(*this, WindowState::SkipTaskbar, false);
+    }
     // A hidden window takes its place when it is shown, with the size it has then. A shown one comes
     // onto the screen here and takes the keyboard from the dialog that brought it there.
     centreOnShow_ = !isVisible();
@@ -201,6 +213,10 @@ void TForm1::updateShape() {
         setMask(canvas_.shape());
     } else {
         clearMask();
+    }
+    // The window system takes the mask as it is set; a parked window keeps showing nothing.
+    if (parked_) {
+        setParkedShape(*this, true);
     }
 }
 
@@ -285,6 +301,11 @@ bool TForm1::event(QEvent* event) {
     }
     case QEvent::WindowActivate:
         FormActivate();
+        // Parked, the window is there for the system only: the keyboard stays with the side window
+        // active last, the splash dialog.
+        if (parked_) {
+            owned_.passActivation();
+        }
         break;
     default:
         break;
@@ -293,9 +314,15 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    // A disabled window (behind the key settings dialog) lets go of a press it was holding.
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        pressed_ = ImageId::Count;
+    if (event->type() == QEvent::EnabledChange) {
+        // A disabled window (behind the key settings dialog) lets go of a press it was holding, and
+        // takes no keyboard: a click on it leaves the keyboard with the dialog.
+        if (!isEnabled()) {
+            pressed_ = ImageId::Count;
+        }
+        if (QWindow* window = windowHandle()) {
+            window->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
+        }
     }
     QWidget::changeEvent(event);
 }

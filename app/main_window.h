@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/owned_windows.h"
 #include "app/program.h"
 #include "display/qt/face_canvas.h"
 #include "display/window_frame.h"
@@ -25,9 +26,12 @@ public:
     explicit TForm1(Program& program);
     ~TForm1() override;
 
-    // Moves the window off the screen: left at minus the screen width, top at minus its height.
+    // Moves the window off the screen: left at minus the screen width, top at minus its height. A window
+    // manager keeps part of any window in view wherever it is put, so until it is centred the parked
+    // window also shows no pixel, takes no click and has no task-bar entry.
     void park();
-    // Centres the window on the screen now, and again when it is next shown if it is hidden.
+    // Centres the window on the screen now, and again when it is next shown if it is hidden; it is no
+    // longer parked.
     void centre();
     // Park, lay the skin out anew for the current FullscreenActive, centre: the full-screen switch.
     void relayoutSkin();
@@ -70,6 +74,8 @@ public:
     void setTransparentColor(std::uint32_t color, bool enabled) override;
 
     const FaceCanvas& canvas() const { return canvas_; }
+    // The side windows: transient for this one, and given the keyboard when this one cannot take it.
+    OwnedWindows& ownedWindows() { return owned_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -108,6 +114,8 @@ private:
     bool centreOnShow_ = false;
     // The key each controller-held button was pressed with, 0 for none.
     std::array<int, 7> controllerKeys_{};
+    bool parked_ = false;
+    OwnedWindows owned_{*this};
 };
 
 } // namespace brelko

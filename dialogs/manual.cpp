@@ -24,8 +24,9 @@ constexpr int kButtonMargin = 4;
 
 } // namespace
 
+// A dialog window: only those are recorded on X11 as transient for the window that owns them.
 TManualForm::TManualForm(Program& program)
-    : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program) {
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program) {
     program_.manualForm = this;
     setWindowTitle(QStringLiteral("Manual"));
     btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);

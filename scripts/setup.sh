@@ -3,7 +3,7 @@
 
 brelko_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev
+    qt6-base-dev libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick sox python3

@@ -1,0 +1,50 @@
+#include "app/owned_windows.h"
+
+#include "app/x11_window_state.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace brelko {
+
+OwnedWindows::OwnedWindows(QWidget& owner) : owner_(owner) {}
+
+void OwnedWindows::own(QWidget& window, Ownership ownership) {
+    // Both native windows must exist for the relation; the owned one is mapped only later, with it.
+    owner_.winId();
+    window.winId();
+    window.windowHandle()->setTransientParent(owner_.windowHandle());
+    owned_.push_back({&window, ownership});
+    window.installEventFilter(this);
+}
+
+bool OwnedWindows::passActivation() {
+    for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
+        if (*it != nullptr && (*it)->isVisible()) {
+            (*it)->raise();
+            (*it)->activateWindow();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OwnedWindows::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowActivate) {
+        std::erase(activationOrder_, window);
+        activationOrder_.emplace_back(window);
+    } else if (event->type() == QEvent::Show) {
+        const auto owned =
+            std::find_if(owned_.begin(), owned_.end(), [&](const Owned& o) { return o.window == window; });
+        if (owned != owned_.end() && owned->ownership != Ownership::StandsAlone) {
+            setStateBeforeMapping(*window, WindowState::SkipTaskbar, true);
+            setStateBeforeMapping(*window, WindowState::Modal, owned->ownership == Ownership::Blocking);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace brelko

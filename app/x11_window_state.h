@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace brelko {
+
+// States a window asks of an X11 window manager (_NET_WM_STATE).
+enum class WindowState {
+    SkipTaskbar, // the task bar leaves it out
+    Modal,       // it blocks the window it is transient for, which then passes the keyboard to it
+};
+
+// For a window in the middle of being shown: written on it, since its show event comes before the
+// mapping, a window manager reads the states at the mapping and forgets them at every unmapping.
+// Elsewhere than on X11 it does nothing.
+void setStateBeforeMapping(QWidget& window, WindowState state, bool on);
+
+// For any window: a hidden one as above, a shown one through its window manager.
+void setState(QWidget& window, WindowState state, bool on);
+
+} // namespace brelko
