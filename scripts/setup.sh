@@ -7,7 +7,7 @@ brelko_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick sox python3
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file man-db
 )
 
 brelko_missing=()
