@@ -1,7 +1,8 @@
 #include "sound/sdl/sdl_sound_library.h"
 
+#include "sound/sdl/mixer_library.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <cstdlib>
 #include <vector>
 
@@ -60,19 +61,24 @@ SampleHandle SdlSoundLibrary::loadSample(const std::string& file) {
     if (!open_) {
         setOutput(0);
     }
-    return reinterpret_cast<SampleHandle>(Mix_LoadWAV(file.c_str()));
+    const MixerLibrary* mixer = mixerLibrary();
+    if (mixer == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<SampleHandle>(mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
 }
 
 void SdlSoundLibrary::play(SampleHandle sample) {
     if (sample != nullptr && open_) {
-        Mix_PlayChannel(-1, chunkOf(sample), 0);
+        mixerLibrary()->PlayChannelTimed(-1, chunkOf(sample), 0, -1);
     }
 }
 
 void SdlSoundLibrary::freeSample(SampleHandle sample) {
-    // Mix_FreeChunk first halts every channel still playing the chunk.
+    // Freeing a chunk first halts every channel still playing it. A sample only exists once the mixer
+    // is loaded.
     if (sample != nullptr) {
-        Mix_FreeChunk(chunkOf(sample));
+        mixerLibrary()->FreeChunk(chunkOf(sample));
     }
 }
 
@@ -82,6 +88,10 @@ void SdlSoundLibrary::close() {
 
 // Opens the audio with one driver (null: SDL's own choice); false leaves the subsystem shut.
 bool SdlSoundLibrary::open(const char* driver) {
+    const MixerLibrary* mixer = mixerLibrary();
+    if (mixer == nullptr) {
+        return false;
+    }
     // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which this program never
     // reads, so the process could no longer be ended by them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -90,13 +100,13 @@ bool SdlSoundLibrary::open(const char* driver) {
     }
     const bool opened =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0;
+        mixer->OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!opened) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(maxChannels_);
+    mixer->AllocateChannels(maxChannels_);
     open_ = true;
     return true;
 }
@@ -105,7 +115,7 @@ void SdlSoundLibrary::shutDown() {
     if (!open_) {
         return;
     }
-    Mix_CloseAudio();
+    mixerLibrary()->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
