@@ -26,7 +26,8 @@ constexpr int kButtonMargin = 4;
 
 // A dialog window: only those are recorded on X11 as transient for the window that owns them.
 TManualForm::TManualForm(Program& program)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program) {
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program),
+      pageLoader_(program.pictures) {
     program_.manualForm = this;
     setWindowTitle(QStringLiteral("Manual"));
     btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);
@@ -42,7 +43,7 @@ TManualForm::TManualForm(Program& program)
 }
 
 void TManualForm::FormCreate() {
-    Gfx_Load_Manual_Pages(program_.paths, *this, program_.pictures);
+    Gfx_Load_Manual_Pages(program_.paths, *this, pageLoader_);
     centreOnShow_ = true;
 }
 
@@ -56,7 +57,8 @@ void TManualForm::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) 
 }
 
 void TManualForm::Vid_Show_Page() {
-    const auto* page = dynamic_cast<const QtPicture*>(ManualPageTable[ManualPage].get());
+    const PictureRef picture = decodedPicture(ManualPageTable[ManualPage]);
+    const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
     if (ManualPage == kFirstPage) {
         setPair(btn_left_down, btn_left_up, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/deferred_pictures.h"
 #include "display/picture.h"
 #include "display/window_frame.h"
 
@@ -79,6 +80,8 @@ private:
     static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 
     Program& program_;
+    // The pages are decoded when they are first viewed.
+    DeferredPictureLoader pageLoader_;
     // ManualPageTable: the page holders im_page_01 to im_page_08, index 1..8.
     std::array<PictureRef, 9> ManualPageTable{};
     QImage pageTop_;
