@@ -106,7 +106,6 @@ TForm1::TForm1(Program& program)
 // The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
 void TForm1::createGameMenuControls() {
     Face& face = program_.face;
-    face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
     face.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
     face.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
 }
@@ -205,6 +204,10 @@ void TForm1::relayoutSkin() {
 void TForm1::loadSkin() {
     Gfx_Load_Game_Skin(program_.paths, program_.FullscreenActive, program_.face, *this, program_.pictures,
                        program_.desktop);
+    // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
+    if (program_.FullscreenActive && !program_.face.image(ImageId::btn_game_menu_background).picture) {
+        program_.face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
+    }
     updateShape();
 }
 

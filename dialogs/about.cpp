@@ -58,7 +58,6 @@ void TAboutForm::buildControls() {
 
     im_picture = new QLabel(this);
     im_picture->setGeometry(8, 8, 116, 160);
-    im_picture->setPixmap(QPixmap::fromImage(aboutPicture()));
 
     for (std::size_t i = 0; i < kCard.size(); ++i) {
         const CardRow& row = kCard[i];
@@ -107,6 +106,10 @@ void TAboutForm::la_email_2Click() {
 }
 
 void TAboutForm::showEvent(QShowEvent* event) {
+    // The picture, with the fonts its text needs, is drawn the first time the dialog is shown.
+    if (im_picture->pixmap().isNull()) {
+        im_picture->setPixmap(QPixmap::fromImage(aboutPicture()));
+    }
     if (centreOnShow_) {
         centreOnShow_ = false;
         centreOnScreen(*this);

@@ -41,12 +41,15 @@ Label* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, co
     return label;
 }
 
-QLabel* makePicture(QWidget* parent, QRect geometry, const QImage& image, Qt::Alignment alignment) {
+QLabel* makePicture(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
     auto* picture = new QLabel(parent);
     picture->setGeometry(geometry);
-    picture->setPixmap(QPixmap::fromImage(image));
     picture->setAlignment(alignment);
     return picture;
+}
+
+void setPicture(QLabel& label, const QImage& image) {
+    label.setPixmap(QPixmap::fromImage(image));
 }
 
 } // namespace
@@ -65,9 +68,8 @@ void TSplashForm::buildControls() {
     setFont(dialogFont(11));
     setTextColour(*this, Qt::white);
 
-    im_background =
-        makePicture(this, QRect(0, 0, 460, 420), splashBackground(), Qt::AlignLeft | Qt::AlignTop);
-    im_box_picture = makePicture(this, QRect(0, 56, 460, 160), boxPicture(), Qt::AlignCenter);
+    im_background = makePicture(this, QRect(0, 0, 460, 420), Qt::AlignLeft | Qt::AlignTop);
+    im_box_picture = makePicture(this, QRect(0, 56, 460, 160), Qt::AlignCenter);
 
     const QFont title = dialogFont(12, FontBold);
     const QFont text = dialogFont(12);
@@ -101,19 +103,16 @@ void TSplashForm::buildControls() {
     setListColours(*cb_sound);
     connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
 
-    btn_play_disabled =
-        makePicture(this, QRect(116, 340, 107, 30), playButtonPicture(false), Qt::AlignCenter);
+    btn_play_disabled = makePicture(this, QRect(116, 340, 107, 30), Qt::AlignCenter);
     btn_play_disabled->setCursor(Qt::WhatsThisCursor);
     btn_play_disabled->setToolTip(QStringLiteral("please select sound driver first"));
     btn_play_disabled->hide();
     btn_play = new ClickLabel(this);
     btn_play->setGeometry(116, 340, 107, 30);
-    btn_play->setPixmap(QPixmap::fromImage(playButtonPicture(true)));
     btn_play->setCursor(Qt::PointingHandCursor);
     btn_play->clicked = [this] { btn_playClick(); };
     btn_paypal = new ClickLabel(this);
     btn_paypal->setGeometry(237, 340, 107, 30);
-    btn_paypal->setPixmap(QPixmap::fromImage(donationBadgePicture()));
     btn_paypal->setCursor(Qt::PointingHandCursor);
     btn_paypal->clicked = [this] { btn_paypalClick(); };
 
@@ -221,7 +220,20 @@ bool TSplashForm::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+// Drawn the first time the dialog is shown, with the fonts their texts need: a dialog that skips itself
+// never draws them.
+void TSplashForm::drawArtwork() {
+    setPicture(*im_background, splashBackground());
+    setPicture(*im_box_picture, boxPicture());
+    setPicture(*btn_play_disabled, playButtonPicture(false));
+    setPicture(*btn_play, playButtonPicture(true));
+    setPicture(*btn_paypal, donationBadgePicture());
+}
+
 void TSplashForm::showEvent(QShowEvent* event) {
+    if (im_background->pixmap().isNull()) {
+        drawArtwork();
+    }
     if (centreOnShow_) {
         centreOnShow_ = false;
         centreOnScreen(*this);

@@ -51,6 +51,7 @@ protected:
 
 private:
     void buildControls();
+    void drawArtwork();
     void FormCreate();
     void FormActivate();
 
