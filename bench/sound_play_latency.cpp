@@ -1,6 +1,11 @@
 // The delay from Snd_Play to the first sounding frame in the output of SDL's disk driver. Each play is
 // timed from the call until a non-silent frame appears in the output file; the stream delay is where in
 // the stream that frame lies, counted from the end of what the file held at the call.
+//
+// The disk driver writes through the C library's stdio, which holds 4 KiB (1024 frames, 46 ms of this
+// output) before anything reaches the file, whatever the device's buffer. The first benchmark takes that
+// buffer away, so a frame is in the file when the driver hands it over, as a sound server would get it;
+// the second keeps it, as SDL leaves it.
 #include "platform/settings_store.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
@@ -11,13 +16,46 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// The output file while a benchmark wants it unbuffered; null otherwise.
+const char* unbufferedFile = nullptr;
+
+FILE* unbuffer(FILE* file, const char* path) {
+    if (file != nullptr && unbufferedFile != nullptr && std::strcmp(path, unbufferedFile) == 0) {
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    return file;
+}
+
+template <typename Open> Open next(const char* name) {
+    return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// SDL opens the disk driver's file with one of these; the bench's own take their place.
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen");
+    return unbuffer(real(path, mode), path);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen64");
+    return unbuffer(real(path, mode), path);
+}
 
 namespace brelko {
 namespace {
@@ -53,7 +91,7 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
+void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     std::string pattern = (fs::temp_directory_path() / "brelko-latency-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("no scratch folder");
@@ -63,6 +101,7 @@ void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
     const fs::path output = dir / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    unbufferedFile = unbuffered ? output.c_str() : nullptr;
     fs::create_directory(dir / "Sound");
     for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
         test::writeWav(dir / "Sound" / (std::string(name) + ".wav"), test::steadyLevel(8000, 441), kRate);
@@ -79,6 +118,7 @@ void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
     const bool opened = sound.Snd_Open(2);
     fs::current_path(previous);
     if (!opened) {
+        unbufferedFile = nullptr;
         state.SkipWithError("the disk driver did not open");
         return;
     }
@@ -86,6 +126,8 @@ void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
 
     std::vector<double> wallMs;
     std::vector<double> streamMs;
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> phase(0, 47);
     for (auto _ : state) {
         const long before = framesIn(output);
         const auto start = Clock::now();
@@ -98,12 +140,14 @@ void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
         state.SetIterationTime(wall.count());
         wallMs.push_back(wall.count() * 1000);
         streamMs.push_back(1000.0 * static_cast<double>(first - before) / kRate);
-        // Let the 20 ms sample end and its frames reach the file before the next play.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // Let the 20 ms sample end and its frames reach the file before the next play, which comes at
+        // another point of the device's period.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + phase(random)));
     }
     sound.Snd_Close();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
+    unbufferedFile = nullptr;
     fs::remove_all(dir);
 
     state.counters["median_wall_ms"] = median(wallMs);
@@ -111,7 +155,19 @@ void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
     state.counters["max_wall_ms"] = *std::max_element(wallMs.begin(), wallMs.end());
 }
 
+void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
+    playToFirstSoundingFrame(state, true);
+}
+
+void BM_SndPlayToFirstSoundingFrameThroughStdio(benchmark::State& state) {
+    playToFirstSoundingFrame(state, false);
+}
+
 BENCHMARK(BM_SndPlayToFirstSoundingFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SndPlayToFirstSoundingFrameThroughStdio)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brelko
