@@ -10,8 +10,10 @@ namespace brelko {
 
 namespace {
 
-// Frames per mixing buffer: small (23 ms at 22050 Hz), so a sound starts promptly after its event.
-constexpr int kBufferFrames = 512;
+// Frames per mixing buffer: 11.6 ms at 22050 Hz, so a sound starts within a few milliseconds of its
+// event. That is the span of the usual 512 frames at 44.1 kHz, which PipeWire and PulseAudio play
+// without gaps; a smaller buffer would wake the mixer more often for no audible gain.
+constexpr int kBufferFrames = 256;
 constexpr int kOutputChannels = 2;
 
 // The SDL drivers to try for an output type, in order; the user's SDL_AUDIODRIVER replaces them.
