@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/data_folder_entry.h"
+#include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     QApplication app(argc, argv);
+    takeDesktopIdentity();
     requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
     Program program(enterDataFolder(commandLine.skinFolder));

@@ -97,6 +97,9 @@ bool SdlSoundLibrary::open(const char* driver) {
     // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which this program never
     // reads, so the process could no longer be ended by them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // What the desktop's volume mixer lists the program and its stream as.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brelko");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds");
     if (driver != nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
