@@ -21,11 +21,6 @@ int main(int argc, char** argv) {
         return commandLine.exitCode;
     }
     preferXWayland();
-    // Every position and size is in screen pixels: the skin's layout is not scaled for the screen's
-    // text size. A user's own choice in the environment stands.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
     QApplication app(argc, argv);
     takeDesktopIdentity();
     requestDetectableAutoRepeat();

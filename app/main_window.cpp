@@ -213,9 +213,12 @@ void TForm1::loadSkin() {
 
 void TForm1::updateShape() {
     if (canvas_.keyed()) {
-        setMask(canvas_.shape());
+        const QRegion shape = canvas_.shape();
+        setMask(shape);
+        canvas_.setWindowShape(shape);
     } else {
         clearMask();
+        canvas_.setWindowShape(std::nullopt);
     }
     // The window system takes the mask as it is set; a parked window keeps showing nothing.
     if (parked_) {
@@ -269,14 +272,19 @@ void TForm1::setTransparentColor(std::uint32_t color, bool enabled) {
 void TForm1::faceChanged(const Rect& rect) {
     const QRect dirty = toQRect(rect);
     canvas_.recompose(dirty);
-    update(dirty);
+    update(canvas_.repaintRect(dirty));
 }
 
+// The window is painted in device pixels, one to one from the canvas, which has drawn them at the
+// window's scale factor.
 void TForm1::paintEvent(QPaintEvent* event) {
+    canvas_.setScale(devicePixelRatioF());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(1 / canvas_.scale(), 1 / canvas_.scale());
     for (const QRect& rect : event->region()) {
-        painter.drawImage(rect, canvas_.image(), rect);
+        const QRect device = canvas_.deviceRect(rect);
+        painter.drawImage(device, canvas_.deviceImage(), device);
     }
 }
 

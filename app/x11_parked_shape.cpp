@@ -1,6 +1,7 @@
 #include "app/x11_parked_shape.h"
 
 #include "app/x11_display.h"
+#include "display/qt/device_pixels.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -18,7 +19,8 @@ void setParkedShape(QWidget& window, bool parked) {
     }
     // The native window is made first: Qt gives it the widget's mask when it makes it.
     const auto id = static_cast<Window>(window.winId());
-    const QRegion mask = window.mask();
+    // The shape goes to the window system in device pixels, scaled as Qt scales it.
+    const QRegion mask = toDevicePixels(window.mask(), window.devicePixelRatioF());
     if (!parked && mask.isEmpty()) {
         XShapeCombineMask(display, id, ShapeBounding, 0, 0, None, ShapeSet);
     } else {

@@ -12,7 +12,7 @@ void FaceCanvas::setSize(QSize size) {
         return;
     }
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    recompose(image_.rect());
+    rescale();
 }
 
 void FaceCanvas::setBackground(QColor color) {
@@ -24,6 +24,40 @@ void FaceCanvas::setKey(QColor color, bool enabled) {
     key_ = color;
     keyed_ = enabled;
     recompose(image_.rect());
+}
+
+void FaceCanvas::setScale(double scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        rescale();
+    }
+}
+
+void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
+    windowShape_ = shape;
+    if (scale_ != 1) {
+        rescale();
+    }
+}
+
+// A whole new picture, in the skin's pixels and, when scaled, in device pixels.
+void FaceCanvas::rescale() {
+    if (scale_ == 1) {
+        scaled_ = ScaledPicture();
+    } else {
+        scaled_.setUp(image_.size(), scale_, windowShape_);
+    }
+    recompose(image_.rect());
+}
+
+QRect FaceCanvas::deviceRect(const QRect& rect) const {
+    return scale_ == 1 ? rect & image_.rect() : scaled_.reach(rect);
+}
+
+// Qt rounds a logical rectangle to device pixels its own way: a margin of two pixels holds all that
+// the change reached.
+QRect FaceCanvas::repaintRect(const QRect& rect) const {
+    return scale_ == 1 ? rect : rect.adjusted(-2, -2, 2, 2);
 }
 
 void FaceCanvas::recompose(const QRect& rect) {
@@ -45,6 +79,9 @@ void FaceCanvas::recompose(const QRect& rect) {
     }
     if (keyed_) {
         keyOut(dirty);
+    }
+    if (scale_ != 1) {
+        scaled_.update(image_, dirty);
     }
 }
 

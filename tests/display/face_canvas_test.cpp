@@ -2,6 +2,7 @@
 #include "display/qt/qt_picture_loader.h"
 #include "tests/support/qt_application.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace brelko {
@@ -129,6 +130,84 @@ TEST_F(FaceCanvasTest, TheBackdropIsCentredOrStretchedInItsRectangle) {
     canvas.recompose({0, 0, 40, 30});
     EXPECT_EQ(at(0, 0), QColor(Qt::blue).rgb());
     EXPECT_EQ(at(39, 29), QColor(Qt::blue).rgb());
+}
+
+// Within the rounding of blending in premultiplied colours.
+bool near(QRgb pixel, QColor colour) {
+    return std::abs(qRed(pixel) - colour.red()) <= 2 && std::abs(qGreen(pixel) - colour.green()) <= 2 &&
+           std::abs(qBlue(pixel) - colour.blue()) <= 2;
+}
+
+// The shape as Qt hands it to the window system at a scale factor: each rectangle scaled and rounded.
+QRegion scaledShape(const QRegion& shape, double scale) {
+    QRegion scaled;
+    for (const QRect& rect : shape) {
+        scaled += QRectF(rect.left() * scale, rect.top() * scale, rect.width() * scale, rect.height() * scale)
+                      .toRect();
+    }
+    return scaled;
+}
+
+TEST_F(FaceCanvasTest, AtFactorOneTheDevicePictureIsThePictureItself) {
+    canvas.setScale(1);
+    canvas.setWindowShape(canvas.shape());
+    EXPECT_EQ(&canvas.deviceImage(), &canvas.image());
+    EXPECT_EQ(canvas.deviceRect({3, 4, 5, 6}), QRect(3, 4, 5, 6));
+    EXPECT_EQ(canvas.repaintRect({3, 4, 5, 6}), QRect(3, 4, 5, 6));
+}
+
+TEST_F(FaceCanvasTest, AScaledShapedPictureIsOpaqueExactlyInsideTheScaledShapeWithNoFringe) {
+    for (const double scale : {2.0, 1.5, 1.25}) {
+        canvas.setScale(scale);
+        canvas.setWindowShape(canvas.shape());
+        const QImage& device = canvas.deviceImage();
+        ASSERT_EQ(device.size(), QSize(qRound(40 * scale), qRound(30 * scale))) << scale;
+        const QRegion inside = scaledShape(canvas.shape(), scale);
+        int opaque = 0;
+        for (int y = 0; y < device.height(); ++y) {
+            for (int x = 0; x < device.width(); ++x) {
+                const QRgb pixel = device.pixel(x, y);
+                ASSERT_EQ(qAlpha(pixel), inside.contains(QPoint(x, y)) ? 255 : 0)
+                    << scale << " at " << x << "," << y;
+                if (qAlpha(pixel) != 0) {
+                    // The grey body blends only with itself: no dark and no magenta edge.
+                    ASSERT_TRUE(near(pixel, Qt::gray)) << scale << " at " << x << "," << y;
+                    ++opaque;
+                }
+            }
+        }
+        EXPECT_GT(opaque, 0);
+    }
+}
+
+TEST_F(FaceCanvasTest, AScaledPictureIsDrawnSmoothlyAndFollowsEachChange) {
+    canvas.setScale(2);
+    canvas.setWindowShape(canvas.shape());
+    face.setPicture(ImageId::im_panel_game_a, solid({2, 2}, Qt::black));
+    face.setRect(ImageId::im_panel_game_a, {14, 14, 2, 2});
+    face.setVisible(ImageId::im_panel_game_a, true);
+    canvas.recompose({14, 14, 2, 2});
+    const QImage& device = canvas.deviceImage();
+    EXPECT_EQ(QColor(device.pixel(30, 30)), QColor(Qt::black));
+    EXPECT_EQ(QColor(device.pixel(26, 30)), QColor(Qt::gray));
+    // The edge between black and grey is blended, not doubled.
+    const int edge = qRed(device.pixel(28, 30));
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, QColor(Qt::gray).red());
+    EXPECT_TRUE(canvas.deviceRect({14, 14, 2, 2}).contains(QRect(27, 27, 6, 6)));
+    EXPECT_TRUE(canvas.repaintRect({14, 14, 2, 2}).contains(QRect(13, 13, 4, 4)));
+
+    face.setVisible(ImageId::im_panel_game_a, false);
+    canvas.recompose({14, 14, 2, 2});
+    EXPECT_EQ(QColor(device.pixel(30, 30)), QColor(Qt::gray));
+}
+
+TEST_F(FaceCanvasTest, AnUnshapedScaledPictureKeepsItsOwnClearPixels) {
+    canvas.setKey(kMagenta, false);
+    canvas.setScale(2);
+    canvas.setWindowShape(std::nullopt);
+    EXPECT_EQ(QColor(canvas.deviceImage().pixel(0, 0)), kMagenta);
+    EXPECT_EQ(QColor(canvas.deviceImage().pixel(79, 59)), kMagenta);
 }
 
 } // namespace

@@ -141,15 +141,19 @@ class Program:
         self.process = None
 
 
-def _start_xvfb(white_root):
-    """Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window."""
+def _start_xvfb(white_root, screen, resources):
+    """Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
+    X resources (such as the desktop's "Xft.dpi") are loaded before any program starts; the server then
+    keeps them when its last client leaves, instead of resetting."""
     read_fd, write_fd = os.pipe()
-    command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"]
-    xvfb = subprocess.Popen(command + (["-wr"] if white_root else []), pass_fds=(write_fd,),
-                            stderr=subprocess.DEVNULL)
+    command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp"]
+    command += (["-wr"] if white_root else []) + (["-noreset"] if resources else [])
+    xvfb = subprocess.Popen(command, pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as pipe:
         os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+    if resources:
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input=resources, text=True, check=True)
     return xvfb
 
 
@@ -168,9 +172,10 @@ class Run:
 
 
 @contextlib.contextmanager
-def session(white_root=True):
-    """A run from the command line `<path to brelko> [folder for screenshots]` on its own Xvfb; at the end
-    every tracked program is stopped, the X server ends and the scratch folder goes."""
+def session(white_root=True, screen=SCREEN, resources=None):
+    """A run from the command line `<path to brelko> [folder for screenshots]` on its own Xvfb of that
+    screen size and X resources; at the end every tracked program is stopped, the X server ends and the
+    scratch folder goes."""
     global _program_log
     brelko = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp()
@@ -179,7 +184,7 @@ def session(white_root=True):
     _program_log = os.path.join(shots, "brelko.log")
     if os.path.exists(_program_log):
         os.remove(_program_log)
-    xvfb = _start_xvfb(white_root)
+    xvfb = _start_xvfb(white_root, screen, resources)
     run = Run(brelko, work, shots)
     try:
         yield run

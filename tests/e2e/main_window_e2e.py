@@ -37,17 +37,22 @@ def picture_pixels(path):
     return width, height, [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
 
 
-def probe_points(run_dir, layout):
-    """A pixel of the device's picture that the window keys out (opaque magenta, or fully transparent)
-    and an opaque pixel of its body on the middle row with its colour, in the window's coordinates, read
-    from the skin's own background picture."""
+def background_picture(run_dir):
+    """The skin's own background picture: its size and pixels, as picture_pixels gives them."""
     rect, body_file = read_images(os.path.join(run_dir, "Config.ini"))["im_background"]
     with open(os.path.join(run_dir, "Config.ini"), encoding="utf-8-sig") as config:
         skin_dir = next(line.split("=", 1)[1].strip() for line in config if line.startswith("SkinDir="))
     path = os.path.join(run_dir, skin_dir.replace("\\", "/"), body_file or "")
     if not os.path.isfile(path):
         fail("no skin background picture at " + path)
-    width, _, pixels = picture_pixels(path)
+    return picture_pixels(path)
+
+
+def probe_points(run_dir, layout):
+    """A pixel of the device's picture that the window keys out (opaque magenta, or fully transparent)
+    and an opaque pixel of its body on the middle row with its colour, in the window's coordinates, read
+    from the skin's own background picture."""
+    width, _, pixels = background_picture(run_dir)
     key = next(((i % width, i // width) for i, p in enumerate(pixels) if p == MAGENTA + (255,) or p[3] == 0),
                None)
     if key is None:
@@ -205,9 +210,7 @@ def no_config(run, settings):
 
 
 def main():
-    # A desktop with a large text size (192 dpi) must not scale the device: its layout is in screen pixels.
-    os.environ["QT_FONT_DPI"] = "192"
-    for name in ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR"):
+    for name in ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
         os.environ.pop(name, None)
     with session(white_root=True) as run:
         run_dir = os.path.dirname(run.brelko)
