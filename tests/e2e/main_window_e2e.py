@@ -98,6 +98,14 @@ class Device:
                              text=True).stdout
         return dict(line.split("=", 1) for line in out.split())["WINDOW"]
 
+    def check_click_through(self, key, body):
+        """A click at the screen point of a key-coloured pixel goes through the window, one on its body
+        reaches it."""
+        if self.window_at(*key) == self.window:
+            fail("a click on the key-coloured surround at %s reaches the window" % (key,))
+        if self.window_at(*body) != self.window:
+            fail("a click on the body at %s misses the window" % (body,))
+
 
 def on_screen(point):
     return WINDOWED[0] + point[0], WINDOWED[1] + point[1]
@@ -114,10 +122,7 @@ def windowed(device, run, layout, key, body, body_colour):
         fail("the magenta pixel at %s shows %s, not the white root" % (key, device.pixel(*on_screen(key))))
     if device.pixel(*on_screen(body)) != body_colour:
         fail("the body pixel at %s shows %s, not %s" % (body, device.pixel(*on_screen(body)), body_colour))
-    if device.window_at(*on_screen(key)) == device.window:
-        fail("a click on the magenta pixel reaches the window")
-    if device.window_at(*on_screen(body)) != device.window:
-        fail("a click on the body misses the window")
+    device.check_click_through(on_screen(key), on_screen(body))
 
     print("mouse and keys")
     game_a = layout["btn_game_a_top"]

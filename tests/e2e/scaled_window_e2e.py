@@ -78,10 +78,7 @@ def windowed(device, run, layout, key, body, body_colour):
             x, y = on_screen(body)
             if not close(device.pixel(x + dx, y + dy), body_colour):
                 fail("the body pixel at %s shows %s, not %s" % (body, device.pixel(x + dx, y + dy), body_colour))
-    if device.window_at(*on_screen(key)) == device.window:
-        fail("a click on the key-coloured surround reaches the window")
-    if device.window_at(*on_screen(body)) != device.window:
-        fail("a click on the body misses the window")
+    device.check_click_through(on_screen(key), on_screen(body))
 
     print("a click at twice the coordinates")
     game_a = layout["btn_game_a_top"]
