@@ -11,7 +11,6 @@
 #include "platform/virtual_key_codes.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFont>
 
 namespace brelko {
@@ -34,6 +33,10 @@ ContextMenu::ContextMenu(Program& program, TForm1& form) : program_(program), fo
     pm_10_fullscreen->setCheckable(true);
     pm_11_splashscreen->setCheckable(true);
     pm_11_splashscreen->setChecked(true);
+    fullscreenFollows_ = program_.settings.onChange<bool>(
+        setting::FullscreenMode, [this](bool on) { pm_10_fullscreen->setChecked(on); });
+    splashFollows_ = program_.settings.onChange<bool>(
+        setting::SplashScreen, [this](bool on) { pm_11_splashscreen->setChecked(on); });
     pm_0_menu.setDefaultAction(pm_1_about);
     QFont bold = pm_1_about->font();
     bold.setBold(true);
@@ -115,8 +118,8 @@ bool ContextMenu::splashChecked() const {
 }
 
 void ContextMenu::pm_0_menuPopup() {
-    const bool boxChecked = program_.splashForm ? program_.splashForm->chb_splashscreen->isChecked() : true;
-    pm_11_splashscreen->setChecked(program_.settings.readBool("SplashScreen", boxChecked));
+    const bool boxChecked = program_.splashForm ? program_.splashForm->showAtStartChecked() : true;
+    pm_11_splashscreen->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
     if (program_.FullscreenActive && form_.GameMenuOpen) {
         form_.GameMenuOpen = false;
         gameMenu_->Vid_Display_Game_Menu();
@@ -158,23 +161,21 @@ void ContextMenu::pm_7_keysClick() {
 void ContextMenu::pm_8_hiscoreClick() {
     Handheld& handheld = program_.handheld;
     handheld.HiScoreA = 0;
-    program_.settings.writeInteger("HiScore1", 0);
+    program_.settings.write(setting::HiScoreA, 0);
     handheld.HiScoreB = 0;
-    program_.settings.writeInteger("HiScore2", 0);
+    program_.settings.write(setting::HiScoreB, 0);
     program_.desktop.beep();
 }
 
 void ContextMenu::pm_10_fullscreenClick() {
     program_.FullscreenActive = !program_.FullscreenActive;
-    pm_10_fullscreen->setChecked(program_.FullscreenActive);
     form_.GameMenuOpen = false;
-    program_.settings.writeBool("FullscreenMode", program_.FullscreenActive);
+    program_.settings.write(setting::FullscreenMode, program_.FullscreenActive);
     form_.relayoutSkin();
 }
 
 void ContextMenu::pm_11_splashscreenClick() {
-    pm_11_splashscreen->setChecked(!pm_11_splashscreen->isChecked());
-    program_.settings.writeBool("SplashScreen", pm_11_splashscreen->isChecked());
+    program_.settings.write(setting::SplashScreen, !pm_11_splashscreen->isChecked());
 }
 
 void ContextMenu::pm_14_exitClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
@@ -70,6 +72,9 @@ private:
     QAction* pm_13_n3 = nullptr;
     QAction* pm_14_exit = nullptr;
     GameMenu* gameMenu_ = nullptr;
+    // The check marks follow every write of their settings, whichever window writes them.
+    Settings::Subscription fullscreenFollows_;
+    Settings::Subscription splashFollows_;
 };
 
 } // namespace brelko

@@ -124,15 +124,15 @@ void TForm1::FormCreate() {
     park();
     handheld.segments.tables().build();
     program_.textStore.open();
-    program_.FullscreenActive = program_.settings.readBool("FullscreenMode", true);
+    program_.FullscreenActive = program_.settings.read(setting::FullscreenMode);
     menu_->setFullscreenChecked(program_.FullscreenActive);
     loadSkin();
     GameMenuOpen = false;
     handheld.setUpKeys();
     menu_->fillGameMenuItems();
     // Painting goes through the window's back buffer, so switching segments never flickers.
-    handheld.HiScoreA = program_.settings.readInteger("HiScore1", handheld.HiScoreA);
-    handheld.HiScoreB = program_.settings.readInteger("HiScore2", handheld.HiScoreB);
+    handheld.HiScoreA = program_.settings.read(setting::HiScoreA, handheld.HiScoreA);
+    handheld.HiScoreB = program_.settings.read(setting::HiScoreB, handheld.HiScoreB);
     handheld.GameAHeld = false;
     handheld.GameBHeld = false;
     handheld.TimeHeld = false;

@@ -11,7 +11,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/random_source.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 
@@ -37,7 +37,7 @@ struct Program {
     QtDesktop desktop;
     QtTimerFactory timers;
     QSettingsTextStore textStore;
-    SettingsStore settings{textStore};
+    Settings settings{textStore};
     SdlSoundLibrary soundLibrary;
     SoundOutput sound{soundLibrary, settings, desktop};
     SeededRandom random;

@@ -7,7 +7,7 @@
 #include "game/handheld.h"
 #include "game/sdl/sdl_controllers.h"
 #include "platform/qt/qt_timer.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     Face face;
     QtTimerFactory timers;
     test::MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     test::RecordingSoundLibrary library;
     test::RecordingDesktop desktop;
     SoundOutput sound{library, settings, desktop};

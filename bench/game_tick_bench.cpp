@@ -6,7 +6,7 @@
 #include "game/handheld.h"
 #include "platform/manual_clock.h"
 #include "platform/random_source.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
@@ -55,7 +55,7 @@ void oneTick(benchmark::State& state, int readyMode) {
     Face face;
     ManualClock clock;
     test::MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     CountingSoundLibrary library;
     test::RecordingDesktop desktop;
     SoundOutput sound{library, settings, desktop};

@@ -5,9 +5,12 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
+#include "platform/qt/qsettings_text_store.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -29,16 +32,19 @@ inline bool prepareProgramStart(const char* benchName, const QTemporaryDir& sett
     if (!std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    QDir(settingsHome.path()).mkpath("Orvantis");
-    QFile conf(settingsHome.path() + "/Orvantis/Brelko50.conf");
-    if (!conf.open(QIODevice::WriteOnly)) {
+    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
+    QSettingsTextStore store;
+    store.open();
+    if (!QFileInfo(QString::fromStdString(store.fileName())).isWritable()) {
         std::fprintf(stderr, "%s: cannot write the settings in %s\n", benchName,
                      qPrintable(settingsHome.path()));
         return false;
     }
-    conf.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=0\n");
-    conf.close();
-    setenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8().constData(), 1);
+    Settings settings{store};
+    settings.write(setting::SoundMode, 2);
+    settings.write(setting::SplashScreen, false);
+    settings.write(setting::FullscreenMode, false);
+    store.close();
     QDir::setCurrent(BRELKO_DEFAULT_RUN_DIR);
     return true;
 }

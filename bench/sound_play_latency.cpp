@@ -6,7 +6,7 @@
 // output) before anything reaches the file, whatever the device's buffer. The first benchmark takes that
 // buffer away, so a frame is in the file when the driver hands it over, as a sound server would get it;
 // the second keeps it, as SDL leaves it.
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"
@@ -108,7 +108,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     }
 
     test::MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
     SoundOutput sound{library, settings, desktop};

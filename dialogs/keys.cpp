@@ -161,7 +161,7 @@ void TKeysForm::btn_acceptClick() {
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         handheld.KeyBindings[n].NameIndex = lists[i]->currentIndex() + 1;
-        program_.settings.writeInteger("Key" + std::to_string(n), handheld.KeyBindings[n].NameIndex);
+        program_.settings.write(setting::KeyBinding[n - 1], handheld.KeyBindings[n].NameIndex);
         AssignWord(handheld.KeyBindings, n);
     }
     handheld.Inp_Set_Hints();

@@ -1,6 +1,5 @@
 #include "dialogs/splash.h"
 
-#include "app/context_menu.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "dialogs/click_label.h"
@@ -24,7 +23,7 @@ namespace {
 
 constexpr int kMainKeyboardOne = 49;
 
-// The driver list's captions, in the order of the stored "SoundMode" values 0, 1 and 2.
+// The driver list's captions, in the order of the stored sound mode values 0, 1 and 2.
 const QString kSoundServer = QStringLiteral("Desktop sound server");
 const QString kAlsa = QStringLiteral("ALSA");
 const QString kNoSound = QStringLiteral("(no sound)");
@@ -132,9 +131,9 @@ void TSplashForm::FormCreate() {
     la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
-    const int stored = program_.settings.readInteger("SoundMode", -1);
+    const int stored = program_.settings.read(setting::SoundMode);
     cb_sound->setCurrentIndex(stored >= 0 && stored < cb_sound->count() ? stored : -1);
-    chb_splashscreen->setChecked(program_.settings.readBool("SplashScreen", true));
+    chb_splashscreen->setChecked(program_.settings.read(setting::SplashScreen));
 
     if (cb_sound->currentIndex() >= 0 && !chb_splashscreen->isChecked()) {
         move(-width(), -height());
@@ -161,21 +160,20 @@ void TSplashForm::btn_playClick() {
     int outputType = 0;
     if (choice == kNoSound) {
         program_.sound.SoundEnabled = false;
-        program_.settings.writeInteger("SoundMode", 2);
+        program_.settings.write(setting::SoundMode, 2);
     } else if (choice == kAlsa) {
         program_.sound.SoundEnabled = true;
-        program_.settings.writeInteger("SoundMode", 1);
+        program_.settings.write(setting::SoundMode, 1);
         outputType = kOutputSystemDriver;
     } else if (choice == kSoundServer) {
         program_.sound.SoundEnabled = true;
-        program_.settings.writeInteger("SoundMode", 0);
+        program_.settings.write(setting::SoundMode, 0);
         outputType = kOutputSoundServer;
     }
     if (program_.sound.SoundEnabled && !program_.sound.Snd_Open(outputType)) {
         return;
     }
-    program_.settings.writeBool("SplashScreen", chb_splashscreen->isChecked());
-    program_.contextMenu->setSplashChecked(chb_splashscreen->isChecked());
+    program_.settings.write(setting::SplashScreen, chb_splashscreen->isChecked());
     program_.form1->centre();
     if (!program_.form1->isVisible()) {
         program_.form1->show();
@@ -183,6 +181,10 @@ void TSplashForm::btn_playClick() {
     program_.handheld.CurrentMode = ModeAllSegments;
     program_.handheld.Gam_Set_Mode();
     hide();
+}
+
+bool TSplashForm::showAtStartChecked() const {
+    return chb_splashscreen->isChecked();
 }
 
 bool TSplashForm::FormKeyDown(int key) {

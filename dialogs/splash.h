@@ -27,6 +27,8 @@ public:
     void btn_paypalClick();
     // Returns true when the key was handled here and must not reach the focused control.
     bool FormKeyDown(int key);
+    // The state of the box that asks for the dialog at start-up.
+    bool showAtStartChecked() const;
 
     QLabel* im_background = nullptr;
     QLabel* im_box_picture = nullptr;

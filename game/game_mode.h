@@ -18,7 +18,7 @@ enum GameMode : int {
 
 enum CellState : int { CellEmpty = 0, CellItem = 1, CellCaught = 2 };
 
-// The seven handheld buttons, in the order of the key bindings and of the settings "Key1".."Key7".
+// The seven handheld buttons, in the order of the key bindings and of their stored settings.
 enum class LogicalButton : int { GameA = 0, GameB, Time, NW, NE, SW, SE };
 
 } // namespace brelko

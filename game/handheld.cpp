@@ -16,7 +16,7 @@ std::unique_ptr<Timer> wiredTimer(TimerFactory& timers, Handheld& handheld, void
 
 // The segment tables are built by the main window's creation, before the skin is laid out; the tables
 // name images only, so building them needs nothing of the handheld.
-Handheld::Handheld(Face& face, TimerFactory& timers, SettingsStore& settings, SoundOutput& sound,
+Handheld::Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
                    RandomSource& random, LocalTime& localTime)
     : face(face), segments(face), settings(settings), sound(sound), random(random), localTime(localTime) {
     Timer_Clock = wiredTimer(timers, *this, &Handheld::Timer_ClockTimer);

@@ -6,8 +6,8 @@
 #include "game/key_bindings.h"
 #include "platform/local_time.h"
 #include "platform/random_source.h"
-#include "platform/settings_store.h"
 #include "platform/timer.h"
+#include "settings/settings.h"
 #include "sound/sound_output.h"
 
 #include <cstdint>
@@ -19,12 +19,12 @@ namespace brelko {
 // tests run it on a manual clock.
 class Handheld {
 public:
-    Handheld(Face& face, TimerFactory& timers, SettingsStore& settings, SoundOutput& sound,
-             RandomSource& random, LocalTime& localTime);
+    Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound, RandomSource& random,
+             LocalTime& localTime);
 
     Face& face;
     Segments segments;
-    SettingsStore& settings;
+    Settings& settings;
     SoundOutput& sound;
     RandomSource& random;
     LocalTime& localTime;

@@ -7,8 +7,7 @@ namespace brelko {
 
 namespace {
 
-constexpr int kBindingCount = 7;
-constexpr std::int32_t kDefaultNameIndex[kBindingCount + 1] = {0, 2, 3, 4, 27, 26, 11, 22};
+constexpr int kBindingCount = static_cast<int>(setting::KeyBinding.size());
 
 // The name of binding n's key; a stored index outside the list names no key.
 std::string keyName(const Handheld& handheld, int n) {
@@ -36,11 +35,11 @@ int bindingOf(const Handheld& handheld, int key) {
 void Handheld::setUpKeys() {
     KeyNames = composeKeyNames();
     for (int n = 1; n <= kBindingCount; ++n) {
-        KeyBindings[n].NameIndex = settings.readInteger("Key" + std::to_string(n), kDefaultNameIndex[n]);
+        KeyBindings[n].NameIndex = settings.read(setting::KeyBinding[n - 1]);
     }
     // Writing back at once stores the defaults on a first start.
     for (int n = 1; n <= kBindingCount; ++n) {
-        settings.writeInteger("Key" + std::to_string(n), KeyBindings[n].NameIndex);
+        settings.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
         AssignWord(KeyBindings, n);
     }
     Inp_Set_Hints();

@@ -64,11 +64,11 @@ void Handheld::Timer_Game_OverTimer() {
     } else if (GamePhase == 2) {
         if (CurrentMode == ModeGameA && Score > HiScoreA) {
             HiScoreA = Score;
-            settings.writeInteger("HiScore1", HiScoreA);
+            settings.write(setting::HiScoreA, HiScoreA);
         }
         if (CurrentMode == ModeGameB && Score > HiScoreB) {
             HiScoreB = Score;
-            settings.writeInteger("HiScore2", HiScoreB);
+            settings.write(setting::HiScoreB, HiScoreB);
         }
         CurrentMode = ModeGameOver;
         Gam_Set_Mode();

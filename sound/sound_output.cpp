@@ -28,8 +28,8 @@ bool SoundOutput::Snd_Open(int outputType) {
         return true;
     }
     desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
-    settings_.writeInteger("SoundMode", -1);
-    settings_.writeBool("SplashScreen", true);
+    settings_.write(setting::SoundMode, -1);
+    settings_.write(setting::SplashScreen, true);
     desktop_.requestTermination();
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sound_library.h"
 
 #include <array>
@@ -21,7 +21,7 @@ enum SampleId : int {
 // The program's only contact with the sound library.
 class SoundOutput {
 public:
-    SoundOutput(SoundLibrary& library, SettingsStore& settings, Desktop& desktop)
+    SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop)
         : library_(library), settings_(settings), desktop_(desktop) {}
 
     bool SoundEnabled = false;
@@ -34,7 +34,7 @@ public:
 
 private:
     SoundLibrary& library_;
-    SettingsStore& settings_;
+    Settings& settings_;
     Desktop& desktop_;
 };
 

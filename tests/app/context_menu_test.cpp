@@ -6,6 +6,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
+#include "settings/stored_settings.h"
 #include "tests/app/skin_test.h"
 #include "tests/support/url_recorder.h"
 
@@ -180,13 +181,13 @@ TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunnin
     key(Qt::Key_F12);
     EXPECT_FALSE(program->FullscreenActive);
     EXPECT_FALSE(menu().fullscreenChecked());
-    EXPECT_EQ(stored("FullscreenMode"), "0");
+    EXPECT_EQ(stored(setting::FullscreenMode.key), "0");
     EXPECT_EQ(form->size(), QSize(60, 40));
     EXPECT_EQ(form->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_top).visible);
     key(Qt::Key_F12);
     EXPECT_TRUE(program->FullscreenActive);
-    EXPECT_EQ(stored("FullscreenMode"), "1");
+    EXPECT_EQ(stored(setting::FullscreenMode.key), "1");
     EXPECT_EQ(form->size(), screen());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
@@ -205,8 +206,8 @@ TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
 
 TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
     handheld().HiScoreA = 57;
-    program->settings.writeInteger("HiScore1", 57);
-    program->settings.writeInteger("HiScore2", 12);
+    program->settings.write(setting::HiScoreA, 57);
+    program->settings.write(setting::HiScoreB, 12);
     handheld().CurrentMode = ModeGameAReady;
     handheld().Gam_Set_Mode();
     const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
@@ -214,8 +215,8 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
     menu().GameMenuItems[7]->trigger();
     EXPECT_EQ(handheld().HiScoreA, 0);
     EXPECT_EQ(handheld().HiScoreB, 0);
-    EXPECT_EQ(stored("HiScore1"), "0");
-    EXPECT_EQ(stored("HiScore2"), "0");
+    EXPECT_EQ(stored(setting::HiScoreA.key), "0");
+    EXPECT_EQ(stored(setting::HiScoreB.key), "0");
     EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_4).picture, onesBefore);
     EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_3).picture, tensBefore);
 }
@@ -225,10 +226,11 @@ TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
     EXPECT_FALSE(menu().splashChecked());
     menu().GameMenuItems[10]->trigger();
     EXPECT_TRUE(menu().splashChecked());
-    EXPECT_EQ(stored("SplashScreen"), "1");
+    EXPECT_EQ(stored(setting::SplashScreen.key), "1");
     EXPECT_FALSE(splash->chb_splashscreen->isChecked());
 
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50").remove("SplashScreen");
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
+        .remove(setting::SplashScreen.key);
     splash->chb_splashscreen->setChecked(true);
     menu().setSplashChecked(false);
     menu().pm_0_menuPopup();

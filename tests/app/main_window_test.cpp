@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "dialogs/splash.h"
+#include "settings/stored_settings.h"
 #include "tests/app/skin_test.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ protected:
         if (windowed) {
             // The stored choice is read during creation, so it is written by a run before.
             run.textStore.open();
-            run.settings.writeBool("FullscreenMode", false);
+            run.settings.write(setting::FullscreenMode, false);
             run.textStore.close();
         }
         forms.push_back(std::make_unique<TForm1>(run));
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
     EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
     EXPECT_FALSE(image(ImageId::im_panel_game_a).visible);
     // The key set-up ran: the defaults were stored and the hints composed.
-    EXPECT_EQ(program().settings.readInteger("Key4", 0), 27);
+    EXPECT_EQ(program().settings.read(setting::KeyBinding[3], 0), 27);
     EXPECT_FALSE(image(ImageId::btn_game_a_top).hint.empty());
 }
 
@@ -155,8 +156,8 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheFullScreenLayoutAndZeroHighScores) {
 TEST_F(MainWindowTest, TheHighScoresComeFromTheStore) {
     Program& first = *programs.emplace_back(std::make_unique<Program>());
     first.textStore.open();
-    first.settings.writeInteger("HiScore1", 123);
-    first.settings.writeInteger("HiScore2", 45);
+    first.settings.write(setting::HiScoreA, 123);
+    first.settings.write(setting::HiScoreB, 45);
     first.textStore.close();
     start(true);
     EXPECT_EQ(program().handheld.HiScoreA, 123);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/stored_settings.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/settings_home.h"
 
@@ -70,10 +71,8 @@ protected:
     // A returning user's choices: a stored sound driver and the splash switched off, so the device comes
     // up at once.
     static void storeSplashSkipped() {
-        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
-        stored.setValue("SoundMode", "2");
-        stored.setValue("SplashScreen", "0");
-        stored.sync();
+        storeSetting(setting::SoundMode.key, "2");
+        storeSetting(setting::SplashScreen.key, "0");
     }
 
     static inline QTemporaryDir* skinDir = nullptr;

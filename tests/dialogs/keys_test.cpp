@@ -1,3 +1,4 @@
+#include "settings/stored_settings.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -111,7 +112,7 @@ TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     typeKey(*keys().lists[4], Qt::Key_Return);
     EXPECT_TRUE(keys().isVisible());
     EXPECT_FALSE(mainWindow().isEnabled());
-    EXPECT_EQ(storedSetting("Key5"), "26");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[4].key), "26");
     EXPECT_EQ(program().handheld.KeyBindings[5].NameIndex, 26);
 }
 
@@ -124,7 +125,7 @@ TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
 
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
-    EXPECT_EQ(storedSetting("Key3"), "4");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[2].key), "4");
     EXPECT_EQ(program().handheld.KeyBindings[3].NameIndex, 4);
     EXPECT_EQ(program().handheld.KeyBindings[5].VirtualKey, 'P');
 
@@ -145,8 +146,10 @@ TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
     const std::vector<std::pair<const char*, const char*>> expected{
-        {"Key1", "38"}, {"Key2", "3"},  {"Key3", "4"}, {"Key4", "27"},
-        {"Key5", "40"}, {"Key6", "11"}, {"Key7", "36"}};
+        {setting::KeyBinding[0].key, "38"}, {setting::KeyBinding[1].key, "3"},
+        {setting::KeyBinding[2].key, "4"},  {setting::KeyBinding[3].key, "27"},
+        {setting::KeyBinding[4].key, "40"}, {setting::KeyBinding[5].key, "11"},
+        {setting::KeyBinding[6].key, "36"}};
     for (const auto& [name, text] : expected) {
         EXPECT_EQ(storedSetting(name), text) << name;
     }
@@ -164,7 +167,7 @@ TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
     open();
     pick(3, "W");
     click(*keys().btn_accept, {40, 12});
-    EXPECT_EQ(storedSetting("Key4"), "33");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "33");
     EXPECT_EQ(program().handheld.KeyBindings[4].VirtualKey, 'W');
     EXPECT_FALSE(keys().isVisible());
 }
@@ -178,7 +181,7 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.btn_accept->isEnabled());
     dialog.btn_acceptClick();
-    EXPECT_EQ(storedSetting("Key2"), "0");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[1].key), "0");
     EXPECT_EQ(binding.NameIndex, 0);
     EXPECT_EQ(binding.VirtualKey, before);
 }
@@ -200,7 +203,7 @@ TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {
     keys().close();
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
-    EXPECT_EQ(storedSetting("Key1"), "2");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "2");
     EXPECT_EQ(program().handheld.KeyBindings[1].VirtualKey, '1');
 }
 

@@ -1,3 +1,4 @@
+#include "settings/stored_settings.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -43,8 +44,8 @@ TEST_F(SideWindowsTest, TheParkedMainWindowLeavesTheKeyboardWithTheSplash) {
 // While the key settings dialog blocks the main window, a click there must not take the keyboard from
 // the dialog; leaving the dialog gives it back.
 TEST_F(SideWindowsTest, TheBlockedMainWindowTakesNoKeyboardUntilTheKeyDialogCloses) {
-    storeSetting("SoundMode", "2");
-    storeSetting("SplashScreen", "0");
+    storeSetting(setting::SoundMode.key, "2");
+    storeSetting(setting::SplashScreen.key, "0");
     start();
     ASSERT_TRUE(mainWindow().isVisible());
     keys().show();

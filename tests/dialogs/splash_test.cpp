@@ -1,5 +1,6 @@
 #include "app/context_menu.h"
 #include "dialogs/click_label.h"
+#include "settings/stored_settings.h"
 #include "shell/window_placement.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/file_identity.h"
@@ -57,7 +58,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     keyOnList(Qt::Key_Return);
     keyOnList(Qt::Key_1);
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), std::nullopt);
     EXPECT_EQ(litSegments(), 0);
 }
 
@@ -88,8 +89,8 @@ TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_FALSE(program().sound.SoundEnabled);
     EXPECT_EQ(program().sound.SampleTable[SampleGameover], nullptr);
-    EXPECT_EQ(storedSetting("SoundMode"), "2");
-    EXPECT_EQ(storedSetting("SplashScreen"), "1");
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "2");
+    EXPECT_EQ(storedSetting(setting::SplashScreen.key), "1");
     EXPECT_FALSE(program().desktop.terminationRequested());
 }
 
@@ -109,7 +110,7 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     EXPECT_EQ(splash().cb_sound->currentText(), GetParam().caption);
     click(*splash().btn_play, {50, 15});
 
-    EXPECT_EQ(storedSetting("SoundMode"), GetParam().storedMode);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), GetParam().storedMode);
     EXPECT_EQ(program().sound.SoundEnabled, GetParam().soundEnabled);
     // The samples are loaded exactly when sound is on.
     EXPECT_EQ(program().sound.SampleTable[SampleGameover] != nullptr, GetParam().soundEnabled);
@@ -129,7 +130,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     choose(kNoSound);
     splash().chb_splashscreen->setChecked(false);
     keyOnList(Qt::Key_Return);
-    EXPECT_EQ(storedSetting("SplashScreen"), "0");
+    EXPECT_EQ(storedSetting(setting::SplashScreen.key), "0");
     EXPECT_FALSE(program().contextMenu->splashChecked());
 
     start();
@@ -156,13 +157,13 @@ TEST_F(SplashTest, AStartThatChangesNoSettingLeavesTheSettingsFileAlone) {
     finish();
     const std::string file = (settingsHome() + QStringLiteral("/Orvantis/Brelko50.conf")).toStdString();
     const FileIdentity before = identityOf(file);
-    const std::optional<std::string> keys = storedSetting("Key4");
+    const std::optional<std::string> keys = storedSetting(setting::KeyBinding[3].key);
 
     start();
     ASSERT_FALSE(program().SplashPending) << "the returning user's start skips the dialog";
     finish();
     EXPECT_EQ(identityOf(file), before);
-    EXPECT_EQ(storedSetting("Key4"), keys);
+    EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), keys);
 }
 
 struct StoredCase {
@@ -175,8 +176,8 @@ struct StoredCase {
 class SplashStoredTest : public SplashTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
-    storeSetting("SoundMode", GetParam().soundMode);
-    storeSetting("SplashScreen", GetParam().splashScreen);
+    storeSetting(setting::SoundMode.key, GetParam().soundMode);
+    storeSetting(setting::SplashScreen.key, GetParam().splashScreen);
     start();
     EXPECT_EQ(splash().cb_sound->currentIndex(), GetParam().selection);
     EXPECT_EQ(program().SplashPending, !GetParam().skipped);
@@ -191,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, SplashStoredTest,
                                          StoredCase{"sound", "0", -1, false}));
 
 TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
-    storeSetting("SoundMode", "1");
-    storeSetting("SplashScreen", "1");
+    storeSetting(setting::SoundMode.key, "1");
+    storeSetting(setting::SplashScreen.key, "1");
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
@@ -200,21 +201,21 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     keyOnList(Qt::Key_Escape);
 
     EXPECT_TRUE(program().desktop.terminationRequested());
-    EXPECT_EQ(storedSetting("SoundMode"), "1");
-    EXPECT_EQ(storedSetting("SplashScreen"), "1");
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "1");
+    EXPECT_EQ(storedSetting(setting::SplashScreen.key), "1");
     EXPECT_EQ(litSegments(), 0);
     EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
 }
 
 TEST_F(SplashTest, AWindowManagerCloseEndsTheProgramLikeEscape) {
-    storeSetting("SoundMode", "0");
+    storeSetting(setting::SoundMode.key, "0");
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
     splash().close();
     EXPECT_TRUE(program().desktop.terminationRequested());
-    EXPECT_EQ(storedSetting("SoundMode"), "0");
-    EXPECT_EQ(storedSetting("SplashScreen"), std::nullopt);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "0");
+    EXPECT_EQ(storedSetting(setting::SplashScreen.key), std::nullopt);
     EXPECT_EQ(litSegments(), 0);
 }
 
@@ -233,7 +234,7 @@ TEST_P(SplashKeyTest, EnterAndTheMainKeyboardOnePlay) {
     choose(kNoSound);
     keyOnList(GetParam().qtKey, GetParam().modifiers);
     EXPECT_EQ(!splash().isVisible(), GetParam().plays) << GetParam().name;
-    EXPECT_EQ(storedSetting("SoundMode").has_value(), GetParam().plays) << GetParam().name;
+    EXPECT_EQ(storedSetting(setting::SoundMode.key).has_value(), GetParam().plays) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
@@ -255,7 +256,7 @@ TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
     EXPECT_EQ(opened.texts()[1], "mailto:team@example.org");
     EXPECT_EQ(opened.texts()[2], "https://donate.example.net/brelko");
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), std::nullopt);
 }
 
 TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
@@ -264,7 +265,7 @@ TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
     click(*splash().btn_play_disabled, {50, 15});
     click(*splash().btn_play, {50, 15});
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_EQ(storedSetting("SoundMode"), std::nullopt);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), std::nullopt);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/support/memory_text_store.h"
@@ -142,7 +142,7 @@ TEST_P(DefaultSkinLoad, EveryManualPageDecodes) {
 TEST_P(DefaultSkinLoad, EverySampleLoads) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     test::MemoryTextStore store;
-    SettingsStore settings(store);
+    Settings settings{store};
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
     SoundOutput sound(library, settings, desktop);

@@ -1,5 +1,6 @@
 #include "game/handheld.h"
 #include "game/key_bindings.h"
+#include "settings/stored_settings.h"
 #include "tests/support/handheld_fixture.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +87,11 @@ TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
 
 TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
     Keys k;
-    const std::map<std::string, std::string> stored = {{"Key1", "2"},  {"Key2", "3"},  {"Key3", "4"},
-                                                       {"Key4", "27"}, {"Key5", "26"}, {"Key6", "11"},
-                                                       {"Key7", "22"}};
+    const std::map<std::string, std::string> stored = {
+        {setting::KeyBinding[0].key, "2"},  {setting::KeyBinding[1].key, "3"},
+        {setting::KeyBinding[2].key, "4"},  {setting::KeyBinding[3].key, "27"},
+        {setting::KeyBinding[4].key, "26"}, {setting::KeyBinding[5].key, "11"},
+        {setting::KeyBinding[6].key, "22"}};
     EXPECT_EQ(k.store.values, stored);
     const std::vector<int> codes = {'1', '2', '3', 'Q', 'P', 'A', 'L'};
     for (int n = 1; n <= 7; ++n) {
@@ -98,21 +101,24 @@ TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
 }
 
 TEST(KeySetUp, StoredValuesAreKeptAndWrittenBackUnchanged) {
-    Keys k(Stored{{"Key1", "40"}, {"Key2", "99"}, {"Key3", "garbage"}, {"Key7", "39"}});
+    Keys k(Stored{{setting::KeyBinding[0].key, "40"},
+                  {setting::KeyBinding[1].key, "99"},
+                  {setting::KeyBinding[2].key, "garbage"},
+                  {setting::KeyBinding[6].key, "39"}});
     EXPECT_EQ(k.handheld.KeyBindings[1].NameIndex, 40);
     EXPECT_EQ(k.handheld.KeyBindings[1].VirtualKey, 32);
     EXPECT_EQ(k.handheld.KeyBindings[2].NameIndex, 99);
     EXPECT_EQ(k.handheld.KeyBindings[2].VirtualKey, 0);
     EXPECT_EQ(k.handheld.KeyBindings[3].NameIndex, 4);
     EXPECT_EQ(k.handheld.KeyBindings[7].VirtualKey, 16);
-    EXPECT_EQ(k.store.values["Key1"], "40");
-    EXPECT_EQ(k.store.values["Key2"], "99");
-    EXPECT_EQ(k.store.values["Key3"], "4");
-    EXPECT_EQ(k.store.values["Key7"], "39");
+    EXPECT_EQ(k.store.values[setting::KeyBinding[0].key], "40");
+    EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "99");
+    EXPECT_EQ(k.store.values[setting::KeyBinding[2].key], "4");
+    EXPECT_EQ(k.store.values[setting::KeyBinding[6].key], "39");
 }
 
 TEST(KeyHints, ExactTextsOfTheEightButtons) {
-    Keys k(Stored{{"Key7", "39"}});
+    Keys k(Stored{{setting::KeyBinding[6].key, "39"}});
     const std::map<ImageId, std::string> hints = {
         {ImageId::btn_game_a_top, "click or press '1' to start game A (hold to view highscore)"},
         {ImageId::btn_game_b_top, "click or press '2' to start game B (hold to view highscore)"},
@@ -131,7 +137,7 @@ TEST(KeyHints, ExactTextsOfTheEightButtons) {
 TEST(KeyHints, BindingOutsideTheListNamesAQuestionMark) {
     for (const char* stored : {"0", "41", "-7", "2147483647"}) {
         SCOPED_TRACE(stored);
-        Keys k(Stored{{"Key3", stored}});
+        Keys k(Stored{{setting::KeyBinding[2].key, stored}});
         EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '?' to switch mode");
     }
 }
@@ -178,7 +184,7 @@ TEST(KeyDown, KeysDriveTheModeMachine) {
 }
 
 TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
-    Keys k(Stored{{"Key1", "0"}, {"Key4", "55"}});
+    Keys k(Stored{{setting::KeyBinding[0].key, "0"}, {setting::KeyBinding[3].key, "55"}});
     k.enterMode(ModeTime1);
     for (int key : std::initializer_list<int>{0, 'Z', '9', 13, 27, 112, 96}) {
         k.handheld.FormKeyDown(key);
@@ -329,9 +335,9 @@ TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
         ImageId winner;
     };
     const std::vector<Case> cases = {
-        {{{"Key2", "2"}}, '1', ImageId::btn_game_a_down},
-        {{{"Key7", "27"}}, 'Q', ImageId::btn_1_nw_down},
-        {{{"Key3", "22"}}, 'L', ImageId::btn_time_down},
+        {{{setting::KeyBinding[1].key, "2"}}, '1', ImageId::btn_game_a_down},
+        {{{setting::KeyBinding[6].key, "27"}}, 'Q', ImageId::btn_1_nw_down},
+        {{{setting::KeyBinding[2].key, "22"}}, 'L', ImageId::btn_time_down},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -351,7 +357,7 @@ TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
 }
 
 TEST(KeyBindingsTwice, SharedKeyLeavesTheLaterButtonWithoutItsOwnKey) {
-    Keys k(Stored{{"Key2", "2"}});
+    Keys k(Stored{{setting::KeyBinding[1].key, "2"}});
     k.enterMode(ModeTime1);
     k.handheld.FormKeyDown('2');
     k.handheld.FormKeyUp('2');

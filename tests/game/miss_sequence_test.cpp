@@ -1,4 +1,5 @@
 #include "game/handheld.h"
+#include "settings/stored_settings.h"
 #include "tests/game/game_rig.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,7 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
     g.clock.advance(1);
     EXPECT_EQ(g.handheld.CurrentMode, ModeGameOver);
     EXPECT_EQ(g.handheld.HiScoreA, 12);
-    EXPECT_EQ(stored(g, "HiScore1"), "12");
+    EXPECT_EQ(stored(g, setting::HiScoreA.key), "12");
     EXPECT_EQ(g.handheld.Timer_Game_Over->interval(), 30000);
 
     // The final picture of the game stays until the clock takes over.
@@ -258,8 +259,8 @@ TEST(GameOver, HighScoreIsRaisedAndStoredOnlyWhenBeaten) {
         ASSERT_EQ(g.handheld.CurrentMode, ModeGameOver);
         EXPECT_EQ(g.handheld.HiScoreA, c.expectA);
         EXPECT_EQ(g.handheld.HiScoreB, c.expectB);
-        EXPECT_EQ(stored(g, "HiScore1"), c.stored1);
-        EXPECT_EQ(stored(g, "HiScore2"), c.stored2);
+        EXPECT_EQ(stored(g, setting::HiScoreA.key), c.stored1);
+        EXPECT_EQ(stored(g, setting::HiScoreB.key), c.stored2);
         EXPECT_EQ(g.store.writes - writesBefore, (c.stored1 ? 1 : 0) + (c.stored2 ? 1 : 0));
     }
 }

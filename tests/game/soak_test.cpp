@@ -2,7 +2,8 @@
 #include "game/handheld.h"
 #include "platform/manual_clock.h"
 #include "platform/random_source.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
+#include "settings/stored_settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
@@ -90,7 +91,7 @@ private:
 
         const int index = gameA ? 0 : 1;
         bestFinished_[index] = std::max(bestFinished_[index], handheld.Score);
-        const std::string name = gameA ? "HiScore1" : "HiScore2";
+        const std::string name = gameA ? setting::HiScoreA.key : setting::HiScoreB.key;
         const auto storedValue = store.values.find(name);
         if (bestFinished_[index] > 0) {
             ASSERT_NE(storedValue, store.values.end());
@@ -185,7 +186,7 @@ private:
     Face face;
     ManualClock clock;
     test::MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     test::RecordingSoundLibrary soundLibrary;
     test::RecordingDesktop desktop;
     SoundOutput sound{soundLibrary, settings, desktop};

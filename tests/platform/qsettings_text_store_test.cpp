@@ -1,5 +1,6 @@
 #include "platform/qt/qsettings_text_store.h"
 #include "platform/settings_store.h"
+#include "settings/stored_settings.h"
 #include "tests/support/file_identity.h"
 #include "tests/support/settings_home.h"
 
@@ -55,10 +56,10 @@ TEST_F(QSettingsTextStoreTest, EveryWriteIsInTheFileAtOnceAsPlainText) {
     QSettingsTextStore store;
     store.open();
     SettingsStore settings(store);
-    settings.writeInteger("Key4", 27);
+    settings.writeInteger(setting::KeyBinding[3].key, 27);
     EXPECT_NE(fileText(file).find("\nKey4=27\n"), std::string::npos) << fileText(file);
-    settings.writeInteger("SoundMode", -1);
-    settings.writeBool("FullscreenMode", true);
+    settings.writeInteger(setting::SoundMode.key, -1);
+    settings.writeBool(setting::FullscreenMode.key, true);
     const std::string text = fileText(file);
     for (const char* line : {"\nKey4=27\n", "\nSoundMode=-1\n", "\nFullscreenMode=1\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
@@ -70,17 +71,17 @@ TEST_F(QSettingsTextStoreTest, ValuesSurviveClosingAndReopening) {
     {
         QSettingsTextStore store;
         store.open();
-        EXPECT_TRUE(store.write("HiScore1", "123"));
-        EXPECT_TRUE(store.write("Key1", "2"));
+        EXPECT_TRUE(store.write(setting::HiScoreA.key, "123"));
+        EXPECT_TRUE(store.write(setting::KeyBinding[0].key, "2"));
         store.close();
-        EXPECT_FALSE(store.read("HiScore1").has_value()) << "a closed store reads nothing";
-        EXPECT_FALSE(store.write("HiScore1", "5")) << "a closed store stores nothing";
+        EXPECT_FALSE(store.read(setting::HiScoreA.key).has_value()) << "a closed store reads nothing";
+        EXPECT_FALSE(store.write(setting::HiScoreA.key, "5")) << "a closed store stores nothing";
     }
     QSettingsTextStore again;
     again.open();
-    EXPECT_EQ(again.read("HiScore1"), "123");
-    EXPECT_EQ(again.read("Key1"), "2");
-    EXPECT_FALSE(again.read("HiScore2").has_value());
+    EXPECT_EQ(again.read(setting::HiScoreA.key), "123");
+    EXPECT_EQ(again.read(setting::KeyBinding[0].key), "2");
+    EXPECT_FALSE(again.read(setting::HiScoreB.key).has_value());
 }
 
 TEST_F(QSettingsTextStoreTest, HandEditedValuesReadWithTheSettingsRules) {
@@ -90,14 +91,14 @@ TEST_F(QSettingsTextStoreTest, HandEditedValuesReadWithTheSettingsRules) {
     QSettingsTextStore store;
     store.open();
     SettingsStore settings(store);
-    EXPECT_FALSE(settings.readBool("FullscreenMode", true));
-    EXPECT_TRUE(settings.readBool("SplashScreen", true));
-    EXPECT_EQ(settings.readInteger("SoundMode", 2), -1);
-    EXPECT_EQ(settings.readInteger("HiScore1", 0), 16);
-    EXPECT_EQ(settings.readInteger("HiScore2", 9), 9);
-    EXPECT_EQ(settings.readInteger("Key1", 2), 2) << "a list is not a text value";
-    EXPECT_EQ(settings.readInteger("Key2", 3), 7);
-    EXPECT_EQ(settings.readInteger("Key3", 4), 4);
+    EXPECT_FALSE(settings.readBool(setting::FullscreenMode.key, true));
+    EXPECT_TRUE(settings.readBool(setting::SplashScreen.key, true));
+    EXPECT_EQ(settings.readInteger(setting::SoundMode.key, 2), -1);
+    EXPECT_EQ(settings.readInteger(setting::HiScoreA.key, 0), 16);
+    EXPECT_EQ(settings.readInteger(setting::HiScoreB.key, 9), 9);
+    EXPECT_EQ(settings.readInteger(setting::KeyBinding[0].key, 2), 2) << "a list is not a text value";
+    EXPECT_EQ(settings.readInteger(setting::KeyBinding[1].key, 3), 7);
+    EXPECT_EQ(settings.readInteger(setting::KeyBinding[2].key, 4), 4);
 }
 
 TEST_F(QSettingsTextStoreTest, HandWrittenBooleanWordsReadAsTheySay) {
@@ -106,8 +107,8 @@ TEST_F(QSettingsTextStoreTest, HandWrittenBooleanWordsReadAsTheySay) {
     QSettingsTextStore store;
     store.open();
     SettingsStore settings(store);
-    EXPECT_FALSE(settings.readBool("SplashScreen", true));
-    EXPECT_FALSE(settings.readBool("FullscreenMode", true));
+    EXPECT_FALSE(settings.readBool(setting::SplashScreen.key, true));
+    EXPECT_FALSE(settings.readBool(setting::FullscreenMode.key, true));
 }
 
 TEST_F(QSettingsTextStoreTest, WriteThatCannotReachTheDiskFailsAndIsKeptInMemory) {
@@ -115,13 +116,13 @@ TEST_F(QSettingsTextStoreTest, WriteThatCannotReachTheDiskFailsAndIsKeptInMemory
     fs::create_directories(file);
     QSettingsTextStore store;
     store.open();
-    EXPECT_FALSE(store.write("HiScore1", "77"));
-    EXPECT_EQ(store.read("HiScore1"), "77");
+    EXPECT_FALSE(store.write(setting::HiScoreA.key, "77"));
+    EXPECT_EQ(store.read(setting::HiScoreA.key), "77");
     EXPECT_TRUE(fs::is_directory(file));
 
     // Once the disk can be reached again, the next write also puts the earlier value there.
     fs::remove(file);
-    EXPECT_TRUE(store.write("HiScore2", "5"));
+    EXPECT_TRUE(store.write(setting::HiScoreB.key, "5"));
     const std::string text = fileText(file);
     EXPECT_NE(text.find("HiScore2=5"), std::string::npos) << text;
     EXPECT_NE(text.find("HiScore1=77"), std::string::npos) << text;
@@ -131,8 +132,8 @@ TEST_F(QSettingsTextStoreTest, FolderThatCannotBeCreatedFailsEveryWrite) {
     std::ofstream(folder) << "a file where the folder belongs";
     QSettingsTextStore store;
     store.open();
-    EXPECT_FALSE(store.write("Key1", "2"));
-    EXPECT_EQ(store.read("Key1"), "2");
+    EXPECT_FALSE(store.write(setting::KeyBinding[0].key, "2"));
+    EXPECT_EQ(store.read(setting::KeyBinding[0].key), "2");
     EXPECT_TRUE(fs::is_regular_file(folder));
 }
 
@@ -142,8 +143,8 @@ TEST_F(QSettingsTextStoreTest, ReadOnlyFileKeepsItsValueOnDisk) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     QSettingsTextStore store;
     store.open();
-    const bool written = store.write("HiScore1", "20");
-    EXPECT_EQ(store.read("HiScore1"), "20");
+    const bool written = store.write(setting::HiScoreA.key, "20");
+    EXPECT_EQ(store.read(setting::HiScoreA.key), "20");
     // The super-user writes past file permissions; everyone else is refused.
     if (geteuid() == 0) {
         EXPECT_TRUE(written);
@@ -160,8 +161,8 @@ TEST_F(QSettingsTextStoreTest, ReadOnlyFolderRefusesToReplaceTheFile) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     QSettingsTextStore store;
     store.open();
-    const bool written = store.write("HiScore1", "20");
-    EXPECT_EQ(store.read("HiScore1"), "20");
+    const bool written = store.write(setting::HiScoreA.key, "20");
+    EXPECT_EQ(store.read(setting::HiScoreA.key), "20");
     if (geteuid() == 0) {
         EXPECT_TRUE(written);
     } else {
@@ -177,12 +178,12 @@ TEST_F(QSettingsTextStoreTest, WritingTheTextTheFileHoldsLeavesTheFileAlone) {
     QSettingsTextStore store;
     store.open();
     SettingsStore settings(store);
-    settings.writeInteger("Key1", 2);
-    settings.writeInteger("SoundMode", 2);
+    settings.writeInteger(setting::KeyBinding[0].key, 2);
+    settings.writeInteger(setting::SoundMode.key, 2);
     EXPECT_EQ(identityOf(file), before);
     EXPECT_EQ(fileText(file), "[General]\nKey1=2\nSoundMode=2\n");
 
-    settings.writeInteger("Key1", 3);
+    settings.writeInteger(setting::KeyBinding[0].key, 3);
     EXPECT_FALSE(identityOf(file) == before);
     EXPECT_NE(fileText(file).find("Key1=3"), std::string::npos) << fileText(file);
 }
@@ -190,10 +191,10 @@ TEST_F(QSettingsTextStoreTest, WritingTheTextTheFileHoldsLeavesTheFileAlone) {
 TEST_F(QSettingsTextStoreTest, TextAnotherRunChangedSinceIsWrittenAgain) {
     QSettingsTextStore store;
     store.open();
-    ASSERT_TRUE(store.write("HiScore1", "40"));
+    ASSERT_TRUE(store.write(setting::HiScoreA.key, "40"));
     // Another process shares no cache with this one: its change is only in the file.
     std::ofstream(file) << "[General]\nHiScore1=900\n";
-    EXPECT_TRUE(store.write("HiScore1", "40"));
+    EXPECT_TRUE(store.write(setting::HiScoreA.key, "40"));
     EXPECT_NE(fileText(file).find("HiScore1=40"), std::string::npos) << fileText(file);
 }
 
@@ -201,10 +202,10 @@ TEST_F(QSettingsTextStoreTest, TextKeptInMemoryAfterAFailedWriteStillGoesToTheDi
     fs::create_directories(file);
     QSettingsTextStore store;
     store.open();
-    EXPECT_FALSE(store.write("HiScore1", "77"));
+    EXPECT_FALSE(store.write(setting::HiScoreA.key, "77"));
     fs::remove(file);
     // The same text again: the file does not hold it yet, so it is written now.
-    EXPECT_TRUE(store.write("HiScore1", "77"));
+    EXPECT_TRUE(store.write(setting::HiScoreA.key, "77"));
     EXPECT_NE(fileText(file).find("HiScore1=77"), std::string::npos) << fileText(file);
 }
 

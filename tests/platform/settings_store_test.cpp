@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "settings/stored_settings.h"
 #include "tests/support/memory_text_store.h"
 
 #include <cstdint>
@@ -21,10 +22,10 @@ class SettingsIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 TEST_P(SettingsIntegerTest, ReadsTheTextOrTakesTheDefault) {
     test::MemoryTextStore text;
     if (GetParam().stored) {
-        text.values["SoundMode"] = *GetParam().stored;
+        text.values[setting::SoundMode.key] = *GetParam().stored;
     }
     SettingsStore settings(text);
-    EXPECT_EQ(settings.readInteger("SoundMode", GetParam().fallback), GetParam().expected);
+    EXPECT_EQ(settings.readInteger(setting::SoundMode.key, GetParam().fallback), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsIntegerTest,
@@ -47,10 +48,10 @@ class SettingsBoolTest : public ::testing::TestWithParam<BoolCase> {};
 TEST_P(SettingsBoolTest, AnIntegerOtherThanZeroOrAWordForTrue) {
     test::MemoryTextStore text;
     if (GetParam().stored) {
-        text.values["FullscreenMode"] = *GetParam().stored;
+        text.values[setting::FullscreenMode.key] = *GetParam().stored;
     }
     SettingsStore settings(text);
-    EXPECT_EQ(settings.readBool("FullscreenMode", GetParam().fallback), GetParam().expected);
+    EXPECT_EQ(settings.readBool(setting::FullscreenMode.key, GetParam().fallback), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsBoolTest,
@@ -75,37 +76,38 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsBoolTest,
 TEST(SettingsStoreTest, WritesDecimalTextAndOneOrZero) {
     test::MemoryTextStore text;
     SettingsStore settings(text);
-    settings.writeInteger("SoundMode", -1);
-    settings.writeInteger("Key4", 27);
-    settings.writeInteger("HiScore1", -2147483647 - 1);
-    settings.writeBool("FullscreenMode", true);
-    settings.writeBool("SplashScreen", false);
-    EXPECT_EQ(text.values, (std::map<std::string, std::string>{{"SoundMode", "-1"},
-                                                               {"Key4", "27"},
-                                                               {"HiScore1", "-2147483648"},
-                                                               {"FullscreenMode", "1"},
-                                                               {"SplashScreen", "0"}}));
-    EXPECT_EQ(settings.readInteger("HiScore1", 0), -2147483647 - 1);
+    settings.writeInteger(setting::SoundMode.key, -1);
+    settings.writeInteger(setting::KeyBinding[3].key, 27);
+    settings.writeInteger(setting::HiScoreA.key, -2147483647 - 1);
+    settings.writeBool(setting::FullscreenMode.key, true);
+    settings.writeBool(setting::SplashScreen.key, false);
+    EXPECT_EQ(text.values, (std::map<std::string, std::string>{{setting::SoundMode.key, "-1"},
+                                                               {setting::KeyBinding[3].key, "27"},
+                                                               {setting::HiScoreA.key, "-2147483648"},
+                                                               {setting::FullscreenMode.key, "1"},
+                                                               {setting::SplashScreen.key, "0"}}));
+    EXPECT_EQ(settings.readInteger(setting::HiScoreA.key, 0), -2147483647 - 1);
 }
 
 TEST(SettingsStoreTest, WriteReplacesTheValueOfThatNameOnly) {
     test::MemoryTextStore text;
-    text.values = {{"HiScore1", "250"}, {"HiScore2", "90"}};
+    text.values = {{setting::HiScoreA.key, "250"}, {setting::HiScoreB.key, "90"}};
     SettingsStore settings(text);
-    settings.writeInteger("HiScore1", 0);
-    EXPECT_EQ(text.values, (std::map<std::string, std::string>{{"HiScore1", "0"}, {"HiScore2", "90"}}));
+    settings.writeInteger(setting::HiScoreA.key, 0);
+    EXPECT_EQ(text.values, (std::map<std::string, std::string>{{setting::HiScoreA.key, "0"},
+                                                               {setting::HiScoreB.key, "90"}}));
 }
 
 TEST(SettingsStoreTest, FailedWriteIsNotACrashAndLeavesTheStoredValue) {
     test::MemoryTextStore text;
-    text.values["HiScore2"] = "12";
+    text.values[setting::HiScoreB.key] = "12";
     text.failWrites = true;
     SettingsStore settings(text);
-    settings.writeInteger("HiScore2", 40);
-    settings.writeBool("FullscreenMode", false);
+    settings.writeInteger(setting::HiScoreB.key, 40);
+    settings.writeBool(setting::FullscreenMode.key, false);
     EXPECT_EQ(text.writes, 2);
-    EXPECT_EQ(settings.readInteger("HiScore2", 0), 12);
-    EXPECT_TRUE(settings.readBool("FullscreenMode", true));
+    EXPECT_EQ(settings.readInteger(setting::HiScoreB.key, 0), 12);
+    EXPECT_TRUE(settings.readBool(setting::FullscreenMode.key, true));
 }
 
 } // namespace

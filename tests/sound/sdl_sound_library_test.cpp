@@ -1,7 +1,7 @@
 #include "display/face.h"
 #include "game/handheld.h"
 #include "platform/manual_clock.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"
@@ -198,7 +198,7 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     Face face;
     ManualClock clock;
     MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     RecordingDesktop desktop;
     SoundOutput sound{library, settings, desktop};
     ScriptedRandom random;

@@ -1,3 +1,4 @@
+#include "settings/stored_settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/handheld_fixture.h"
 #include "tests/support/memory_text_store.h"
@@ -26,7 +27,7 @@ struct SoundOutputTest : ::testing::Test {
     }
 
     MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     RecordingSoundLibrary library;
     RecordingDesktop desktop;
     SoundOutput sound{library, settings, desktop};
@@ -118,20 +119,20 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
     };
     for (const auto& missing : missingSets) {
         MemoryTextStore runStore;
-        SettingsStore runSettings{runStore};
+        Settings runSettings{runStore};
         RecordingSoundLibrary runLibrary;
         RecordingDesktop runDesktop;
         runLibrary.missing.insert(missing.begin(), missing.end());
-        runStore.values["SoundMode"] = "2";
-        runStore.values["SplashScreen"] = "0";
+        runStore.values[setting::SoundMode.key] = "2";
+        runStore.values[setting::SplashScreen.key] = "0";
         SoundOutput output{runLibrary, runSettings, runDesktop};
         output.SoundEnabled = true;
 
         EXPECT_FALSE(output.Snd_Open(2));
         EXPECT_EQ(runDesktop.errors,
                   std::vector<std::string>{"Sound folder unproperly installed. Please reinstall the game."});
-        EXPECT_EQ(runSettings.readInteger("SoundMode", 0), -1);
-        EXPECT_TRUE(runSettings.readBool("SplashScreen", false));
+        EXPECT_EQ(runSettings.read(setting::SoundMode, 0), -1);
+        EXPECT_TRUE(runSettings.read(setting::SplashScreen, false));
         EXPECT_EQ(runStore.writes, 2);
         EXPECT_TRUE(runDesktop.terminated);
         // Every sample was still asked for, in order.

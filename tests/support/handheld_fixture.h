@@ -3,7 +3,7 @@
 #include "display/face.h"
 #include "game/handheld.h"
 #include "platform/manual_clock.h"
-#include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/fake_picture.h"
 #include "tests/support/memory_text_store.h"
@@ -61,7 +61,7 @@ struct HandheldFixture {
     Face face;
     ManualClock clock;
     MemoryTextStore store;
-    SettingsStore settings{store};
+    Settings settings{store};
     RecordingSoundLibrary soundLibrary;
     RecordingDesktop desktop;
     SoundOutput sound{soundLibrary, settings, desktop};

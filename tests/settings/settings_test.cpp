@@ -1,0 +1,107 @@
+#include "settings/settings.h"
+#include "tests/support/memory_text_store.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+// The names and defaults are the settings file's format: a user's file from an earlier run must keep
+// reading the same.
+TEST(StoredSettingsTest, EverySettingHasItsNameAndDefault) {
+    EXPECT_STREQ(setting::FullscreenMode.key, "FullscreenMode");
+    EXPECT_TRUE(setting::FullscreenMode.fallback);
+    EXPECT_STREQ(setting::SplashScreen.key, "SplashScreen");
+    EXPECT_TRUE(setting::SplashScreen.fallback);
+    EXPECT_STREQ(setting::SoundMode.key, "SoundMode");
+    EXPECT_EQ(setting::SoundMode.fallback, -1);
+    EXPECT_STREQ(setting::HiScoreA.key, "HiScore1");
+    EXPECT_EQ(setting::HiScoreA.fallback, 0);
+    EXPECT_STREQ(setting::HiScoreB.key, "HiScore2");
+    EXPECT_EQ(setting::HiScoreB.fallback, 0);
+    const std::vector<std::pair<std::string, int>> bindings = {
+        {"Key1", 2}, {"Key2", 3}, {"Key3", 4}, {"Key4", 27}, {"Key5", 26}, {"Key6", 11}, {"Key7", 22}};
+    ASSERT_EQ(setting::KeyBinding.size(), bindings.size());
+    for (std::size_t n = 0; n < bindings.size(); ++n) {
+        EXPECT_EQ(setting::KeyBinding[n].key, bindings[n].first);
+        EXPECT_EQ(setting::KeyBinding[n].fallback, bindings[n].second) << bindings[n].first;
+    }
+}
+
+TEST(SettingsTest, ReadsTheStoredTextOrElseTheDeclaredOrTheGivenDefault) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    EXPECT_TRUE(settings.read(setting::FullscreenMode));
+    EXPECT_EQ(settings.read(setting::SoundMode), -1);
+    EXPECT_FALSE(settings.read(setting::SplashScreen, false));
+    EXPECT_EQ(settings.read(setting::KeyBinding[3]), 27);
+
+    store.values = {
+        {"FullscreenMode", "0"}, {"SoundMode", "2"}, {"SplashScreen", "garbage"}, {"Key4", "$10"}};
+    EXPECT_FALSE(settings.read(setting::FullscreenMode));
+    EXPECT_EQ(settings.read(setting::SoundMode), 2);
+    EXPECT_FALSE(settings.read(setting::SplashScreen, false));
+    EXPECT_EQ(settings.read(setting::KeyBinding[3]), 16);
+}
+
+TEST(SettingsTest, WritesTextUnderTheSettingsName) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    settings.write(setting::HiScoreB, 45);
+    settings.write(setting::SplashScreen, false);
+    settings.write(setting::KeyBinding[6], 39);
+    EXPECT_EQ(store.values, (std::map<std::string, std::string>{
+                                {"HiScore2", "45"}, {"SplashScreen", "0"}, {"Key7", "39"}}));
+}
+
+TEST(SettingsTest, AWriteIsAnnouncedToTheListenersOfThatSettingOnlyEvenWhenTheStoreFails) {
+    test::MemoryTextStore store;
+    store.failWrites = true;
+    Settings settings{store};
+    std::vector<std::string> heard;
+    const auto first = settings.onChange<bool>(
+        setting::SplashScreen, [&](bool on) { heard.push_back(on ? "first on" : "first off"); });
+    const auto second = settings.onChange<bool>(
+        setting::SplashScreen, [&](bool on) { heard.push_back(on ? "second on" : "second off"); });
+    const auto score = settings.onChange<std::int32_t>(
+        setting::HiScoreA, [&](std::int32_t value) { heard.push_back(std::to_string(value)); });
+    settings.write(setting::SplashScreen, false);
+    settings.write(setting::FullscreenMode, true);
+    settings.write(setting::HiScoreA, 12);
+    settings.write(setting::HiScoreB, 13);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first off", "second off", "12"}));
+}
+
+TEST(SettingsTest, AListenerStopsWithItsSubscriptionAndMovesWithIt) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    int calls = 0;
+    Settings::Subscription kept;
+    {
+        Settings::Subscription made =
+            settings.onChange<bool>(setting::FullscreenMode, [&](bool) { ++calls; });
+        kept = std::move(made);
+    }
+    settings.write(setting::FullscreenMode, false);
+    EXPECT_EQ(calls, 1);
+    kept = Settings::Subscription();
+    settings.write(setting::FullscreenMode, true);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(SettingsTest, AListenerMayEndAnotherSubscriptionWhileBeingTold) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    int laterCalls = 0;
+    Settings::Subscription later;
+    const auto ender =
+        settings.onChange<bool>(setting::SplashScreen, [&](bool) { later = Settings::Subscription(); });
+    later = settings.onChange<bool>(setting::SplashScreen, [&](bool) { ++laterCalls; });
+    settings.write(setting::SplashScreen, true);
+    EXPECT_EQ(laterCalls, 0);
+}
+
+} // namespace
+} // namespace brelko
