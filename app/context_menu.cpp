@@ -159,11 +159,7 @@ void ContextMenu::pm_7_keysClick() {
 }
 
 void ContextMenu::pm_8_hiscoreClick() {
-    Handheld& handheld = program_.handheld;
-    handheld.HiScoreA = 0;
-    program_.settings.write(setting::HiScoreA, 0);
-    handheld.HiScoreB = 0;
-    program_.settings.write(setting::HiScoreB, 0);
+    program_.handheld.resetHighScores();
     program_.desktop.beep();
 }
 

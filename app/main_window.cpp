@@ -119,30 +119,16 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    Handheld& handheld = program_.handheld;
     setWindowTitle(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
     park();
-    handheld.segments.tables().build();
     program_.textStore.open();
     program_.FullscreenActive = program_.settings.read(setting::FullscreenMode);
     menu_->setFullscreenChecked(program_.FullscreenActive);
     loadSkin();
     GameMenuOpen = false;
-    handheld.setUpKeys();
-    menu_->fillGameMenuItems();
     // Painting goes through the window's back buffer, so switching segments never flickers.
-    handheld.HiScoreA = program_.settings.read(setting::HiScoreA, handheld.HiScoreA);
-    handheld.HiScoreB = program_.settings.read(setting::HiScoreB, handheld.HiScoreB);
-    handheld.GameAHeld = false;
-    handheld.GameBHeld = false;
-    handheld.TimeHeld = false;
-    handheld.LeftArrowHeld = false;
-    handheld.UpArrowHeld = false;
-    handheld.RightArrowHeld = false;
-    handheld.DownArrowHeld = false;
-    handheld.HeroReady = false;
-    // Stored without drawing: every segment stays dark until the splash dialog's play action.
-    handheld.CurrentMode = ModeAllSegments;
+    program_.handheld.startUp();
+    menu_->fillGameMenuItems();
     program_.random.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
     test::ScriptedRandom random;
     SystemLocalTime localTime;
     Handheld handheld{face, timers, settings, sound, random, localTime};
-    handheld.segments.tables().build();
 
     ControllerInput controllerInput;
     SdlControllers controllers{controllerInput};
@@ -85,8 +84,7 @@ int main(int argc, char** argv) {
 
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    handheld.CurrentMode = ModeTime1;
-    handheld.Gam_Set_Mode();
+    handheld.setMode(ModeTime1);
     QTimer::singleShot(spanSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     rusage after{};

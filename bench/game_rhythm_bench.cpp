@@ -131,8 +131,7 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
         playPerfectly(handheld);
     };
 
-    handheld.CurrentMode = ModeGameAReady;
-    handheld.Gam_Set_Mode();
+    handheld.setMode(ModeGameAReady);
     loop.exec();
     handheld.Gam_Stop_All_Timers();
     handheld.Timer_Game_Start->onTimer = ready;

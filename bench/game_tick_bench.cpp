@@ -51,7 +51,7 @@ void placeHero(Handheld& h) {
     }
 }
 
-void oneTick(benchmark::State& state, int readyMode) {
+void oneTick(benchmark::State& state, GameMode readyMode) {
     Face face;
     ManualClock clock;
     test::MemoryTextStore store;
@@ -63,11 +63,9 @@ void oneTick(benchmark::State& state, int readyMode) {
     random.seed(1);
     test::SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
-    handheld.segments.tables().build();
     sound.Snd_Open(2);
     sound.SoundEnabled = true;
-    handheld.CurrentMode = readyMode;
-    handheld.Gam_Set_Mode();
+    handheld.setMode(readyMode);
     clock.advance(1750);
 
     for (auto _ : state) {

@@ -157,14 +157,11 @@ bool TKeysForm::CheckKeys() {
 }
 
 void TKeysForm::btn_acceptClick() {
-    Handheld& handheld = program_.handheld;
+    std::array<std::int32_t, 7> chosen{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        handheld.KeyBindings[n].NameIndex = lists[i]->currentIndex() + 1;
-        program_.settings.write(setting::KeyBinding[n - 1], handheld.KeyBindings[n].NameIndex);
-        AssignWord(handheld.KeyBindings, n);
+        chosen[i] = lists[i]->currentIndex() + 1;
     }
-    handheld.Inp_Set_Hints();
+    program_.handheld.applyKeyBindings(chosen);
     leave();
 }
 

@@ -178,8 +178,7 @@ void TSplashForm::btn_playClick() {
     if (!program_.form1->isVisible()) {
         program_.form1->show();
     }
-    program_.handheld.CurrentMode = ModeAllSegments;
-    program_.handheld.Gam_Set_Mode();
+    program_.handheld.setMode(ModeAllSegments);
     hide();
 }
 

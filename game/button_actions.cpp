@@ -6,34 +6,31 @@ namespace {
 
 constexpr int kMovePoseMs = 70;
 
-bool inClockOrGameOver(int mode) {
+bool inClockOrGameOver(GameMode mode) {
     return (mode >= ModeTime1 && mode <= ModeDate) || mode == ModeGameOver;
 }
 
 // Game A and Game B share one press rule: from the all-segments state to TIME 1, from a clock mode or
 // game over to the game's ready mode; a repeated press while held only relights the pressed picture.
-void gameButtonDown(Handheld& handheld, ImageId pressed, bool& held, int readyMode) {
+void gameButtonDown(Handheld& handheld, ImageId pressed, bool& held, GameMode readyMode) {
     handheld.face.setVisible(pressed, true);
     if (held) {
         return;
     }
     held = true;
     if (handheld.CurrentMode == ModeAllSegments) {
-        handheld.CurrentMode = ModeTime1;
-        handheld.Gam_Set_Mode();
+        handheld.setMode(ModeTime1);
     } else if (inClockOrGameOver(handheld.CurrentMode)) {
-        handheld.CurrentMode = readyMode;
-        handheld.Gam_Set_Mode();
+        handheld.setMode(readyMode);
     }
 }
 
 // A release after the ready timer has already fired starts the game held back by the hold.
-void gameButtonUp(Handheld& handheld, ImageId pressed, bool& held, int readyMode) {
+void gameButtonUp(Handheld& handheld, ImageId pressed, bool& held, GameMode readyMode) {
     handheld.face.setVisible(pressed, false);
     held = false;
     if (handheld.CurrentMode == readyMode && !handheld.Timer_Game_Start->enabled()) {
-        handheld.CurrentMode = readyMode + 2;
-        handheld.Gam_Set_Mode();
+        handheld.setMode(playedFrom(readyMode));
     }
 }
 
@@ -76,11 +73,7 @@ void Handheld::Inp_time_down() {
     }
     TimeHeld = true;
     if ((CurrentMode >= ModeAllSegments && CurrentMode <= ModeDate) || CurrentMode == ModeGameOver) {
-        CurrentMode += 1;
-        if (CurrentMode > ModeDate) {
-            CurrentMode = ModeTime1;
-        }
-        Gam_Set_Mode();
+        setMode(nextClockMode(CurrentMode));
     }
 }
 

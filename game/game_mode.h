@@ -16,6 +16,17 @@ enum GameMode : int {
     ModeGameOver = 10,
 };
 
+// The game a ready mode leads to.
+constexpr GameMode playedFrom(GameMode ready) {
+    return ready == ModeGameAReady ? ModeGameA : ModeGameB;
+}
+
+// The mode the Time button leads to: the all-segments state, every clock mode and game over go on to
+// the next clock mode, from the date back to TIME 1.
+constexpr GameMode nextClockMode(GameMode mode) {
+    return mode >= ModeAllSegments && mode < ModeDate ? static_cast<GameMode>(mode + 1) : ModeTime1;
+}
+
 enum CellState : int { CellEmpty = 0, CellItem = 1, CellCaught = 2 };
 
 // The seven handheld buttons, in the order of the key bindings and of their stored settings.

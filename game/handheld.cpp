@@ -14,11 +14,11 @@ std::unique_ptr<Timer> wiredTimer(TimerFactory& timers, Handheld& handheld, void
 
 } // namespace
 
-// The segment tables are built by the main window's creation, before the skin is laid out; the tables
-// name images only, so building them needs nothing of the handheld.
+// The segment tables name images only, so they are built at once, before any skin is laid out.
 Handheld::Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
                    RandomSource& random, LocalTime& localTime)
     : face(face), segments(face), settings(settings), sound(sound), random(random), localTime(localTime) {
+    segments.tables().build();
     Timer_Clock = wiredTimer(timers, *this, &Handheld::Timer_ClockTimer);
     Timer_Date = wiredTimer(timers, *this, &Handheld::Timer_DateTimer);
     Timer_Alarm = wiredTimer(timers, *this, &Handheld::Timer_AlarmTimer);
@@ -27,6 +27,33 @@ Handheld::Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOu
     Timer_Miss = wiredTimer(timers, *this, &Handheld::Timer_MissTimer);
     Timer_Game_Over = wiredTimer(timers, *this, &Handheld::Timer_Game_OverTimer);
     Timer_Fork = wiredTimer(timers, *this, &Handheld::Timer_ForkTimer);
+}
+
+void Handheld::startUp() {
+    setUpKeys();
+    HiScoreA = settings.read(setting::HiScoreA, HiScoreA);
+    HiScoreB = settings.read(setting::HiScoreB, HiScoreB);
+    GameAHeld = false;
+    GameBHeld = false;
+    TimeHeld = false;
+    LeftArrowHeld = false;
+    UpArrowHeld = false;
+    RightArrowHeld = false;
+    DownArrowHeld = false;
+    HeroReady = false;
+    CurrentMode = ModeAllSegments;
+}
+
+void Handheld::setMode(GameMode mode) {
+    CurrentMode = mode;
+    Gam_Set_Mode();
+}
+
+void Handheld::resetHighScores() {
+    HiScoreA = 0;
+    settings.write(setting::HiScoreA, 0);
+    HiScoreB = 0;
+    settings.write(setting::HiScoreB, 0);
 }
 
 } // namespace brelko

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     LocalTime& localTime;
 
     // Mode machine.
-    int CurrentMode = ModeAllSegments;
+    GameMode CurrentMode = ModeAllSegments;
 
     // Game state; rows 1..2 and cells 1..10 are used.
     int ItemLanes[3][11]{};
@@ -68,6 +69,18 @@ public:
     std::unique_ptr<Timer> Timer_Miss;
     std::unique_ptr<Timer> Timer_Game_Over;
     std::unique_ptr<Timer> Timer_Fork;
+
+    // What the program's start does to the handheld once its window is laid out: the key bindings and the
+    // high scores from the settings, every button released, the hero not ready to move, the all-segments
+    // state stored without drawing (the LCD stays dark until it is entered).
+    void startUp();
+    // Stores a mode and runs its entry actions.
+    void setMode(GameMode mode);
+    // Both high scores back to 0, kept and stored.
+    void resetHighScores();
+    // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
+    // stored, turned into key codes and named in the buttons' hints.
+    void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
 
     // Mode machine.
     void Gam_Set_Mode();

@@ -34,11 +34,17 @@ int bindingOf(const Handheld& handheld, int key) {
 
 void Handheld::setUpKeys() {
     KeyNames = composeKeyNames();
+    std::array<std::int32_t, kBindingCount> stored{};
     for (int n = 1; n <= kBindingCount; ++n) {
-        KeyBindings[n].NameIndex = settings.read(setting::KeyBinding[n - 1]);
+        stored[n - 1] = settings.read(setting::KeyBinding[n - 1]);
     }
     // Writing back at once stores the defaults on a first start.
+    applyKeyBindings(stored);
+}
+
+void Handheld::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
     for (int n = 1; n <= kBindingCount; ++n) {
+        KeyBindings[n].NameIndex = nameIndices[n - 1];
         settings.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
         AssignWord(KeyBindings, n);
     }

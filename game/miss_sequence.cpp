@@ -70,12 +70,10 @@ void Handheld::Timer_Game_OverTimer() {
             HiScoreB = Score;
             settings.write(setting::HiScoreB, HiScoreB);
         }
-        CurrentMode = ModeGameOver;
-        Gam_Set_Mode();
+        setMode(ModeGameOver);
         Timer_Game_Over->setInterval(kGameOverShownMs);
     } else if (GamePhase == 3) {
-        CurrentMode = ModeTime1;
-        Gam_Set_Mode();
+        setMode(ModeTime1);
         Timer_Game_Over->setEnabled(false);
     }
     ++GamePhase;

@@ -94,8 +94,7 @@ void Handheld::Gam_Stop_All_Timers() {
 
 void Handheld::Timer_Game_StartTimer() {
     if ((CurrentMode == ModeGameAReady && !GameAHeld) || (CurrentMode == ModeGameBReady && !GameBHeld)) {
-        CurrentMode += 2;
-        Gam_Set_Mode();
+        setMode(playedFrom(CurrentMode));
     }
     Timer_Game_Start->setEnabled(false);
 }

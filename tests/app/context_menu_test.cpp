@@ -152,8 +152,7 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
 }
 
 TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
-    handheld().CurrentMode = ModeTime1;
-    handheld().Gam_Set_Mode();
+    handheld().setMode(ModeTime1);
     key(Qt::Key_F2);
     key(Qt::Key_F3);
     EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt", "Whatsnew.txt"}));
@@ -175,8 +174,7 @@ TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
 
 TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
     ASSERT_TRUE(program->FullscreenActive);
-    handheld().CurrentMode = ModeGameA;
-    handheld().Gam_Set_Mode();
+    handheld().setMode(ModeGameA);
     ASSERT_TRUE(handheld().Timer_Game->enabled());
     key(Qt::Key_F12);
     EXPECT_FALSE(program->FullscreenActive);
@@ -208,8 +206,7 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
     handheld().HiScoreA = 57;
     program->settings.write(setting::HiScoreA, 57);
     program->settings.write(setting::HiScoreB, 12);
-    handheld().CurrentMode = ModeGameAReady;
-    handheld().Gam_Set_Mode();
+    handheld().setMode(ModeGameAReady);
     const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
     const PictureRef tensBefore = program->face.image(ImageId::im_panel_digit_pos_3).picture;
     menu().GameMenuItems[7]->trigger();

@@ -192,7 +192,7 @@ TEST_F(ClockDisplays, ChronographShowsZeroWithASteadyColon) {
 
 TEST_F(ClockDisplays, EveryFiringReArmsItsTimerAtHalfASecond) {
     const struct {
-        int mode;
+        GameMode mode;
         std::unique_ptr<Timer> Handheld::*timer;
     } cases[] = {
         {ModeTime1, &Handheld::Timer_Clock},

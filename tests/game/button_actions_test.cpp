@@ -62,7 +62,7 @@ TEST(ButtonActions, PressedPictureIsLitWhileHeldInEveryMode) {
             if (mode == ModeTime2) {
                 f.enterMode(ModeTime1);
             }
-            f.enterMode(mode);
+            f.enterMode(static_cast<GameMode>(mode));
             f.handheld.buttonDown(b.button);
             EXPECT_TRUE(f.lit(b.pressed));
             if (b.held) {
@@ -246,7 +246,7 @@ TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
 }
 
 TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
-    for (int mode :
+    for (GameMode mode :
          {ModeTime1, ModeAlarm, ModeChrono, ModeDate, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
         SCOPED_TRACE(mode);
         HandheldFixture f;

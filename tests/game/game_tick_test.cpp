@@ -26,7 +26,7 @@ int itemsOnBoard(const Handheld& h) {
 
 TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
     struct Case {
-        int mode;
+        GameMode mode;
         int interval;
     };
     for (const Case& c : {Case{ModeGameA, 500}, Case{ModeGameB, 440}}) {
@@ -77,7 +77,7 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
 
 TEST(GameLevel, ItemLimitAndIntervalFollowTheScoreBand) {
     struct Case {
-        int mode;
+        GameMode mode;
         int score;
         int maxItems;
         int interval;
@@ -105,7 +105,7 @@ TEST(GameLevel, ItemLimitAndIntervalFollowTheScoreBand) {
 }
 
 TEST(GameLevel, DoesNothingOutsideTheTwoGames) {
-    for (int mode : {ModeAllSegments, ModeTime1, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
+    for (GameMode mode : {ModeAllSegments, ModeTime1, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
         SCOPED_TRACE(mode);
         GameRig g;
         g.handheld.CurrentMode = mode;
@@ -137,7 +137,7 @@ TEST(GameLevel, RhythmRestartsOnlyWhenTheIntervalChanges) {
 // A catch at the hero's station that crosses a band edge sets the new interval from the catch on.
 TEST(GameScore, CatchAtABandEdgeChangesSpeedAndItemLimitAtOnce) {
     struct Case {
-        int mode;
+        GameMode mode;
         int score;
         int before;
         int after;

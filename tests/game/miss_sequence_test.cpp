@@ -56,7 +56,7 @@ std::vector<std::pair<std::string, std::int64_t>> playTimes(const GameRig& g) {
 
 TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) {
     struct Case {
-        int mode;
+        GameMode mode;
         int score;
         int gameInterval;
         int shown;
@@ -224,7 +224,7 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
 
 TEST(GameOver, HighScoreIsRaisedAndStoredOnlyWhenBeaten) {
     struct Case {
-        int mode;
+        GameMode mode;
         int hiA;
         int hiB;
         int score;

@@ -115,7 +115,7 @@ TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
 // Each entry starts from the all-segments state with every timer running, so blanking and stopping show.
 TEST(ModeMachine, EntryActionsOfEachMode) {
     struct Case {
-        int mode;
+        GameMode mode;
         std::set<ImageId> indicators;
         std::string panel;
         std::set<std::string> timers;
@@ -149,7 +149,7 @@ TEST(ModeMachine, EntryActionsOfEachMode) {
 
 TEST(ModeMachine, StartedTimersRunAtTheirIntervals) {
     struct Case {
-        int mode;
+        GameMode mode;
         std::unique_ptr<Timer> Handheld::*timer;
         int interval;
     };
@@ -274,9 +274,9 @@ TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
 // Every button-driven transition, from every mode that names it: a press, without its release.
 TEST(ModeMachine, ButtonTransitions) {
     struct Case {
-        int from;
+        GameMode from;
         LogicalButton button;
-        int to;
+        GameMode to;
     };
     std::vector<Case> cases = {
         {ModeAllSegments, LogicalButton::GameA, ModeTime1},
@@ -289,11 +289,11 @@ TEST(ModeMachine, ButtonTransitions) {
         {ModeDate, LogicalButton::Time, ModeTime1},
         {ModeGameOver, LogicalButton::Time, ModeTime1},
     };
-    for (int from : {ModeTime1, ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeGameOver}) {
+    for (GameMode from : {ModeTime1, ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeGameOver}) {
         cases.push_back({from, LogicalButton::GameA, ModeGameAReady});
         cases.push_back({from, LogicalButton::GameB, ModeGameBReady});
     }
-    for (int from : {ModeGameAReady, ModeGameBReady, ModeGameA, ModeGameB}) {
+    for (GameMode from : {ModeGameAReady, ModeGameBReady, ModeGameA, ModeGameB}) {
         for (LogicalButton button : {LogicalButton::GameA, LogicalButton::GameB, LogicalButton::Time}) {
             cases.push_back({from, button, from});
         }
@@ -395,7 +395,7 @@ TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
     f.enterMode(ModeTime1);
     click(f.handheld, LogicalButton::GameA);
     f.clock.advance(1000);
-    for (int mode : {ModeGameAReady, ModeGameA}) {
+    for (GameMode mode : {ModeGameAReady, ModeGameA}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(f.handheld.CurrentMode, mode);
         auto before = snapshot(f.face);

@@ -37,7 +37,6 @@ LogicalButton directionTo(int column, int row) {
 class Soak {
 public:
     Soak() {
-        handheld.segments.tables().build();
         sound.SoundEnabled = true;
         sound.Snd_Open(2);
         gameRandom.seed(20240611);
@@ -60,8 +59,7 @@ public:
 
 private:
     void playOneGame(int game) {
-        handheld.CurrentMode = ModeTime1;
-        handheld.Gam_Set_Mode();
+        handheld.setMode(ModeTime1);
         const bool gameA = game == ModeGameA;
         const LogicalButton button = gameA ? LogicalButton::GameA : LogicalButton::GameB;
         handheld.buttonDown(button);

@@ -204,7 +204,6 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     ScriptedRandom random;
     SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
-    handheld.segments.tables().build();
 
     sound.SoundEnabled = true;
     const bool opened = sound.Snd_Open(2);
@@ -212,8 +211,7 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     ASSERT_TRUE(opened);
     pause(200);
     const long mark = framesIn(output);
-    handheld.CurrentMode = ModeGameAReady;
-    handheld.Gam_Set_Mode();
+    handheld.setMode(ModeGameAReady);
     pause(300);
     sound.Snd_Close();
 

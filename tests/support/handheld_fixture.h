@@ -21,7 +21,6 @@ namespace brelko::test {
 // glyphs carry pictures tagged "0".."9" so the panel can be read back as text.
 struct HandheldFixture {
     HandheldFixture() {
-        handheld.segments.tables().build();
         for (int d = 0; d <= 9; ++d) {
             face.setPicture(handheld.segments.tables().NumberGlyphs[d],
                             FakePicture::make(20, 30, std::to_string(d)));
@@ -36,11 +35,7 @@ struct HandheldFixture {
         soundLibrary.calls.clear();
     }
 
-    // Enters a mode the way every caller does: store it, then run its entry actions.
-    void enterMode(int mode) {
-        handheld.CurrentMode = mode;
-        handheld.Gam_Set_Mode();
-    }
+    void enterMode(GameMode mode) { handheld.setMode(mode); }
 
     bool lit(ImageId id) const { return face.image(id).visible; }
 
