@@ -118,7 +118,8 @@ bool ContextMenu::splashChecked() const {
 }
 
 void ContextMenu::pm_0_menuPopup() {
-    const bool boxChecked = program_.splashForm ? program_.splashForm->showAtStartChecked() : true;
+    const TSplashForm* splash = form_.sideWindows().splash;
+    const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     pm_11_splashscreen->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
     if (program_.FullscreenActive && form_.GameMenuOpen) {
         form_.GameMenuOpen = false;
@@ -127,9 +128,10 @@ void ContextMenu::pm_0_menuPopup() {
 }
 
 void ContextMenu::pm_1_aboutClick() {
-    program_.aboutForm->show();
-    program_.aboutForm->raise();
-    program_.aboutForm->activateWindow();
+    TAboutForm& about = *form_.sideWindows().about;
+    about.show();
+    about.raise();
+    about.activateWindow();
 }
 
 void ContextMenu::pm_2_readmeClick() {
@@ -140,9 +142,10 @@ void ContextMenu::pm_3_whatsnewClick() {
 }
 
 void ContextMenu::pm_4_manualClick() {
-    program_.manualForm->show();
-    program_.manualForm->raise();
-    program_.manualForm->activateWindow();
+    TManualForm& manual = *form_.sideWindows().manual;
+    manual.show();
+    manual.raise();
+    manual.activateWindow();
 }
 
 void ContextMenu::pm_6_configClick() {
@@ -151,7 +154,7 @@ void ContextMenu::pm_6_configClick() {
 
 void ContextMenu::pm_7_keysClick() {
     // Centred once shown, when its frame is known.
-    TKeysForm& keys = *program_.keysForm;
+    TKeysForm& keys = *form_.sideWindows().keys;
     keys.show();
     centreOnScreen(keys);
     keys.activateWindow();

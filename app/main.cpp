@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
     requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
     Program program(enterDataFolder(commandLine.skinFolder));
-    program.SplashPending = true;
 
     ProgramWindows windows(program);
 

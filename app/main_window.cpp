@@ -84,7 +84,6 @@ bool dragsWindow(MouseRole role) {
 
 TForm1::TForm1(Program& program)
     : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face) {
-    program_.form1 = this;
     // Set before the native window exists: the key-coloured pixels are painted fully transparent.
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -93,7 +92,6 @@ TForm1::TForm1(Program& program)
     program_.face.onChange = [this](const Rect& rect) { faceChanged(rect); };
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
-    program_.contextMenu = menu_.get();
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().btn_game_menu_topClick(); };
@@ -114,8 +112,6 @@ void TForm1::createGameMenuControls() {
 TForm1::~TForm1() {
     program_.face.onChange = nullptr;
     program_.controllerInput.onButton = nullptr;
-    program_.form1 = nullptr;
-    program_.contextMenu = nullptr;
 }
 
 void TForm1::FormCreate() {
@@ -134,12 +130,25 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
-    if (program_.SplashPending) {
-        program_.SplashPending = false;
-        program_.splashForm->show();
-        // A window shown from the active one takes the activation, which no window manager may do here.
-        program_.splashForm->raise();
-        program_.splashForm->activateWindow();
+    if (sideWindows_.splash != nullptr) {
+        sideWindows_.splash->showIfPending();
+    }
+}
+
+void TForm1::showCentred() {
+    centre();
+    if (!isVisible()) {
+        show();
+    }
+}
+
+void TForm1::enableInput() {
+    setEnabled(true);
+}
+
+void TForm1::takeKeyboard() {
+    if (isVisible() && isEnabled()) {
+        activateWindow();
     }
 }
 

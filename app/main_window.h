@@ -2,8 +2,10 @@
 
 #include "app/owned_windows.h"
 #include "app/program.h"
+#include "app/side_windows.h"
 #include "display/qt/face_canvas.h"
 #include "display/window_frame.h"
+#include "shell/main_window_link.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -19,7 +21,7 @@ namespace brelko {
 // lie above the face.
 class ContextMenu;
 
-class TForm1 : public QWidget, public WindowFrame {
+class TForm1 : public QWidget, public WindowFrame, public MainWindowLink {
     Q_OBJECT
 
 public:
@@ -36,6 +38,11 @@ public:
     // Park, lay the skin out anew for the current FullscreenActive, centre: the full-screen switch.
     void relayoutSkin();
 
+    // The side windows, once they all exist; until then the menus open none of them.
+    void attach(const SideWindows& windows) { sideWindows_ = windows; }
+    const SideWindows& sideWindows() const { return sideWindows_; }
+    ContextMenu& contextMenu() { return *menu_; }
+
     // The first activation shows the splash dialog while it is pending.
     void FormActivate();
 
@@ -46,6 +53,11 @@ public:
     // nothing while a side window is active or the window is disabled; a release reaches the handheld
     // only for a press that did.
     void controllerButton(LogicalButton button, bool down);
+
+    // MainWindowLink, for the side windows.
+    void showCentred() override;
+    void enableInput() override;
+    void takeKeyboard() override;
 
     // A run that asked to end (no Config.ini, no sound samples) never shows the device, whoever asks.
     void setVisible(bool visible) override;
@@ -110,6 +122,7 @@ private:
     Program& program_;
     FaceCanvas canvas_;
     std::unique_ptr<ContextMenu> menu_;
+    SideWindows sideWindows_;
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
     // The key each controller-held button was pressed with, 0 for none.

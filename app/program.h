@@ -19,15 +19,8 @@
 
 namespace brelko {
 
-class ContextMenu;
-class TForm1;
-class TAboutForm;
-class TKeysForm;
-class TManualForm;
-class TSplashForm;
-
-// Everything one run of the program owns: the desktop services, the handheld and its face, the program
-// state shared by the windows, and the five windows, which exist from start-up to the end.
+// Everything one run of the program owns but its windows: the desktop services, the handheld and its
+// face, and the program state the main window and its menus share. The windows are ProgramWindows'.
 struct Program {
     // A run whose skin, sounds and texts lie in that data folder.
     explicit Program(const std::filesystem::path& dataFolder);
@@ -51,17 +44,8 @@ struct Program {
     ControllerInput controllerInput;
     SdlControllers controllers{controllerInput};
 
-    // The splash dialog is still to be shown on the main window's first activation.
-    bool SplashPending = true;
     // The main window is laid out full screen.
     bool FullscreenActive = true;
-
-    TForm1* form1 = nullptr;
-    ContextMenu* contextMenu = nullptr;
-    TAboutForm* aboutForm = nullptr;
-    TKeysForm* keysForm = nullptr;
-    TManualForm* manualForm = nullptr;
-    TSplashForm* splashForm = nullptr;
 };
 
 } // namespace brelko

@@ -11,8 +11,8 @@ class TKeysForm;
 class TManualForm;
 class TSplashForm;
 
-// The five windows of a run, created in start-up order, each finishing its creation (and registering
-// itself in the program) before the next exists; they go in the reverse order.
+// The five windows of a run and their one owner: created in start-up order, each finishing its
+// creation before the next exists; they go in the reverse order.
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
     ~ProgramWindows();

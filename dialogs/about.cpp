@@ -1,12 +1,12 @@
 #include "dialogs/about.h"
 
-#include "app/program.h"
 #include "dialogs/about_picture.h"
 #include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/links.h"
 #include "dialogs/main_window_focus.h"
 #include "dialogs/screen_centring.h"
+#include "platform/desktop.h"
 #include "platform/virtual_key_codes.h"
 #include "shell/virtual_keys.h"
 
@@ -42,11 +42,10 @@ const std::array<CardRow, 7> kCard{{
 
 } // namespace
 
-TAboutForm::TAboutForm(Program& program)
+TAboutForm::TAboutForm(Desktop& desktop, MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      program_(program) {
-    program_.aboutForm = this;
+      desktop_(desktop), main_(main) {
     buildControls();
     FormCreate();
 }
@@ -96,12 +95,12 @@ void TAboutForm::FormKeyDown(int key) {
 }
 
 void TAboutForm::la_website_2Click() {
-    program_.desktop.open(kWebsiteAddress);
+    desktop_.open(kWebsiteAddress);
     hide();
 }
 
 void TAboutForm::la_email_2Click() {
-    program_.desktop.open(kEmailAddress);
+    desktop_.open(kEmailAddress);
     hide();
 }
 
@@ -124,7 +123,7 @@ void TAboutForm::keyPressEvent(QKeyEvent* event) {
 
 void TAboutForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    returnKeyboardToMainWindow(program_, *event);
+    returnKeyboardToMainWindow(main_, *event);
 }
 
 } // namespace brelko

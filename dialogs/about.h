@@ -7,7 +7,8 @@ class QLabel;
 
 namespace brelko {
 
-struct Program;
+class Desktop;
+class MainWindowLink;
 class ClickLabel;
 
 // The about dialog: a picture and a card of seven facts about the team, two of them links. Stays on top
@@ -16,7 +17,7 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutForm(Program& program);
+    TAboutForm(Desktop& desktop, MainWindowLink& main);
 
     void la_website_2Click();
     void la_email_2Click();
@@ -40,7 +41,8 @@ private:
     void buildControls();
     void FormCreate();
 
-    Program& program_;
+    Desktop& desktop_;
+    MainWindowLink& main_;
     bool centreOnShow_ = false;
 };
 

@@ -1,11 +1,11 @@
 #include "dialogs/keys.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"
 #include "dialogs/main_window_focus.h"
+#include "game/handheld.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/main_window_link.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,9 +58,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
 
 } // namespace
 
-TKeysForm::TKeysForm(Program& program)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
-    program_.keysForm = this;
+TKeysForm::TKeysForm(Handheld& handheld, MainWindowLink& main)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), handheld_(handheld),
+      main_(main) {
     buildControls();
     FormCreate();
 }
@@ -119,7 +119,7 @@ void TKeysForm::FormCreate() {
             lists[i]->addItem(lists[0]->itemText(entry));
         }
     }
-    const KeyBindingTable& bindings = program_.handheld.KeyBindings;
+    const KeyBindingTable& bindings = handheld_.KeyBindings;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const int position = bindings[i + 1].NameIndex - 1;
         lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);
@@ -161,7 +161,7 @@ void TKeysForm::btn_acceptClick() {
     for (std::size_t i = 0; i < lists.size(); ++i) {
         chosen[i] = lists[i]->currentIndex() + 1;
     }
-    program_.handheld.applyKeyBindings(chosen);
+    handheld_.applyKeyBindings(chosen);
     leave();
 }
 
@@ -182,7 +182,7 @@ bool TKeysForm::FormKeyDown(int key) {
 
 // Gives the main window its input back and hides the dialog.
 void TKeysForm::leave() {
-    program_.form1->setEnabled(true);
+    main_.enableInput();
     hide();
 }
 
@@ -201,13 +201,13 @@ void TKeysForm::showEvent(QShowEvent* event) {
 // There is no close box; a close from the window manager, or the application's ending, leaves like Esc,
 // so the main window never stays disabled.
 void TKeysForm::closeEvent(QCloseEvent* event) {
-    program_.form1->setEnabled(true);
+    main_.enableInput();
     QDialog::closeEvent(event);
 }
 
 void TKeysForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    returnKeyboardToMainWindow(program_, *event);
+    returnKeyboardToMainWindow(main_, *event);
 }
 
 } // namespace brelko

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace brelko {
 
-struct Program;
+class Handheld;
+class MainWindowLink;
 
 // The key settings dialog: one list of the 40 choosable keys per handheld button. Buttons that share a
 // key are marked red and cannot be accepted; Accept stores and applies the seven choices.
@@ -17,7 +18,7 @@ class TKeysForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TKeysForm(Program& program);
+    TKeysForm(Handheld& handheld, MainWindowLink& main);
 
     void cbChange();
     // True when two lists show the same entry; colours the labels of every shared key red.
@@ -45,7 +46,8 @@ private:
     void FormActivate();
     void leave();
 
-    Program& program_;
+    Handheld& handheld_;
+    MainWindowLink& main_;
 };
 
 } // namespace brelko

@@ -1,18 +1,15 @@
 #include "dialogs/main_window_focus.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
+#include "shell/main_window_link.h"
 
 #include <QHideEvent>
 
 namespace brelko {
 
-void returnKeyboardToMainWindow(Program& program, const QHideEvent& event) {
-    TForm1* main = program.form1;
-    if (event.spontaneous() || main == nullptr || !main->isVisible() || !main->isEnabled()) {
-        return;
+void returnKeyboardToMainWindow(MainWindowLink& main, const QHideEvent& event) {
+    if (!event.spontaneous()) {
+        main.takeKeyboard();
     }
-    main->activateWindow();
 }
 
 } // namespace brelko

@@ -1,9 +1,10 @@
 #include "dialogs/manual.h"
 
-#include "app/program.h"
 #include "dialogs/main_window_focus.h"
 #include "dialogs/manual_buttons.h"
 #include "dialogs/screen_centring.h"
+#include "display/qt/qt_picture_loader.h"
+#include "display/skin_loader.h"
 #include "platform/virtual_key_codes.h"
 #include "shell/virtual_keys.h"
 
@@ -25,10 +26,9 @@ constexpr int kButtonMargin = 4;
 } // namespace
 
 // A dialog window: only those are recorded on X11 as transient for the window that owns them.
-TManualForm::TManualForm(Program& program)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program),
-      pageLoader_(program.pictures) {
-    program_.manualForm = this;
+TManualForm::TManualForm(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
+      main_(main), pageLoader_(pictures) {
     setWindowTitle(QStringLiteral("Manual"));
     btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);
     btn_close_up.image = manualButtonPicture(ManualSymbol::Close, false);
@@ -43,7 +43,7 @@ TManualForm::TManualForm(Program& program)
 }
 
 void TManualForm::FormCreate() {
-    Gfx_Load_Manual_Pages(program_.paths, *this, pageLoader_);
+    Gfx_Load_Manual_Pages(paths_, *this, pageLoader_);
     centreOnShow_ = true;
 }
 
@@ -258,7 +258,7 @@ void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
 
 void TManualForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    returnKeyboardToMainWindow(program_, *event);
+    returnKeyboardToMainWindow(main_, *event);
 }
 
 } // namespace brelko

@@ -11,7 +11,8 @@
 
 namespace brelko {
 
-struct Program;
+class MainWindowLink;
+struct SkinPaths;
 
 // One picture of a button pair, at its place in the client area.
 struct ButtonPicture {
@@ -27,7 +28,7 @@ class TManualForm : public QDialog, public ManualFrame {
     Q_OBJECT
 
 public:
-    explicit TManualForm(Program& program);
+    TManualForm(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main);
 
     void Vid_Show_Page();
     void Inp_left_down();
@@ -79,7 +80,8 @@ private:
     void placeButtons();
     static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 
-    Program& program_;
+    const SkinPaths& paths_;
+    MainWindowLink& main_;
     // The pages are decoded when they are first viewed.
     DeferredPictureLoader pageLoader_;
     // ManualPageTable: the page holders im_page_01 to im_page_08, index 1..8.

@@ -1,15 +1,18 @@
 #include "dialogs/splash.h"
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/key_preview.h"
 #include "dialogs/links.h"
 #include "dialogs/screen_centring.h"
 #include "dialogs/splash_artwork.h"
+#include "game/handheld.h"
+#include "platform/desktop.h"
 #include "platform/program_identity.h"
 #include "platform/virtual_key_codes.h"
+#include "settings/settings.h"
+#include "shell/main_window_link.h"
+#include "sound/sound_output.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,9 +56,10 @@ void setPicture(QLabel& label, const QImage& image) {
 
 } // namespace
 
-TSplashForm::TSplashForm(Program& program)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
-    program_.splashForm = this;
+TSplashForm::TSplashForm(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
+                         MainWindowLink& main)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings),
+      sound_(sound), handheld_(handheld), desktop_(desktop), main_(main) {
     buildControls();
     FormCreate();
 }
@@ -131,18 +135,29 @@ void TSplashForm::FormCreate() {
     la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
-    const int stored = program_.settings.read(setting::SoundMode);
+    const int stored = settings_.read(setting::SoundMode);
     cb_sound->setCurrentIndex(stored >= 0 && stored < cb_sound->count() ? stored : -1);
-    chb_splashscreen->setChecked(program_.settings.read(setting::SplashScreen));
+    chb_splashscreen->setChecked(settings_.read(setting::SplashScreen));
 
     if (cb_sound->currentIndex() >= 0 && !chb_splashscreen->isChecked()) {
         move(-width(), -height());
-        program_.SplashPending = false;
+        pending_ = false;
         btn_playClick();
         return;
     }
     centreOnShow_ = true;
     cb_soundChange();
+}
+
+void TSplashForm::showIfPending() {
+    if (!pending_) {
+        return;
+    }
+    pending_ = false;
+    show();
+    // A window shown from the active one takes the activation, which no window manager may do here.
+    raise();
+    activateWindow();
 }
 
 void TSplashForm::FormActivate() {
@@ -159,26 +174,23 @@ void TSplashForm::btn_playClick() {
     const QString choice = cb_sound->currentText();
     int outputType = 0;
     if (choice == kNoSound) {
-        program_.sound.SoundEnabled = false;
-        program_.settings.write(setting::SoundMode, 2);
+        sound_.SoundEnabled = false;
+        settings_.write(setting::SoundMode, 2);
     } else if (choice == kAlsa) {
-        program_.sound.SoundEnabled = true;
-        program_.settings.write(setting::SoundMode, 1);
+        sound_.SoundEnabled = true;
+        settings_.write(setting::SoundMode, 1);
         outputType = kOutputSystemDriver;
     } else if (choice == kSoundServer) {
-        program_.sound.SoundEnabled = true;
-        program_.settings.write(setting::SoundMode, 0);
+        sound_.SoundEnabled = true;
+        settings_.write(setting::SoundMode, 0);
         outputType = kOutputSoundServer;
     }
-    if (program_.sound.SoundEnabled && !program_.sound.Snd_Open(outputType)) {
+    if (sound_.SoundEnabled && !sound_.Snd_Open(outputType)) {
         return;
     }
-    program_.settings.write(setting::SplashScreen, chb_splashscreen->isChecked());
-    program_.form1->centre();
-    if (!program_.form1->isVisible()) {
-        program_.form1->show();
-    }
-    program_.handheld.setMode(ModeAllSegments);
+    settings_.write(setting::SplashScreen, chb_splashscreen->isChecked());
+    main_.showCentred();
+    handheld_.setMode(ModeAllSegments);
     hide();
 }
 
@@ -195,7 +207,7 @@ bool TSplashForm::FormKeyDown(int key) {
         }
         return true;
     case vk::Escape:
-        program_.desktop.requestTermination();
+        desktop_.requestTermination();
         return true;
     default:
         return false;
@@ -203,15 +215,15 @@ bool TSplashForm::FormKeyDown(int key) {
 }
 
 void TSplashForm::la_website_2Click() {
-    program_.desktop.open(kWebsiteAddress);
+    desktop_.open(kWebsiteAddress);
 }
 
 void TSplashForm::la_email_2Click() {
-    program_.desktop.open(kEmailAddress);
+    desktop_.open(kEmailAddress);
 }
 
 void TSplashForm::btn_paypalClick() {
-    program_.desktop.open(kDonationAddress);
+    desktop_.open(kDonationAddress);
 }
 
 bool TSplashForm::event(QEvent* event) {
@@ -246,8 +258,8 @@ void TSplashForm::showEvent(QShowEvent* event) {
 // hidden dialog would leave the handheld parked off the screen. The application's own ending closes it
 // too, and then there is nothing more to ask.
 void TSplashForm::closeEvent(QCloseEvent* event) {
-    if (!program_.desktop.terminationRequested()) {
-        program_.desktop.requestTermination();
+    if (!desktop_.terminationRequested()) {
+        desktop_.requestTermination();
     }
     QDialog::closeEvent(event);
 }

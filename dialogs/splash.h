@@ -8,7 +8,11 @@ class QLabel;
 
 namespace brelko {
 
-struct Program;
+class Desktop;
+class Handheld;
+class MainWindowLink;
+class Settings;
+class SoundOutput;
 class ClickLabel;
 
 // The splash dialog: title, version, links and the sound-driver choice; its play action brings the
@@ -18,7 +22,14 @@ class TSplashForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSplashForm(Program& program);
+    TSplashForm(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
+                MainWindowLink& main);
+
+    // Shows the dialog on the main window's first activation, unless it skipped itself at its creation
+    // or has been shown already.
+    void showIfPending();
+    // The dialog is still to be shown.
+    bool pending() const { return pending_; }
 
     void btn_playClick();
     void cb_soundChange();
@@ -57,7 +68,12 @@ private:
     void FormCreate();
     void FormActivate();
 
-    Program& program_;
+    Settings& settings_;
+    SoundOutput& sound_;
+    Handheld& handheld_;
+    Desktop& desktop_;
+    MainWindowLink& main_;
+    bool pending_ = true;
     bool centreOnShow_ = false;
 };
 

@@ -81,7 +81,7 @@ protected:
         splash = windows->splash.get();
     }
 
-    ContextMenu& menu() { return *program->contextMenu; }
+    ContextMenu& menu() { return form->contextMenu(); }
     Handheld& handheld() { return program->handheld; }
     QString stored(const char* name) {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")

@@ -399,11 +399,11 @@ TEST_F(MainWindowTest, TheMenuSymbolIsClickedByALeftReleaseInsideIt) {
 
 TEST_F(MainWindowTest, TheFirstActivationShowsTheSplashOnce) {
     TForm1& form = start(true);
-    TSplashForm splash(program());
-    program().splashForm = &splash;
-    ASSERT_TRUE(program().SplashPending);
+    TSplashForm splash(program().settings, program().sound, program().handheld, program().desktop, form);
+    form.attach({.splash = &splash});
+    ASSERT_TRUE(splash.pending());
     form.FormActivate();
-    EXPECT_FALSE(program().SplashPending);
+    EXPECT_FALSE(splash.pending());
     EXPECT_TRUE(splash.isVisible());
     splash.hide();
     form.FormActivate();

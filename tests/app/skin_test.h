@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QRect>
 #include <QScreen>
-#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>

@@ -36,11 +36,11 @@ protected:
     void finish();
 
     Program& program() { return *program_; }
-    TSplashForm& splash() { return *program_->splashForm; }
-    TKeysForm& keys() { return *program_->keysForm; }
-    TManualForm& manual() { return *program_->manualForm; }
-    TAboutForm& about() { return *program_->aboutForm; }
-    TForm1& mainWindow() { return *program_->form1; }
+    TSplashForm& splash() { return *windows_->splash; }
+    TKeysForm& keys() { return *windows_->keys; }
+    TManualForm& manual() { return *windows_->manual; }
+    TAboutForm& about() { return *windows_->about; }
+    TForm1& mainWindow() { return *windows_->form1; }
 
     // How many of the LCD's items, miss marks and hero pictures are lit.
     int litSegments();

@@ -177,7 +177,7 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     KeyBinding& binding = program().handheld.KeyBindings[2];
     const std::uint16_t before = binding.VirtualKey;
     binding.NameIndex = 41;
-    TKeysForm dialog(program());
+    TKeysForm dialog(program().handheld, mainWindow());
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.btn_accept->isEnabled());
     dialog.btn_acceptClick();

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     start();
-    EXPECT_TRUE(program().SplashPending);
+    EXPECT_TRUE(splash().pending());
     EXPECT_FALSE(splash().isVisible());
     EXPECT_EQ(splash().windowTitle(), "About this game...");
     EXPECT_FALSE(splash().windowFlags() & Qt::WindowCloseButtonHint);
@@ -46,7 +46,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
 
     // The main window's first activation shows the dialog alone, centred; the handheld stays parked.
     mainWindow().FormActivate();
-    EXPECT_FALSE(program().SplashPending);
+    EXPECT_FALSE(splash().pending());
     ASSERT_TRUE(splash().isVisible());
     EXPECT_EQ(splash().frameGeometry().topLeft(),
               centredPosition(screenSize(), splash().frameGeometry().size()));
@@ -131,10 +131,10 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     splash().chb_splashscreen->setChecked(false);
     keyOnList(Qt::Key_Return);
     EXPECT_EQ(storedSetting(setting::SplashScreen.key), "0");
-    EXPECT_FALSE(program().contextMenu->splashChecked());
+    EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
 
     start();
-    EXPECT_FALSE(program().SplashPending);
+    EXPECT_FALSE(splash().pending());
     EXPECT_FALSE(splash().isVisible());
     EXPECT_EQ(splash().pos(), QPoint(-splash().width(), -splash().height()));
     EXPECT_TRUE(mainWindowCentred());
@@ -142,7 +142,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_EQ(splash().cb_sound->currentIndex(), kNoSound);
     // The menu's check mark follows the box already, before the menu ever opens.
-    EXPECT_FALSE(program().contextMenu->splashChecked());
+    EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
     // The first activation finds nothing left to show.
     mainWindow().FormActivate();
     EXPECT_FALSE(splash().isVisible());
@@ -160,7 +160,7 @@ TEST_F(SplashTest, AStartThatChangesNoSettingLeavesTheSettingsFileAlone) {
     const std::optional<std::string> keys = storedSetting(setting::KeyBinding[3].key);
 
     start();
-    ASSERT_FALSE(program().SplashPending) << "the returning user's start skips the dialog";
+    ASSERT_FALSE(splash().pending()) << "the returning user's start skips the dialog";
     finish();
     EXPECT_EQ(identityOf(file), before);
     EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), keys);
@@ -180,7 +180,7 @@ TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
     storeSetting(setting::SplashScreen.key, GetParam().splashScreen);
     start();
     EXPECT_EQ(splash().cb_sound->currentIndex(), GetParam().selection);
-    EXPECT_EQ(program().SplashPending, !GetParam().skipped);
+    EXPECT_EQ(splash().pending(), !GetParam().skipped);
     EXPECT_EQ(mainWindow().isVisible(), GetParam().skipped);
     EXPECT_EQ(splash().btn_play->isEnabled(), GetParam().selection >= 0);
     EXPECT_EQ(splash().btn_play_disabled->isVisibleTo(&splash()), GetParam().selection < 0);
