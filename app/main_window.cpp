@@ -7,6 +7,7 @@
 #include "app/x11_window_state.h"
 #include "dialogs/splash.h"
 #include "display/qt/qt_picture_loader.h"
+#include "platform/program_identity.h"
 #include "shell/virtual_keys.h"
 #include "shell/window_placement.h"
 
@@ -115,7 +116,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    setWindowTitle(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
+    setWindowTitle(QString::fromUtf8(kTitle));
     park();
     program_.textStore.open();
     program_.FullscreenActive = program_.settings.read(setting::FullscreenMode);

@@ -24,8 +24,6 @@ namespace brelko {
 
 namespace {
 
-constexpr int kMainKeyboardOne = 49;
-
 // The driver list's captions, in the order of the stored sound mode values 0, 1 and 2.
 const QString kSoundServer = QStringLiteral("Desktop sound server");
 const QString kAlsa = QStringLiteral("ALSA");
@@ -131,7 +129,7 @@ void TSplashForm::buildControls() {
 }
 
 void TSplashForm::FormCreate() {
-    la_game_title->setText(QStringLiteral("Brelko (Quelt, Vindelo) Simulator"));
+    la_game_title->setText(QString::fromUtf8(kTitle));
     la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
@@ -201,7 +199,7 @@ bool TSplashForm::showAtStartChecked() const {
 bool TSplashForm::FormKeyDown(int key) {
     switch (key) {
     case vk::Enter:
-    case kMainKeyboardOne:
+    case vk::Digit1:
         if (btn_play->isEnabled()) {
             btn_playClick();
         }

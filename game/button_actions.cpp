@@ -1,4 +1,5 @@
 #include "game/handheld.h"
+#include "game/stations.h"
 
 namespace brelko {
 
@@ -35,7 +36,9 @@ void gameButtonUp(Handheld& handheld, ImageId pressed, bool& held, GameMode read
 }
 
 // A direction press moves the hero to its station when a move is allowed and the hero stands elsewhere.
-void directionDown(Handheld& handheld, ImageId pressed, int column, int row) {
+void directionDown(Handheld& handheld, ImageId pressed, Station station) {
+    const int column = station.column;
+    const int row = station.row;
     handheld.face.setVisible(pressed, true);
     if (!handheld.HeroReady || (handheld.HeroColumn == column && handheld.HeroRow == row)) {
         return;
@@ -83,7 +86,7 @@ void Handheld::Inp_time_up() {
 }
 
 void Handheld::Inp_1_nw_down() {
-    directionDown(*this, ImageId::btn_1_nw_down, 4, 1);
+    directionDown(*this, ImageId::btn_1_nw_down, Stations[0]);
 }
 
 void Handheld::Inp_1_nw_up() {
@@ -91,7 +94,7 @@ void Handheld::Inp_1_nw_up() {
 }
 
 void Handheld::Inp_2_ne_down() {
-    directionDown(*this, ImageId::btn_2_ne_down, 7, 1);
+    directionDown(*this, ImageId::btn_2_ne_down, Stations[1]);
 }
 
 void Handheld::Inp_2_ne_up() {
@@ -99,7 +102,7 @@ void Handheld::Inp_2_ne_up() {
 }
 
 void Handheld::Inp_3_sw_down() {
-    directionDown(*this, ImageId::btn_3_sw_down, 4, 2);
+    directionDown(*this, ImageId::btn_3_sw_down, Stations[2]);
 }
 
 void Handheld::Inp_3_sw_up() {
@@ -107,7 +110,7 @@ void Handheld::Inp_3_sw_up() {
 }
 
 void Handheld::Inp_4_se_down() {
-    directionDown(*this, ImageId::btn_4_se_down, 7, 2);
+    directionDown(*this, ImageId::btn_4_se_down, Stations[3]);
 }
 
 void Handheld::Inp_4_se_up() {

@@ -1,15 +1,9 @@
 #include "game/handheld.h"
+#include "game/stations.h"
 
 namespace brelko {
 
 namespace {
-
-// The four stations in the order the miss check tests them; the index + 1 is the MissStation number.
-struct Station {
-    int row;
-    int column;
-};
-constexpr Station kStations[] = {{1, 4}, {1, 7}, {2, 4}, {2, 7}};
 
 // The score pattern repeats every 200 points.
 int levelBand(int score) {
@@ -78,11 +72,11 @@ void Handheld::Gam_Set_Level() {
 void Handheld::Timer_GameTimer() {
     // Step 1: an item standing at a station without the hero is a miss; only the first is taken.
     MissStation = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Station& station = kStations[i];
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        const Station& station = Stations[i];
         if (ItemLanes[station.row][station.column] == CellItem &&
             !(HeroRow == station.row && HeroColumn == station.column)) {
-            MissStation = i + 1;
+            MissStation = static_cast<int>(i) + 1;
             break;
         }
     }

@@ -1,5 +1,7 @@
 #include "game/key_bindings.h"
 
+#include "platform/virtual_key_codes.h"
+
 namespace brelko {
 
 namespace {
@@ -19,10 +21,10 @@ std::string quoted(char c) {
 KeyNameList composeKeyNames() {
     KeyNameList names;
     for (int index = 1; index < kFirstLetterIndex; ++index) {
-        names[index] = quoted(static_cast<char>(47 + index));
+        names[index] = quoted(static_cast<char>('0' + index - 1));
     }
     for (int index = kFirstLetterIndex; index < kAltIndex; ++index) {
-        names[index] = quoted(static_cast<char>(54 + index));
+        names[index] = quoted(static_cast<char>('A' + index - kFirstLetterIndex));
     }
     names[kAltIndex] = "'alt' key";
     names[kCtrlIndex] = "'ctrl' key";
@@ -38,17 +40,17 @@ void AssignWord(KeyBindingTable& table, int n) {
     KeyBinding& binding = table[n];
     const std::int32_t index = binding.NameIndex;
     if (index >= 1 && index < kFirstLetterIndex) {
-        binding.VirtualKey = static_cast<std::uint16_t>(index + 47);
+        binding.VirtualKey = static_cast<std::uint16_t>(vk::Digit0 + index - 1);
     } else if (index >= kFirstLetterIndex && index < kAltIndex) {
-        binding.VirtualKey = static_cast<std::uint16_t>(index + 54);
+        binding.VirtualKey = static_cast<std::uint16_t>(vk::LetterA + index - kFirstLetterIndex);
     } else if (index == kAltIndex) {
-        binding.VirtualKey = 18;
+        binding.VirtualKey = vk::Alt;
     } else if (index == kCtrlIndex) {
-        binding.VirtualKey = 17;
+        binding.VirtualKey = vk::Ctrl;
     } else if (index == kShiftIndex) {
-        binding.VirtualKey = 16;
+        binding.VirtualKey = vk::Shift;
     } else if (index == kSpaceIndex) {
-        binding.VirtualKey = 32;
+        binding.VirtualKey = vk::Space;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/handheld.h"
+#include "game/stations.h"
 
 namespace brelko {
 
@@ -10,22 +11,12 @@ constexpr int kMissPauseExtraMs = 400;
 constexpr int kGameOverSoundMs = 1750;
 constexpr int kGameOverShownMs = 30000;
 
-struct StationCell {
-    int row;
-    int column;
-};
-
-// MissStation 1..4: row 1 column 4, row 1 column 7, row 2 column 4, row 2 column 7.
-StationCell stationOf(int missStation) {
-    return {missStation <= 2 ? 1 : 2, missStation % 2 == 1 ? 4 : 7};
-}
-
 } // namespace
 
 void Handheld::Timer_MissTimer() {
     const SegmentTables& tables = segments.tables();
     if (MissStep == 1) {
-        const StationCell station = stationOf(MissStation);
+        const Station station = stationOf(MissStation);
         face.setVisible(tables.ObstacleImages[station.row][station.column], false);
         face.setVisible(tables.ItemImages[station.row][station.column], false);
         face.setVisible(tables.MissImages[station.row][station.column], true);

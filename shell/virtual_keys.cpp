@@ -1,5 +1,7 @@
 #include "shell/virtual_keys.h"
 
+#include "platform/virtual_key_codes.h"
+
 #include <array>
 
 namespace brelko {
@@ -12,18 +14,18 @@ struct KeyCode {
 };
 
 constexpr std::array<KeyCode, 12> kNamedKeys{{
-    {Qt::Key_Shift, 16},
-    {Qt::Key_Control, 17},
-    {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},
-    {Qt::Key_Space, 32},
-    {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},
-    {Qt::Key_Escape, 27},
-    {Qt::Key_Left, 37},
-    {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},
+    {Qt::Key_Shift, vk::Shift},
+    {Qt::Key_Control, vk::Ctrl},
+    {Qt::Key_Alt, vk::Alt},
+    {Qt::Key_AltGr, vk::Alt},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_Return, vk::Enter},
+    {Qt::Key_Enter, vk::Enter},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
 }};
 
 // With Shift held the main-keyboard digits arrive as the symbols printed above them (US layout); the
@@ -49,13 +51,13 @@ int digitOf(int qtKey) {
 
 int virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return 65 + (qtKey - Qt::Key_A);
+        return vk::LetterA + (qtKey - Qt::Key_A);
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
-        return 112 + (qtKey - Qt::Key_F1);
+        return vk::F1 + (qtKey - Qt::Key_F1);
     }
     if (const int digit = digitOf(qtKey); digit >= 0) {
-        return (modifiers & Qt::KeypadModifier ? 96 : 48) + digit;
+        return (modifiers & Qt::KeypadModifier ? vk::Numpad0 : vk::Digit0) + digit;
     }
     for (const KeyCode& key : kNamedKeys) {
         if (key.qtKey == qtKey) {
