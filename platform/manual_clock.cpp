@@ -98,7 +98,14 @@ void ManualClock::advance(std::int64_t ms) {
             break;
         }
         now_ = next->due();
+        const Timer* fired = next;
+        if (beforeFiring) {
+            beforeFiring(fired);
+        }
         next->fire();
+        if (afterFiring) {
+            afterFiring(fired);
+        }
     }
     now_ = end;
 }

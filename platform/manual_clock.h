@@ -3,6 +3,7 @@
 #include "platform/timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
     // Runs every firing due up to now() + ms, in time order (creation order breaks ties), then leaves
     // now() at the end of the span.
     void advance(std::int64_t ms);
+
+    // Called around every firing with the timer that fires, so a test can watch a timer without
+    // rewiring its handler. The timer is given by its address only, for comparing: the handler may
+    // have destroyed it by the time afterFiring runs.
+    std::function<void(const Timer*)> beforeFiring;
+    std::function<void(const Timer*)> afterFiring;
 
 private:
     class ManualTimer;

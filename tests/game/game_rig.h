@@ -22,9 +22,10 @@ struct GameRig : HandheldFixture {
     GameRig() {
         enableSound();
         random.fallback = 1;
-        handheld.Timer_Game->onTimer = [this] {
-            handheld.Timer_GameTimer();
-            tickTimes.push_back(clock.now());
+        clock.afterFiring = [this](const Timer* fired) {
+            if (fired == handheld.Timer_Game.get()) {
+                tickTimes.push_back(clock.now());
+            }
         };
     }
 

@@ -40,7 +40,16 @@ public:
         sound.SoundEnabled = true;
         sound.Snd_Open(2);
         gameRandom.seed(20240611);
-        handheld.Timer_Game->onTimer = [this] { checkedTick(); };
+        clock.beforeFiring = [this](const Timer* fired) {
+            if (fired == handheld.Timer_Game.get()) {
+                beforeTick();
+            }
+        };
+        clock.afterFiring = [this](const Timer* fired) {
+            if (fired == handheld.Timer_Game.get()) {
+                afterTick();
+            }
+        };
     }
 
     void run() {
@@ -141,7 +150,8 @@ private:
         }
     }
 
-    void checkedTick() {
+    // Every tick is checked on both sides: what must hold before it, and what it may have changed.
+    void beforeTick() {
         const int index = handheld.CurrentMode == ModeGameA ? 0 : 1;
         ASSERT_TRUE(handheld.CurrentMode == ModeGameA || handheld.CurrentMode == ModeGameB);
         ++ticks_[index];
@@ -157,12 +167,14 @@ private:
         ASSERT_LE(handheld.MissCount - lastMissCount_, 1);
         ASSERT_GE(handheld.Score, lastScore_);
         lastMissCount_ = handheld.MissCount;
-        const int phase = handheld.GamePhase;
-        const int score = handheld.Score;
+        phaseBefore_ = handheld.GamePhase;
+        scoreBefore_ = handheld.Score;
         soundLibrary.calls.clear();
+    }
 
-        handheld.Timer_GameTimer();
-
+    void afterTick() {
+        const int phase = phaseBefore_;
+        const int score = scoreBefore_;
         checkRows();
         ASSERT_GE(handheld.Score, score);
         lastScore_ = handheld.Score;
@@ -199,6 +211,8 @@ private:
     int games_ = 0;
     int lastScore_ = 0;
     int lastMissCount_ = 0;
+    int phaseBefore_ = 0;
+    int scoreBefore_ = 0;
 };
 
 TEST(Soak, BothGamesKeepTheirGuaranteesOverAMillionTicksEach) {

@@ -263,5 +263,30 @@ TEST(ManualClockTest, TimerOutlivingItsClockIsHarmless) {
     EXPECT_FALSE(timer->enabled());
 }
 
+TEST(ManualClockTest, WatchersAreToldAroundEveryFiringWhichTimerFires) {
+    ManualClock clock;
+    std::vector<std::string> events;
+    std::unique_ptr<Timer> a = clock.createTimer();
+    std::unique_ptr<Timer> b = clock.createTimer();
+    const auto name = [&](const Timer* timer) {
+        return timer == a.get() ? "a" : timer == b.get() ? "b" : "?";
+    };
+    a->onTimer = [&] { events.push_back("a fires"); };
+    // The handler destroys its own timer: the watcher after it is still told, by address only.
+    b->onTimer = [&] {
+        events.push_back("b fires");
+        b.reset();
+    };
+    clock.beforeFiring = [&](const Timer* timer) { events.push_back(std::string("before ") + name(timer)); };
+    clock.afterFiring = [&](const Timer* timer) { events.push_back(std::string("after ") + name(timer)); };
+    a->setInterval(20);
+    a->setEnabled(true);
+    b->setInterval(30);
+    b->setEnabled(true);
+    clock.advance(40);
+    EXPECT_EQ(events, (std::vector<std::string>{"before a", "a fires", "after a", "before b", "b fires",
+                                                "after ?", "before a", "a fires", "after a"}));
+}
+
 } // namespace
 } // namespace brelko
