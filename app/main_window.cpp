@@ -480,7 +480,7 @@ void TForm1::controllerButton(LogicalButton button, bool down) {
         return;
     }
     // The binding as it is now; its release goes out with the same key even if the binding changes.
-    key = program_.handheld.KeyBindings[static_cast<int>(button) + 1].VirtualKey;
+    key = program_.handheld.keyBindings()[static_cast<int>(button) + 1].VirtualKey;
     keyDown(key);
 }
 

@@ -119,7 +119,7 @@ void TKeysForm::FormCreate() {
             lists[i]->addItem(lists[0]->itemText(entry));
         }
     }
-    const KeyBindingTable& bindings = handheld_.KeyBindings;
+    const KeyBindingTable& bindings = handheld_.keyBindings();
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const int position = bindings[i + 1].NameIndex - 1;
         lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);

@@ -81,6 +81,8 @@ public:
     // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
     // stored, turned into key codes and named in the buttons' hints.
     void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
+    // The key bindings as they are now, for the windows to show and to hand on.
+    const KeyBindingTable& keyBindings() const { return KeyBindings; }
 
     // Mode machine.
     void Gam_Set_Mode();
