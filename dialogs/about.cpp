@@ -8,11 +8,11 @@
 #include "dialogs/screen_centring.h"
 #include "platform/desktop.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/scaled_pixmap.h"
 #include "shell/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 
 namespace brelko {
 
@@ -107,7 +107,7 @@ void TAboutForm::la_email_2Click() {
 void TAboutForm::showEvent(QShowEvent* event) {
     // The picture, with the fonts its text needs, is drawn the first time the dialog is shown.
     if (im_picture->pixmap().isNull()) {
-        im_picture->setPixmap(QPixmap::fromImage(aboutPicture()));
+        im_picture->setPixmap(scaledPixmap(aboutPicture(), *im_picture));
     }
     if (centreOnShow_) {
         centreOnShow_ = false;

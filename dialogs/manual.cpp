@@ -172,6 +172,8 @@ void TManualForm::showEvent(QShowEvent* event) {
 
 void TManualForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // At a scale factor other than 1 the pages, in the skin's pixels, are scaled smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), Qt::white);
     painter.setClipRect(pageDisplay_);
     painter.drawImage(pageDisplay_.topLeft(), pageTop_);

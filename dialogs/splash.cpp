@@ -12,13 +12,13 @@
 #include "platform/virtual_key_codes.h"
 #include "settings/settings.h"
 #include "shell/main_window_link.h"
+#include "shell/scaled_pixmap.h"
 #include "sound/sound_output.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QPixmap>
 
 namespace brelko {
 
@@ -49,7 +49,7 @@ QLabel* makePicture(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
 }
 
 void setPicture(QLabel& label, const QImage& image) {
-    label.setPixmap(QPixmap::fromImage(image));
+    label.setPixmap(scaledPixmap(image, label));
 }
 
 } // namespace

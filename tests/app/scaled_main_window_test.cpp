@@ -1,0 +1,115 @@
+#include "app/main_window.h"
+#include "tests/app/skin_test.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brelko {
+namespace {
+
+// A 30 x 20 skin keyed on magenta, windowed: a grey body (5..24, 5..14) and the GAME A indicator.
+constexpr const char* kConfig = R"([Common]
+SkinDir=Skin\
+GameWidth=30
+GameHeight=20
+[VideoMode]
+TranspColor=$00ff00ff
+[Image1]
+Filename=body.png
+Width=30
+Height=20
+[Image18]
+Filename=game_a.png
+Left=10
+Top=8
+Width=6
+Height=4
+)";
+
+// The union of the rectangles the window paints.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// The main window at a scale factor of 2, set before the application starts.
+class ScaledMainWindowTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QT_SCALE_FACTOR", "2");
+        makeSkin(kConfig);
+        test::savePicture(skinPicture("body.png"), {30, 20}, QColor(255, 0, 255), QRect(5, 5, 20, 10),
+                          Qt::gray);
+        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
+    }
+
+    void SetUp() override {
+        SkinTest::SetUp();
+        program = std::make_unique<Program>();
+        program->paths.configPath = configPath().toStdString();
+        program->textStore.open();
+        program->settings.write(setting::FullscreenMode, false);
+        program->textStore.close();
+        form = std::make_unique<TForm1>(*program);
+        form->centre();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        form.reset();
+        program.reset();
+        SkinTest::TearDown();
+    }
+
+    std::unique_ptr<Program> program;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ScaledMainWindowTest, TheWindowIsPaintedInDevicePixelsAtTwiceTheSkinsSize) {
+    program->handheld.Gam_Set_Mode();
+    ASSERT_EQ(form->devicePixelRatioF(), 2);
+    EXPECT_EQ(form->size(), QSize(30, 20));
+    const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(grab.size(), QSize(60, 40));
+    EXPECT_EQ(grab.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(grab.pixelColor(9, 9).alpha(), 0);
+    // The body's outermost device pixels are opaque grey (within the rounding of blending): no
+    // half-clear, dark or magenta edge.
+    for (const QPoint edge : {QPoint(10, 10), QPoint(49, 29)}) {
+        const QColor colour = grab.pixelColor(edge);
+        EXPECT_EQ(colour.alpha(), 255);
+        EXPECT_NEAR(colour.red(), 160, 2);
+        EXPECT_NEAR(colour.green(), 160, 2);
+        EXPECT_NEAR(colour.blue(), 164, 2);
+    }
+    EXPECT_EQ(grab.pixelColor(50, 30).alpha(), 0);
+    // The lit indicator at twice its place.
+    EXPECT_EQ(grab.pixelColor(21, 17), QColor(Qt::black));
+    EXPECT_EQ(grab.pixelColor(30, 22), QColor(Qt::black));
+}
+
+TEST_F(ScaledMainWindowTest, ASegmentChangeRepaintsOnlyAroundItsRectangle) {
+    PaintRecorder recorder;
+    form->installEventFilter(&recorder);
+    program->face.setVisible(ImageId::im_panel_game_a, true);
+    QCoreApplication::processEvents();
+    form->removeEventFilter(&recorder);
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(QRect(8, 6, 10, 8).contains(recorder.painted.boundingRect()))
+        << recorder.painted.boundingRect().x();
+    EXPECT_TRUE(recorder.painted.boundingRect().contains(QRect(10, 8, 6, 4)));
+}
+
+} // namespace
+} // namespace brelko
