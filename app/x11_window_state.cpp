@@ -25,24 +25,32 @@ Atom atomOf(Display* display, WindowState state) {
     return XInternAtom(display, "_NET_WM_STATE_MODAL", False);
 }
 
-// The states as last written on the window.
-std::vector<Atom> writtenStates(Display* display, Window window, Atom property) {
-    Atom type = None;
+// A property of 32-bit values (atoms, windows) as last written on the window.
+std::vector<unsigned long> valuesOf(Display* display, Window window, Atom property, Atom type) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    std::vector<Atom> states;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, XA_ATOM, &type, &format, &count,
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count,
                            &remaining, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        states.assign(atoms, atoms + count);
+        actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
     }
     if (data != nullptr) {
         XFree(data);
     }
-    return states;
+    return values;
+}
+
+// A window manager that follows the desktop conventions names its check window on the root window, and
+// the check window names itself.
+bool windowManagerRuns(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const std::vector<unsigned long> named = valuesOf(display, DefaultRootWindow(display), check, XA_WINDOW);
+    return !named.empty() && valuesOf(display, named.front(), check, XA_WINDOW) == named;
 }
 
 } // namespace
@@ -55,7 +63,7 @@ void setStateBeforeMapping(QWidget& window, WindowState state, bool on) {
     const auto id = static_cast<Window>(window.winId());
     const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
     const Atom atom = atomOf(display, state);
-    std::vector<Atom> states = writtenStates(display, id, property);
+    std::vector<unsigned long> states = valuesOf(display, id, property, XA_ATOM);
     std::erase(states, atom);
     if (on) {
         states.push_back(atom);
@@ -66,12 +74,10 @@ void setStateBeforeMapping(QWidget& window, WindowState state, bool on) {
 }
 
 void setState(QWidget& window, WindowState state, bool on) {
-    if (!window.isVisible()) {
-        setStateBeforeMapping(window, state, on);
-        return;
-    }
     Display* display = x11Display();
-    if (display == nullptr) {
+    // Without a window manager the states are only what is written on the window.
+    if (display == nullptr || !window.isVisible() || !windowManagerRuns(display)) {
+        setStateBeforeMapping(window, state, on);
         return;
     }
     XEvent event{};

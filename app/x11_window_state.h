@@ -15,7 +15,7 @@ enum class WindowState {
 // Elsewhere than on X11 it does nothing.
 void setStateBeforeMapping(QWidget& window, WindowState state, bool on);
 
-// For any window: a hidden one as above, a shown one through its window manager.
+// For any window: a hidden one as above, a shown one through its window manager when one runs.
 void setState(QWidget& window, WindowState state, bool on);
 
 } // namespace brelko

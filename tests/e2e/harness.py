@@ -1,5 +1,6 @@
-"""What every end-to-end run shares: a private Xvfb, the real program started and stopped in a scratch
-settings home, xdotool, waiting on the screen, and failing with the program's output beside it.
+"""What every end-to-end run shares: a private Xvfb, with a window manager when the command line names one,
+the real program started and stopped in a scratch settings home, xdotool, waiting on the screen, and
+failing with the program's output beside it.
 """
 
 import contextlib
@@ -157,13 +158,39 @@ def _start_xvfb(white_root, screen, resources):
     return xvfb
 
 
-class Run:
-    """One run's program path, scratch folder and screenshot folder, and the programs to stop at its end."""
+def _window_manager_running():
+    out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+    return "window id" in out
 
-    def __init__(self, brelko, work, shots):
+
+def _start_window_manager(name):
+    """The window manager, once it has taken the screen over."""
+    manager = subprocess.Popen([name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the window manager %s did not start" % name, _window_manager_running)
+    return manager
+
+
+def _command_line():
+    """`<path to brelko> [folder for screenshots] [--window-manager NAME]`: the program, the screenshot
+    folder (None for the scratch folder) and the window manager (None for a bare X server)."""
+    arguments = sys.argv[1:]
+    manager = None
+    if "--window-manager" in arguments:
+        at = arguments.index("--window-manager")
+        manager = arguments[at + 1]
+        del arguments[at:at + 2]
+    return os.path.abspath(arguments[0]), arguments[1] if len(arguments) > 1 else None, manager
+
+
+class Run:
+    """One run's program path, scratch folder and screenshot folder, its window manager (None when bare),
+    and the programs to stop at its end."""
+
+    def __init__(self, brelko, work, shots, window_manager):
         self.brelko = brelko
         self.work = work
         self.shots = shots
+        self.window_manager = window_manager
         self.programs = []
 
     def track(self, program):
@@ -173,24 +200,28 @@ class Run:
 
 @contextlib.contextmanager
 def session(white_root=True, screen=SCREEN, resources=None):
-    """A run from the command line `<path to brelko> [folder for screenshots]` on its own Xvfb of that
-    screen size and X resources; at the end every tracked program is stopped, the X server ends and the
-    scratch folder goes."""
+    """A run from the command line (see _command_line) on its own Xvfb of that screen size and X
+    resources; at the end every tracked program is stopped, then the window manager, the X server ends
+    and the scratch folder goes."""
     global _program_log
-    brelko = os.path.abspath(sys.argv[1])
+    brelko, shots, window_manager = _command_line()
     work = tempfile.mkdtemp()
-    shots = sys.argv[2] if len(sys.argv) > 2 else work
+    shots = shots or work
     os.makedirs(shots, exist_ok=True)
     _program_log = os.path.join(shots, "brelko.log")
     if os.path.exists(_program_log):
         os.remove(_program_log)
     xvfb = _start_xvfb(white_root, screen, resources)
-    run = Run(brelko, work, shots)
+    manager = _start_window_manager(window_manager) if window_manager else None
+    run = Run(brelko, work, shots, window_manager)
     try:
         yield run
     finally:
         for program in run.programs:
             program.stop()
+        if manager:
+            manager.terminate()
+            manager.wait()
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)

@@ -132,7 +132,8 @@ def read_layout(config_path):
 
 
 def window_geometry(window):
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
-                         capture_output=True, text=True).stdout
-    values = dict(line.split("=", 1) for line in out.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """(left, top, width, height) of a window's own area on the screen. Read with xwininfo: xdotool adds a
+    window manager's frame offset a second time."""
+    out = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)", out, re.M))
+    return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
