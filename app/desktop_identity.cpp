@@ -9,9 +9,6 @@ namespace brelko {
 
 namespace {
 
-// The class part of the windows' WM_CLASS, which the desktop entry names as its StartupWMClass.
-constexpr char kWindowClass[] = "Brelko";
-
 void addPictures(QIcon& icon, const QDir& folder, const QString& pattern) {
     for (const QString& name : folder.entryList({pattern}, QDir::Files)) {
         icon.addFile(folder.filePath(name));
