@@ -107,8 +107,17 @@ class Handheld:
         """The main window holds the keyboard, and the Time key shows the pressed Time button at once."""
         wait_for("the main window does not hold the keyboard after %s" % after,
                  lambda: focused_window() == self.window)
-        released = self.grab(TIME_PRESSED)
         whole = (0, 0) + self.layout[TIME_PRESSED][2:]
+        # A layout just switched may still be painting: the released look is the one that holds.
+        shots = [self.grab(TIME_PRESSED)]
+
+        def steady():
+            time.sleep(0.15)
+            shots.append(self.grab(TIME_PRESSED))
+            return shots[-1].same_as(shots[-2], whole)
+
+        wait_for("the Time button does not hold still after %s" % after, steady)
+        released = shots[-1]
         xdotool("keydown", "3")
         wait_for("the Time key does not reach the handheld after %s" % after,
                  lambda: not self.grab(TIME_PRESSED).same_as(released, whole), 3)
