@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::int32_t value = 0;
     const bool parsed = brelko::tryParseIntText(text, value);
-    if (brelko::parseIntText(text, parsed ? value - 1 : 5) != (parsed ? value : 5)) {
+    // A fallback other than the value read shows whether the text was taken.
+    if (brelko::parseIntText(text, parsed ? value ^ 1 : 5) != (parsed ? value : 5)) {
         __builtin_trap();
     }
 

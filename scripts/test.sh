@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error.
+# Installs what is missing, then builds and runs every test twice: a normal build with GCC, and one with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error. The clang
+# build also makes the libFuzzer targets, each of which fuzzes for a bounded time as one of its tests.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,7 +24,8 @@ suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
-suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRELKO_SANITIZE=ON -DBRELKO_BENCHMARKS=OFF || status=1
+suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBRELKO_SANITIZE=ON \
+    -DBRELKO_BENCHMARKS=OFF || status=1
 
 if ((status != 0)); then
     echo "brelko: tests failed" >&2

@@ -1,0 +1,90 @@
+// libFuzzer entry for the picture loader, through the skin loader: the first byte picks the file's
+// extension (each format the loader reads, a name in capitals, and one it refuses), the second whether
+// the image is transparent; the rest is the file. Whatever its header claims, a picture decodes to a
+// sane size or not at all, and an undecodable one shows the placeholder. libFuzzer's malloc limit
+// catches any allocation beyond the decoder's limit.
+#include "display/face.h"
+#include "display/qt/qt_picture_loader.h"
+#include "display/remembered_window.h"
+#include "display/skin_loader.h"
+#include "fuzz/scratch_folder.h"
+#include "tests/support/recording_desktop.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char*, 6> kNames = {"p.bmp", "p.png", "p.jpg", "p.jpeg", "P.BMP", "p.gif"};
+constexpr int kMaxSide = 16384;
+constexpr qsizetype kMaxBytes = qsizetype{256} * 1024 * 1024;
+
+// Checks every picture the real loader hands out and remembers the last one.
+class CheckedLoader : public brelko::PictureLoader {
+public:
+    brelko::PictureRef load(const std::string& path, bool transparent) override {
+        decoded = real_.load(path, transparent);
+        if (decoded) {
+            const auto* picture = dynamic_cast<const brelko::QtPicture*>(decoded.get());
+            if (picture == nullptr || picture->width() < 1 || picture->height() < 1 ||
+                picture->width() > kMaxSide || picture->height() > kMaxSide ||
+                picture->image().sizeInBytes() > kMaxBytes) {
+                __builtin_trap();
+            }
+        }
+        return decoded;
+    }
+    brelko::PictureRef placeholder(bool transparent) override { return real_.placeholder(transparent); }
+
+    brelko::PictureRef decoded;
+
+private:
+    brelko::QtPictureLoader real_;
+};
+
+// Image1 (im_background) is drawn transparent, Image3 (btn_game_a_down) opaque.
+constexpr brelko::ImageId kTransparentImage = brelko::ImageId::im_background;
+constexpr brelko::ImageId kOpaqueImage = brelko::ImageId::btn_game_a_down;
+
+std::string configText(const char* name, bool transparent) {
+    return "[Common]\nSkinDir=" + brelko::fuzz::scratchFolder() + "/\n[Image" + (transparent ? "1" : "3") +
+           "]\nFilename=" + name + "\nWidth=20\nHeight=20\n";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+    const brelko::Face face;
+    if (!face.image(kTransparentImage).transparent || face.image(kOpaqueImage).transparent) {
+        __builtin_trap();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const char* name = kNames[data[0] % kNames.size()];
+    const bool transparent = (data[1] & 1) != 0;
+    brelko::fuzz::writeScratchFile(name, data + 2, size - 2);
+    const std::string config = configText(name, transparent);
+    const std::string configPath = brelko::fuzz::writeScratchFile(
+        "Config.ini", reinterpret_cast<const std::uint8_t*>(config.data()), config.size());
+
+    brelko::Face face;
+    brelko::RememberedWindow window;
+    brelko::test::RecordingDesktop desktop;
+    CheckedLoader loader;
+    brelko::Gfx_Load_Game_Skin({configPath}, false, face, window, loader, desktop);
+    const brelko::PictureRef& shown = face.image(transparent ? kTransparentImage : kOpaqueImage).picture;
+    const bool placeholder = shown && shown->width() == 10 && shown->height() == 10;
+    if (loader.decoded ? shown != loader.decoded : !placeholder) {
+        __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+// libFuzzer entry for the settings file: whatever Brelko50.conf holds (binary junk, NUL bytes, endless
+// lines, duplicate keys, groups other than [General]), every setting reads without a fault, and a value
+// written over it is read back and lies in the file as plain text.
+#include "fuzz/scratch_folder.h"
+#include "platform/qt/qsettings_text_store.h"
+#include "settings/settings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+// QSettings takes XDG_CONFIG_HOME once, at its first use.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("XDG_CONFIG_HOME", brelko::fuzz::scratchFolder().c_str(), 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string file = brelko::fuzz::writeScratchFile("Orvantis/Brelko50.conf", data, size);
+    brelko::QSettingsTextStore text;
+    text.open();
+    brelko::Settings settings(text);
+    settings.read(brelko::setting::FullscreenMode);
+    settings.read(brelko::setting::SplashScreen);
+    settings.read(brelko::setting::SoundMode);
+    settings.read(brelko::setting::HiScoreA);
+    settings.read(brelko::setting::HiScoreB);
+    for (const auto& binding : brelko::setting::KeyBinding) {
+        settings.read(binding);
+    }
+    const std::string key = brelko::setting::HiScoreA.key;
+    if (text.write(key, "4321")) {
+        const std::string written = brelko::fuzz::readFile(file);
+        if (text.read(key) != "4321" || written.find("\n" + key + "=4321\n") == std::string::npos) {
+            __builtin_trap();
+        }
+    }
+    return 0;
+}
