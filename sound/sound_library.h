@@ -14,7 +14,7 @@ public:
     virtual bool init(int mixRate, int maxChannels) = 0;
     // 2: the desktop's sound server, 1: plain ALSA.
     virtual bool setOutput(int outputType) = 0;
-    // Null when the file cannot be loaded.
+    // Null when the file cannot be loaded: missing, damaged, or larger than the mixer should hold.
     virtual SampleHandle loadSample(const std::string& file) = 0;
     // Starts the sample on a free channel; a null sample is silent.
     virtual void play(SampleHandle sample) = 0;

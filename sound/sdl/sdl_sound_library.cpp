@@ -1,6 +1,7 @@
 #include "sound/sdl/sdl_sound_library.h"
 
 #include "sound/sdl/mixer_library.h"
+#include "sound/wav_check.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -62,6 +63,10 @@ bool SdlSoundLibrary::setOutput(int outputType) {
 SampleHandle SdlSoundLibrary::loadSample(const std::string& file) {
     if (!open_) {
         setOutput(0);
+    }
+    // A damaged file, or one whose header claims more than the mixer should hold, is never handed to it.
+    if (!wavFileFitsMixer(file, mixRate_, kOutputChannels)) {
+        return nullptr;
     }
     const MixerLibrary* mixer = mixerLibrary();
     if (mixer == nullptr) {
