@@ -1,9 +1,11 @@
 #include "platform/qt/qsettings_text_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 namespace brelko {
 
@@ -15,6 +17,30 @@ namespace {
 std::unique_ptr<QSettings> makeSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
+}
+
+// A writer killed between creating the settings file's lock and writing its owner into it leaves the
+// lock empty, with no owner to ask; QSettings would wait half a minute before taking it over. The same
+// goes for the second lock it takes while it clears a dead writer's lock. A live writer fills its lock
+// at once, so a lock that stays empty for a quarter of a second is such a leftover and is removed.
+void removeOwnerlessLock(const QString& lock) {
+    constexpr qint64 kOwnerlessAfterMs = 250;
+    for (;;) {
+        const QFileInfo info(lock);
+        if (!info.exists() || info.size() != 0) {
+            return;
+        }
+        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kOwnerlessAfterMs) {
+            QFile::remove(lock);
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+void removeOwnerlessLocks(const QString& settingsFile) {
+    removeOwnerlessLock(settingsFile + QStringLiteral(".lock.rmlock"));
+    removeOwnerlessLock(settingsFile + QStringLiteral(".lock"));
 }
 
 } // namespace
@@ -68,6 +94,7 @@ bool QSettingsTextStore::write(const std::string& name, const std::string& text)
     for (const auto& [key, value] : unsaved_) {
         settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
     }
+    removeOwnerlessLocks(settings_->fileName());
     settings_->sync();
     if (settings_->status() != QSettings::NoError) {
         return false;

@@ -17,8 +17,10 @@ namespace brelko {
 // leaves the file alone. A write that cannot reach the disk (a read-only
 // file or folder) returns false and does not throw: the new text stays in memory and is what this
 // run reads back, while the file keeps its old value; it is written again with the next write, so it
-// reaches the file once the disk can be written again. Before open() and after close()
-// reads give nothing, so every read takes its default, and writes return false.
+// reaches the file once the disk can be written again. Each write replaces the file whole (a new file
+// renamed over the old), so a writer killed at any moment leaves the old or the new file, never a torn
+// one; an empty lock such a writer may leave behind is removed after a quarter of a second. Before
+// open() and after close() reads give nothing, so every read takes its default, and writes return false.
 class QSettingsTextStore : public TextStore {
 public:
     QSettingsTextStore();
