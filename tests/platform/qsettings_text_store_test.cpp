@@ -4,11 +4,13 @@
 #include "tests/support/file_identity.h"
 #include "tests/support/settings_home.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace brelko {
 namespace {
@@ -126,6 +128,55 @@ TEST_F(QSettingsTextStoreTest, WriteThatCannotReachTheDiskFailsAndIsKeptInMemory
     const std::string text = fileText(file);
     EXPECT_NE(text.find("HiScore2=5"), std::string::npos) << text;
     EXPECT_NE(text.find("HiScore1=77"), std::string::npos) << text;
+}
+
+// A file of the last run's values, then a disk that takes no byte (the file-size limit of the process
+// at 0, as on a full disk): reads keep the last values, writes fail and are kept, and the first write
+// after the disk frees up puts every value of the run in the file, beside the ones it already held.
+TEST_F(QSettingsTextStoreTest, FullDiskKeepsTheLastValuesAndALaterWriteStoresEverything) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "[General]\nHiScore1=10\nKey1=5\n";
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool firstWritten = store.write(setting::HiScoreB.key, "7");
+    const bool secondWritten = store.write(setting::KeyBinding[3].key, "27");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(firstWritten);
+    EXPECT_FALSE(secondWritten);
+    EXPECT_EQ(settings.readInteger(setting::HiScoreA.key, 0), 10);
+    EXPECT_EQ(settings.readInteger(setting::HiScoreB.key, 0), 7);
+    EXPECT_EQ(fileText(file), "[General]\nHiScore1=10\nKey1=5\n");
+
+    EXPECT_TRUE(store.write(setting::KeyBinding[4].key, "26"));
+    const std::string text = fileText(file);
+    for (const char* line : {"HiScore1=10\n", "Key1=5\n", "HiScore2=7\n", "Key4=27\n", "Key5=26\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+}
+
+// A settings file that cannot be read, for the super-user too: a link that leads to itself. The run
+// takes the defaults, and its first write puts a readable file with the value in its place.
+TEST_F(QSettingsTextStoreTest, UnreadableFileGivesTheDefaultsAndTheFirstWriteReplacesIt) {
+    fs::create_directories(folder);
+    fs::create_symlink(file.filename(), file);
+    QSettingsTextStore store;
+    store.open();
+    SettingsStore settings(store);
+    EXPECT_EQ(settings.readInteger(setting::HiScoreA.key, 3), 3);
+    EXPECT_TRUE(settings.readBool(setting::FullscreenMode.key, true));
+    EXPECT_TRUE(store.write(setting::HiScoreA.key, "40"));
+    EXPECT_EQ(settings.readInteger(setting::HiScoreA.key, 3), 40);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(fileText(file), "[General]\nHiScore1=40\n");
 }
 
 TEST_F(QSettingsTextStoreTest, FolderThatCannotBeCreatedFailsEveryWrite) {
