@@ -98,9 +98,10 @@ void TSplashForm::buildControls() {
     cb_sound = new QComboBox(this);
     cb_sound->setGeometry(217, 308, 144, 21);
     cb_sound->setEditable(false);
+    // The font first: a font change lays out the items already in the list, which measures their text.
+    cb_sound->setFont(dialogFont(11));
     cb_sound->addItems({kSoundServer, kAlsa, kNoSound});
     cb_sound->setMaxVisibleItems(3);
-    cb_sound->setFont(dialogFont(11));
     setListColours(*cb_sound);
     connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
 
