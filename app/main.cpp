@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.form1->raise();
     windows.form1->activateWindow();
-    program.controllers.start();
+    // Looking for controllers takes a few milliseconds: done once the handheld's first frame is out.
+    windows.form1->afterFirstFrame = [&program] { program.controllers.start(); };
     return app.exec();
 }

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <chrono>
@@ -281,6 +282,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : event->region()) {
         const QRect device = canvas_.deviceRect(rect);
         painter.drawImage(device, canvas_.deviceImage(), device);
+    }
+    if (afterFirstFrame) {
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame, nullptr));
     }
 }
 

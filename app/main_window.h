@@ -68,6 +68,8 @@ public:
     std::function<void(QPoint globalPos)> contextMenuRequested;
     // A left click on the in-window game menu's symbol.
     std::function<void()> gameMenuClicked;
+    // Runs once, when the event loop is next free after the window's first painted frame.
+    std::function<void()> afterFirstFrame;
 
     // The in-window game menu is open.
     bool GameMenuOpen = false;

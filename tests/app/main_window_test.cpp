@@ -223,6 +223,21 @@ TEST_F(MainWindowTest, AGrabShowsALitSegmentAndTheKeyColourTransparent) {
     EXPECT_EQ(dark.pixelColor(22, 14), QColor(Qt::gray));
 }
 
+TEST_F(MainWindowTest, TheActionForAfterTheFirstFrameRunsOnceWhenTheLoopIsFreeAfterIt) {
+    TForm1& form = start(true);
+    int runs = 0;
+    form.afterFirstFrame = [&runs] { ++runs; };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing painted yet";
+    form.grab();
+    EXPECT_EQ(runs, 0) << "not inside the paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    form.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(MainWindowTest, APressCapturesTheButtonUntilItsReleaseEvenOutside) {
     TForm1& form = start(true);
     press(form, {14, 24});
