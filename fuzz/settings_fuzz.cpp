@@ -5,9 +5,11 @@
 #include "platform/qt/qsettings_text_store.h"
 #include "settings/settings.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 // QSettings takes XDG_CONFIG_HOME once, at its first use.
@@ -18,6 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string file = brelko::fuzz::writeScratchFile("Orvantis/Brelko50.conf", data, size);
+    // QSettings keeps the file in memory while its size and time stay the same; a time of its own for
+    // every input makes it read each one.
+    static int input = 0;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type() + std::chrono::seconds(++input));
     brelko::QSettingsTextStore text;
     text.open();
     brelko::Settings settings(text);

@@ -1,5 +1,7 @@
 #include "display/qt/qt_picture_loader.h"
 
+#include "display/png_check.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
@@ -73,6 +75,9 @@ PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
     const QString file = QString::fromStdString(path);
     const Format format = formatOf(file);
     if (format == Format::Unknown) {
+        return nullptr;
+    }
+    if (format == Format::Png && !pngFileChunksFit(path)) {
         return nullptr;
     }
     QImageReader reader(file, readerFormat(format));

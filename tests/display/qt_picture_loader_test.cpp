@@ -248,6 +248,16 @@ TEST_F(QtPictureLoaderTest, PngColourKeyIsKeyedOutWhetherMarkedTransparentOrNot)
     }
 }
 
+// Found by fuzzing: the PNG decoder allocated the 900 MB a text chunk claimed before it found the file
+// ended. Such a file is refused before the decoder sees it.
+TEST_F(QtPictureLoaderTest, PngWithAChunkClaimingMoreThanTheFileGivesNull) {
+    QByteArray lying = bigEndian(908931366) + QByteArray("tEXtabc");
+    EXPECT_EQ(loader.load(writeBytes("lying.png", png(1, 1, '\x06', lying, kOnePixel)), false), nullptr);
+    EXPECT_NE(loader.load(writeBytes("text.png", png(1, 1, '\x06', chunk("tEXt", "a\0b"), kOnePixel)), false),
+              nullptr)
+        << "a text chunk that tells the truth is read";
+}
+
 TEST_F(QtPictureLoaderTest, AbsurdDimensionsGiveNull) {
     EXPECT_NE(loader.load(writeBytes("tiny.png", pngHeader(1, 1)), false), nullptr) << "the fixture is valid";
     EXPECT_EQ(loader.load(writeBytes("wide.png", pngHeader(100000, 100000)), false), nullptr);
