@@ -11,6 +11,7 @@ Usage: main_window_e2e.py <path to brelko> [folder for screenshots]
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -98,12 +99,25 @@ class Device:
                              text=True).stdout
         return dict(line.split("=", 1) for line in out.split())["WINDOW"]
 
+    def ours(self, window):
+        """The window is the main window or a frame a window manager put it in (an ancestor below the root)."""
+        ancestors = {int(self.window)}
+        current = self.window
+        while True:
+            tree = subprocess.run(["xwininfo", "-tree", "-id", str(current)], capture_output=True, text=True).stdout
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)( \(the root window\))?", tree)
+            if parent is None or parent.group(2):
+                break
+            current = parent.group(1)
+            ancestors.add(int(current, 16))
+        return int(window) in ancestors
+
     def check_click_through(self, key, body):
         """A click at the screen point of a key-coloured pixel goes through the window, one on its body
         reaches it."""
-        if self.window_at(*key) == self.window:
+        if self.ours(self.window_at(*key)):
             fail("a click on the key-coloured surround at %s reaches the window" % (key,))
-        if self.window_at(*body) != self.window:
+        if not self.ours(self.window_at(*body)):
             fail("a click on the body at %s misses the window" % (body,))
 
 

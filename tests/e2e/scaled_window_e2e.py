@@ -7,7 +7,7 @@ and lets clicks through while its body takes them, everything at twice the skin'
 Game A's click area at twice its coordinates shows the pressed picture there, and the release takes it
 away; F12 gives the full-screen layout with the device centred on the screen.
 
-Usage: scaled_window_e2e.py <path to brelko> [folder for screenshots]
+Usage: scaled_window_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
 """
 
 import os
