@@ -12,10 +12,6 @@ namespace brelko {
 OwnedWindows::OwnedWindows(QWidget& owner) : owner_(owner) {}
 
 void OwnedWindows::own(QWidget& window, Ownership ownership) {
-    // Both native windows must exist for the relation; the owned one is mapped only later, with it.
-    owner_.winId();
-    window.winId();
-    window.windowHandle()->setTransientParent(owner_.windowHandle());
     owned_.push_back({&window, ownership});
     window.installEventFilter(this);
 }
@@ -36,10 +32,14 @@ bool OwnedWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         std::erase(activationOrder_, window);
         activationOrder_.emplace_back(window);
-    } else if (event->type() == QEvent::Show) {
+    } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+        // The show event comes before the mapping, and the native window exists by then: a window
+        // never shown (the splash dialog when it skips itself) never has one made.
+        owner_.winId();
+        window->windowHandle()->setTransientParent(owner_.windowHandle());
         const auto owned =
             std::find_if(owned_.begin(), owned_.end(), [&](const Owned& o) { return o.window == window; });
-        if (owned != owned_.end() && owned->ownership != Ownership::StandsAlone) {
+        if (owned->ownership != Ownership::StandsAlone) {
             setStateBeforeMapping(*window, WindowState::SkipTaskbar, true);
             setStateBeforeMapping(*window, WindowState::Modal, owned->ownership == Ownership::Blocking);
         }

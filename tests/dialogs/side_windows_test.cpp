@@ -12,13 +12,14 @@ using SideWindowsTest = DialogTest;
 // Window managers keep a window above the one it is transient for and group the two.
 TEST_F(SideWindowsTest, EverySideWindowIsTransientForTheMainWindow) {
     start();
-    const QWindow* main = mainWindow().windowHandle();
-    ASSERT_NE(main, nullptr);
+    mainWindow().show();
     const std::pair<const char*, QWidget*> sides[] = {
         {"splash", &splash()}, {"keys", &keys()}, {"manual", &manual()}, {"about", &about()}};
     for (const auto& [name, side] : sides) {
+        side->show();
         ASSERT_NE(side->windowHandle(), nullptr) << name;
-        EXPECT_EQ(side->windowHandle()->transientParent(), main) << name;
+        EXPECT_EQ(side->windowHandle()->transientParent(), mainWindow().windowHandle()) << name;
+        side->hide();
     }
 }
 
