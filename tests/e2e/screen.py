@@ -137,3 +137,13 @@ def window_geometry(window):
     out = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
     values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)", out, re.M))
     return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def frame_geometry(window):
+    """The window with the frame a window manager drew around it (_NET_FRAME_EXTENTS), as
+    (left, top, width, height); the window alone on a bare server."""
+    left, top, width, height = window_geometry(window)
+    out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    extents = [int(value) for value in re.findall(r"\d+", out.partition("=")[2])]
+    frame_left, frame_right, frame_top, frame_bottom = extents if len(extents) == 4 else (0, 0, 0, 0)
+    return left - frame_left, top - frame_top, width + frame_left + frame_right, height + frame_top + frame_bottom

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (MAIN_TITLE, SCREEN, WAIT, Program, Settings, centred, fail, focused_window,  # noqa: E402
                      session, settle, shoot, visible_windows, wait_for, wait_window, xdotool)
-from screen import Frame, Screen, read_images, window_geometry  # noqa: E402
+from screen import Frame, Screen, frame_geometry, read_images, window_geometry  # noqa: E402
 
 SPLASH_TITLE = r"^About this game\.\.\.$"
 SPLASH_SIZE = (460, 420)
@@ -153,7 +153,7 @@ def check_main_window_up(screen, device, window, shots, name):
     shoot(shots, name)
 
 
-def first_start(program, settings, screen, device, shots):
+def first_start(program, settings, screen, device, shots, window_manager):
     print("first start: the dialog alone, Play grey and inert")
     settings.clear()
     program.start()
@@ -164,12 +164,13 @@ def first_start(program, settings, screen, device, shots):
     if not main:
         fail("the main window is not shown, parked, behind the dialog")
     left, top, width, height = window_geometry(main[0])
-    if left + width > 0 or top + height > 0:
+    # A window manager may keep part of the parked window in view; then it must show nothing there.
+    if not window_manager and (left + width > 0 or top + height > 0):
         fail("the main window is at %d,%d %dx%d, not parked off the screen" % (left, top, width, height))
     # The dialog has painted once its Play picture shows.
     wait_for("the dialog shows no Play picture", lambda: play_button_colour(screen, dialog)[2] > 30)
     shoot(shots, "splash.png")
-    if not only_white_outside(screen.grab(0, 0, *SCREEN), dialog):
+    if not only_white_outside(screen.grab(0, 0, *SCREEN), frame_geometry(splash())):
         fail("something besides the dialog shows on the screen")
     blueness, spread, _ = play_button_colour(screen, dialog)
     if spread > 40:
@@ -251,7 +252,7 @@ def main():
         screen = Screen()
         settings.clear()
         escape(program, settings, before_first_start=True)
-        first_start(program, settings, screen, device, run.shots)
+        first_start(program, settings, screen, device, run.shots, run.window_manager)
         escape(program, settings, before_first_start=False)
         box_switched_off(program, settings, screen, device, run.shots)
 

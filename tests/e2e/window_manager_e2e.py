@@ -23,7 +23,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SCREEN, Program, Settings, centred, fail, focused_window, session, settle, shoot,  # noqa: E402
                      visible_windows, wait_for, wait_window, xdotool)
-from screen import Screen, read_layout, window_geometry  # noqa: E402
+from screen import Screen, frame_geometry, read_layout, window_geometry  # noqa: E402
 from splash_e2e import SPLASH_TITLE, only_white_outside, play_button_colour, splash  # noqa: E402
 
 KEYS_TITLE = r"^Key settings$"
@@ -40,14 +40,6 @@ def window_property(window, name):
     """What xprop says of one property of a window, "" when the window has none."""
     out = subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True).stdout
     return "" if "not found" in out or "no such atom" in out else out
-
-
-def frame_of(window):
-    """The window with the frame a window manager drew around it: (left, top, width, height)."""
-    left, top, width, height = window_geometry(window)
-    extents = re.findall(r"\d+", window_property(window, "_NET_FRAME_EXTENTS").partition("=")[2])
-    frame_left, frame_right, frame_top, frame_bottom = map(int, extents) if len(extents) == 4 else (0,) * 4
-    return left - frame_left, top - frame_top, width + frame_left + frame_right, height + frame_top + frame_bottom
 
 
 def on_taskbar(window):
@@ -143,7 +135,7 @@ def first_start(handheld, settings, shots):
         fail("the splash dialog has no task-bar entry")
     if on_taskbar(handheld.window):
         fail("the parked main window has a task-bar entry")
-    frame = frame_of(dialog)
+    frame = frame_geometry(dialog)
     client = window_geometry(dialog)
     wait_for("the dialog shows no Play picture", lambda: play_button_colour(handheld.screen, client)[2] > 30)
     shoot(shots, "splash-alone.png")
