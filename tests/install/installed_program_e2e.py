@@ -10,7 +10,7 @@ device centred with every segment lit and no error box; --skin with a copy whose
 another case than its Config.ini says loads that skin in full; --skin with a folder without Config.ini
 shows the error box and ends.
 
-Usage: installed_program_e2e.py <path to the built brelko> [folder for screenshots]
+Usage: installed_program_e2e.py <path to the built brelko> [folder for screenshots] [--window-manager NAME]
 Environment: BRELKO_BUILD_DIR (the build folder to install from), BRELKO_VERSION, BRELKO_DESKTOP_ID.
 """
 
