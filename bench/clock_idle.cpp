@@ -9,6 +9,7 @@
 #include "platform/qt/qt_timer.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
+#include "tests/support/handheld_access.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/recording_sound_library.h"
@@ -73,8 +74,10 @@ int main(int argc, char** argv) {
     long firings = 0;
     long colonChanges = 0;
     bool colon = false;
-    const auto handler = std::move(handheld.Timer_Clock->onTimer);
-    handheld.Timer_Clock->onTimer = [&] {
+    // The clock's handler is wrapped to count its firings, as the core's tests rig the handheld.
+    Timer& clockTimer = *test::HandheldAccess::state(handheld).Timer_Clock;
+    const auto handler = std::move(clockTimer.onTimer);
+    clockTimer.onTimer = [&] {
         ++firings;
         handler();
         const bool now = face.image(ImageId::im_panel_time_colon).visible;

@@ -13,6 +13,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb shows the
 // cost of painting to a real X server).
 #include "bench/program_start.h"
+#include "tests/support/handheld_access.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -56,10 +57,11 @@ void pressStation(Handheld& handheld, int row, int column) {
 
 // After a tick at most one item waits unattended at a station; the player goes there.
 void playPerfectly(Handheld& handheld) {
+    const HandheldState& seen = handheld.state();
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
-            if (handheld.ItemLanes[row][column] == CellItem &&
-                !(handheld.HeroRow == row && handheld.HeroColumn == column)) {
+            if (seen.ItemLanes[row][column] == CellItem &&
+                !(seen.HeroRow == row && seen.HeroColumn == column)) {
                 pressStation(handheld, row, column);
                 return;
             }
@@ -79,6 +81,9 @@ struct BandResult {
 // Returns false when a miss ended the game early.
 bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int ticks, BandResult& result) {
     Handheld& handheld = run.program.handheld;
+    // The bench keeps the score in its band and times the ticks by wrapping two handlers, as the core's
+    // tests rig the handheld.
+    HandheldState& state = test::HandheldAccess::state(handheld);
     TForm1& form = *run.windows->form1;
     QEventLoop loop;
     Clock::time_point previous;
@@ -88,28 +93,28 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
     result.lowestScore = startScore;
     result.highestScore = startScore;
 
-    const std::function<void()> ready = handheld.Timer_Game_Start->onTimer;
-    handheld.Timer_Game_Start->onTimer = [&] {
+    const std::function<void()> ready = state.Timer_Game_Start->onTimer;
+    state.Timer_Game_Start->onTimer = [&] {
         ready();
-        if (!handheld.Timer_Game->enabled()) {
+        if (!state.Timer_Game->enabled()) {
             return;
         }
         if (startScore != 0) {
             // A catch that sets a new score band restarts the game timer at once.
-            handheld.Score = startScore;
-            handheld.segments.Vid_Show_Panel_Score(handheld.Score, true);
+            state.Score = startScore;
+            state.segments.Vid_Show_Panel_Score(state.Score, true);
             handheld.Gam_Set_Level();
         }
         previous = Clock::now();
     };
 
-    const std::function<void()> tick = handheld.Timer_Game->onTimer;
-    handheld.Timer_Game->onTimer = [&] {
+    const std::function<void()> tick = state.Timer_Game->onTimer;
+    state.Timer_Game->onTimer = [&] {
         const Clock::time_point fired = Clock::now();
         result.periodErrorsMs.push_back(msBetween(previous, fired) - nominalMs);
         previous = fired;
-        if (handheld.Score >= bandTop - 1) {
-            handheld.Score -= 60;
+        if (state.Score >= bandTop - 1) {
+            state.Score -= 60;
         }
         tick();
         const Clock::time_point ticked = Clock::now();
@@ -117,9 +122,9 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
         const Clock::time_point painted = Clock::now();
         result.handlerUs.push_back(msBetween(fired, ticked) * 1000);
         result.repaintUs.push_back(msBetween(ticked, painted) * 1000);
-        result.lowestScore = std::min(result.lowestScore, handheld.Score);
-        result.highestScore = std::max(result.highestScore, handheld.Score);
-        if (handheld.Timer_Miss->enabled()) {
+        result.lowestScore = std::min(result.lowestScore, state.Score);
+        result.highestScore = std::max(result.highestScore, state.Score);
+        if (state.Timer_Miss->enabled()) {
             missed = true;
             loop.quit();
             return;
@@ -134,8 +139,8 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
     handheld.setMode(ModeGameAReady);
     loop.exec();
     handheld.Gam_Stop_All_Timers();
-    handheld.Timer_Game_Start->onTimer = ready;
-    handheld.Timer_Game->onTimer = tick;
+    state.Timer_Game_Start->onTimer = ready;
+    state.Timer_Game->onTimer = tick;
     return !missed;
 }
 

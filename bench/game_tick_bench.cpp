@@ -8,6 +8,7 @@
 #include "platform/random_source.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
+#include "tests/support/handheld_access.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/settable_local_time.h"
@@ -31,7 +32,7 @@ public:
 };
 
 // Puts the hero at a waiting item, else where the next advance brings one.
-void placeHero(Handheld& h) {
+void placeHero(HandheldState& h) {
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
             if (h.ItemLanes[row][column] == CellItem) {
@@ -68,14 +69,15 @@ void oneTick(benchmark::State& state, GameMode readyMode) {
     handheld.setMode(readyMode);
     clock.advance(1750);
 
+    HandheldState& rigged = test::HandheldAccess::state(handheld);
     for (auto _ : state) {
-        placeHero(handheld);
+        placeHero(rigged);
         handheld.Timer_GameTimer();
     }
-    if (handheld.MissStation != 0) {
+    if (handheld.state().MissStation != 0) {
         state.SkipWithError("a tick found a miss");
     }
-    state.counters["score"] = handheld.Score;
+    state.counters["score"] = handheld.state().Score;
     state.counters["sounds"] = static_cast<double>(library.plays);
 }
 

@@ -2,6 +2,7 @@
 // the segment's rectangle), and the resident memory after the program's start-up against that of an
 // empty Qt window. Runs on Qt's offscreen platform over the default skin in the run folder.
 #include "bench/program_start.h"
+#include "display/segments.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -55,10 +56,12 @@ BENCHMARK(BM_SegmentChange);
 // Every segment switched at once, painted as the event loop paints: the changed rectangles collected,
 // then one paint of their region.
 void BM_AllSegmentsSwitch(benchmark::State& state) {
+    Segments segments{started->program.face};
+    segments.tables().build();
     bool lit = true;
     for (auto _ : state) {
         lit = !lit;
-        started->program.handheld.segments.Vid_Show_All(lit);
+        segments.Vid_Show_All(lit);
         QApplication::sendPostedEvents(started->windows->form1.get(), QEvent::UpdateRequest);
     }
 }

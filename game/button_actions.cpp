@@ -11,62 +11,62 @@ bool inClockOrGameOver(GameMode mode) {
     return (mode >= ModeTime1 && mode <= ModeDate) || mode == ModeGameOver;
 }
 
+} // namespace
+
 // Game A and Game B share one press rule: from the all-segments state to TIME 1, from a clock mode or
 // game over to the game's ready mode; a repeated press while held only relights the pressed picture.
-void gameButtonDown(Handheld& handheld, ImageId pressed, bool& held, GameMode readyMode) {
-    handheld.face.setVisible(pressed, true);
+void Handheld::gameButtonDown(ImageId pressed, bool& held, GameMode readyMode) {
+    face.setVisible(pressed, true);
     if (held) {
         return;
     }
     held = true;
-    if (handheld.CurrentMode == ModeAllSegments) {
-        handheld.setMode(ModeTime1);
-    } else if (inClockOrGameOver(handheld.CurrentMode)) {
-        handheld.setMode(readyMode);
+    if (CurrentMode == ModeAllSegments) {
+        setMode(ModeTime1);
+    } else if (inClockOrGameOver(CurrentMode)) {
+        setMode(readyMode);
     }
 }
 
 // A release after the ready timer has already fired starts the game held back by the hold.
-void gameButtonUp(Handheld& handheld, ImageId pressed, bool& held, GameMode readyMode) {
-    handheld.face.setVisible(pressed, false);
+void Handheld::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
+    face.setVisible(pressed, false);
     held = false;
-    if (handheld.CurrentMode == readyMode && !handheld.Timer_Game_Start->enabled()) {
-        handheld.setMode(playedFrom(readyMode));
+    if (CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
+        setMode(playedFrom(readyMode));
     }
 }
 
 // A direction press moves the hero to its station when a move is allowed and the hero stands elsewhere.
-void directionDown(Handheld& handheld, ImageId pressed, Station station) {
+void Handheld::directionDown(ImageId pressed, Station station) {
     const int column = station.column;
     const int row = station.row;
-    handheld.face.setVisible(pressed, true);
-    if (!handheld.HeroReady || (handheld.HeroColumn == column && handheld.HeroRow == row)) {
+    face.setVisible(pressed, true);
+    if (!HeroReady || (HeroColumn == column && HeroRow == row)) {
         return;
     }
-    handheld.HeroColumn = column;
-    handheld.HeroRow = row;
-    handheld.segments.Vid_Show_Hero(column, row, PoseDown);
-    handheld.HeroReady = false;
-    handheld.Timer_Fork->setInterval(kMovePoseMs);
-    handheld.Timer_Fork->setEnabled(true);
+    HeroColumn = column;
+    HeroRow = row;
+    segments.Vid_Show_Hero(column, row, PoseDown);
+    HeroReady = false;
+    Timer_Fork->setInterval(kMovePoseMs);
+    Timer_Fork->setEnabled(true);
 }
 
-} // namespace
-
 void Handheld::Inp_game_a_down() {
-    gameButtonDown(*this, ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+    gameButtonDown(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
 }
 
 void Handheld::Inp_game_a_up() {
-    gameButtonUp(*this, ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+    gameButtonUp(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
 }
 
 void Handheld::Inp_game_b_down() {
-    gameButtonDown(*this, ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+    gameButtonDown(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
 }
 
 void Handheld::Inp_game_b_up() {
-    gameButtonUp(*this, ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+    gameButtonUp(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
 }
 
 void Handheld::Inp_time_down() {
@@ -86,7 +86,7 @@ void Handheld::Inp_time_up() {
 }
 
 void Handheld::Inp_1_nw_down() {
-    directionDown(*this, ImageId::btn_1_nw_down, Stations[0]);
+    directionDown(ImageId::btn_1_nw_down, Stations[0]);
 }
 
 void Handheld::Inp_1_nw_up() {
@@ -94,7 +94,7 @@ void Handheld::Inp_1_nw_up() {
 }
 
 void Handheld::Inp_2_ne_down() {
-    directionDown(*this, ImageId::btn_2_ne_down, Stations[1]);
+    directionDown(ImageId::btn_2_ne_down, Stations[1]);
 }
 
 void Handheld::Inp_2_ne_up() {
@@ -102,7 +102,7 @@ void Handheld::Inp_2_ne_up() {
 }
 
 void Handheld::Inp_3_sw_down() {
-    directionDown(*this, ImageId::btn_3_sw_down, Stations[2]);
+    directionDown(ImageId::btn_3_sw_down, Stations[2]);
 }
 
 void Handheld::Inp_3_sw_up() {
@@ -110,7 +110,7 @@ void Handheld::Inp_3_sw_up() {
 }
 
 void Handheld::Inp_4_se_down() {
-    directionDown(*this, ImageId::btn_4_se_down, Stations[3]);
+    directionDown(ImageId::btn_4_se_down, Stations[3]);
 }
 
 void Handheld::Inp_4_se_up() {

@@ -17,7 +17,8 @@ std::unique_ptr<Timer> wiredTimer(TimerFactory& timers, Handheld& handheld, void
 // The segment tables name images only, so they are built at once, before any skin is laid out.
 Handheld::Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
                    RandomSource& random, LocalTime& localTime)
-    : face(face), segments(face), settings(settings), sound(sound), random(random), localTime(localTime) {
+    : HandheldState(face), face(face), settings(settings), sound(sound), random(random),
+      localTime(localTime) {
     segments.tables().build();
     Timer_Clock = wiredTimer(timers, *this, &Handheld::Timer_ClockTimer);
     Timer_Date = wiredTimer(timers, *this, &Handheld::Timer_DateTimer);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "display/face.h"
-#include "display/segments.h"
-#include "game/game_mode.h"
-#include "game/key_bindings.h"
+#include "game/handheld_state.h"
+#include "game/stations.h"
 #include "platform/local_time.h"
 #include "platform/random_source.h"
 #include "platform/timer.h"
@@ -12,63 +10,23 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace brelko {
 
-// The handheld: its state, its eight timers and the operations that drive its LCD. The shell hosts it;
-// tests run it on a manual clock.
-class Handheld {
+namespace test {
+struct HandheldAccess;
+}
+
+// The handheld: its state, its eight timers and the operations that drive its LCD. The shell hosts it and
+// drives it only through the operations; it may read the state but not write it. Tests run it on a
+// manual clock.
+class Handheld : private HandheldState {
 public:
     Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound, RandomSource& random,
              LocalTime& localTime);
 
-    Face& face;
-    Segments segments;
-    Settings& settings;
-    SoundOutput& sound;
-    RandomSource& random;
-    LocalTime& localTime;
-
-    // Mode machine.
-    GameMode CurrentMode = ModeAllSegments;
-
-    // Game state; rows 1..2 and cells 1..10 are used.
-    int ItemLanes[3][11]{};
-    int Score = 0;
-    int MaxItems = 0;
-    int GamePhase = 1;
-    int MissStation = 0;
-    int HeroColumn = 4;
-    int HeroRow = 1;
-    bool HeroReady = false;
-    int MissCount = 0;
-    int MissStep = 0;
-    int HiScoreA = 0;
-    int HiScoreB = 0;
-
-    // Buttons held and arrows held.
-    bool GameAHeld = false;
-    bool GameBHeld = false;
-    bool TimeHeld = false;
-    bool LeftArrowHeld = false;
-    bool UpArrowHeld = false;
-    bool RightArrowHeld = false;
-    bool DownArrowHeld = false;
-
-    // Keys.
-    KeyNameList KeyNames;
-    KeyBindingTable KeyBindings{};
-
-    // The eight timers, created disabled at 1 ms, each wired to its handler.
-    std::unique_ptr<Timer> Timer_Clock;
-    std::unique_ptr<Timer> Timer_Date;
-    std::unique_ptr<Timer> Timer_Alarm;
-    std::unique_ptr<Timer> Timer_Game_Start;
-    std::unique_ptr<Timer> Timer_Game;
-    std::unique_ptr<Timer> Timer_Miss;
-    std::unique_ptr<Timer> Timer_Game_Over;
-    std::unique_ptr<Timer> Timer_Fork;
+    // The state as it is now, read-only: the shell and its tests look, only the operations change it.
+    const HandheldState& state() const { return *this; }
 
     // What the program's start does to the handheld once its window is laid out: the key bindings and the
     // high scores from the settings, every button released, the hero not ready to move, the all-segments
@@ -129,6 +87,21 @@ public:
     void Timer_ClockTimer();
     void Timer_AlarmTimer();
     void Timer_DateTimer();
+
+private:
+    // The core's tests set up a case by writing the state directly, through this one door.
+    friend struct test::HandheldAccess;
+
+    // Game A and Game B share one press rule and one release rule; the four directions share one.
+    void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
+    void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
+    void directionDown(ImageId pressed, Station station);
+
+    Face& face;
+    Settings& settings;
+    SoundOutput& sound;
+    RandomSource& random;
+    LocalTime& localTime;
 };
 
 } // namespace brelko

@@ -10,7 +10,7 @@ namespace {
 constexpr int kBindingCount = static_cast<int>(setting::KeyBinding.size());
 
 // The name of binding n's key; a stored index outside the list names no key.
-std::string keyName(const Handheld& handheld, int n) {
+std::string keyName(const HandheldState& handheld, int n) {
     const std::int32_t index = handheld.KeyBindings[n].NameIndex;
     if (index < 1 || index >= static_cast<std::int32_t>(handheld.KeyNames.size())) {
         return "'?'";
@@ -20,7 +20,7 @@ std::string keyName(const Handheld& handheld, int n) {
 
 // The first binding, in button order, whose key is this one; 0 for none. An unassigned binding keeps
 // the code 0, which no key event carries, so it never matches.
-int bindingOf(const Handheld& handheld, int key) {
+int bindingOf(const HandheldState& handheld, int key) {
     for (int n = 1; n <= kBindingCount; ++n) {
         const int code = handheld.KeyBindings[n].VirtualKey;
         if (code != 0 && code == key) {

@@ -160,11 +160,11 @@ TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
     EXPECT_TRUE(about->isVisible());
     key(Qt::Key_F4);
     EXPECT_TRUE(manual->isVisible());
-    EXPECT_EQ(handheld().CurrentMode, ModeTime1);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
     EXPECT_FALSE(program->desktop.terminationRequested());
     key(Qt::Key_Escape);
     EXPECT_TRUE(program->desktop.terminationRequested());
-    EXPECT_EQ(handheld().CurrentMode, ModeTime1);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
 }
 
 TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
@@ -175,7 +175,7 @@ TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
 TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
     ASSERT_TRUE(program->FullscreenActive);
     handheld().setMode(ModeGameA);
-    ASSERT_TRUE(handheld().Timer_Game->enabled());
+    ASSERT_TRUE(handheld().state().Timer_Game->enabled());
     key(Qt::Key_F12);
     EXPECT_FALSE(program->FullscreenActive);
     EXPECT_FALSE(menu().fullscreenChecked());
@@ -189,8 +189,8 @@ TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunnin
     EXPECT_EQ(form->size(), screen());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
-    EXPECT_EQ(handheld().CurrentMode, ModeGameA);
-    EXPECT_TRUE(handheld().Timer_Game->enabled());
+    EXPECT_EQ(handheld().state().CurrentMode, ModeGameA);
+    EXPECT_TRUE(handheld().state().Timer_Game->enabled());
 }
 
 TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
@@ -203,15 +203,15 @@ TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
 }
 
 TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
-    handheld().HiScoreA = 57;
     program->settings.write(setting::HiScoreA, 57);
     program->settings.write(setting::HiScoreB, 12);
+    handheld().startUp();
     handheld().setMode(ModeGameAReady);
     const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
     const PictureRef tensBefore = program->face.image(ImageId::im_panel_digit_pos_3).picture;
     menu().GameMenuItems[7]->trigger();
-    EXPECT_EQ(handheld().HiScoreA, 0);
-    EXPECT_EQ(handheld().HiScoreB, 0);
+    EXPECT_EQ(handheld().state().HiScoreA, 0);
+    EXPECT_EQ(handheld().state().HiScoreB, 0);
     EXPECT_EQ(stored(setting::HiScoreA.key), "0");
     EXPECT_EQ(stored(setting::HiScoreB.key), "0");
     EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_4).picture, onesBefore);

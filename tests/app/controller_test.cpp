@@ -99,7 +99,7 @@ TEST_F(ControllerTest, EachButtonOfTheTablePressesAndReleasesItsHandheldButton) 
         poll();
         EXPECT_EQ(pressed(), std::vector<bool>(7, false)) << row.control;
     }
-    EXPECT_FALSE(handheld().GameAHeld || handheld().GameBHeld || handheld().TimeHeld);
+    EXPECT_FALSE(handheld().state().GameAHeld || handheld().state().GameBHeld || handheld().state().TimeHeld);
 }
 
 struct StickRow {
@@ -141,7 +141,7 @@ TEST_F(ControllerTest, OtherControlsPressNothing) {
     }
     poll();
     EXPECT_EQ(pressed(), std::vector<bool>(7, false));
-    EXPECT_EQ(handheld().CurrentMode, ModeAllSegments);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeAllSegments);
 }
 
 TEST_F(ControllerTest, AStickPressesPastHalfItsTravelAndLetsGoOnlyBelowAThird) {
@@ -167,36 +167,34 @@ TEST_F(ControllerTest, AStickPressesPastHalfItsTravelAndLetsGoOnlyBelowAThird) {
 }
 
 TEST_F(ControllerTest, HoldingGameAShowsItsHighScoreAndTheReleaseStartsTheGame) {
-    handheld().CurrentMode = ModeTime1;
-    handheld().Gam_Set_Mode();
+    handheld().setMode(ModeTime1);
     VirtualPad pad;
     poll();
     pad.button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
-    EXPECT_EQ(handheld().CurrentMode, ModeGameAReady);
-    EXPECT_TRUE(handheld().GameAHeld);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeGameAReady);
+    EXPECT_TRUE(handheld().state().GameAHeld);
     pad.button(SDL_CONTROLLER_BUTTON_START, false);
     poll();
-    EXPECT_FALSE(handheld().GameAHeld);
+    EXPECT_FALSE(handheld().state().GameAHeld);
 }
 
 TEST_F(ControllerTest, ADirectionPressMovesTheHeroOnlyWhenTheLastMoveHasSettled) {
-    handheld().CurrentMode = ModeGameA;
-    handheld().Gam_Set_Mode();
-    ASSERT_TRUE(handheld().HeroReady);
+    handheld().setMode(ModeGameA);
+    ASSERT_TRUE(handheld().state().HeroReady);
     VirtualPad pad;
     poll();
     pad.button(SDL_CONTROLLER_BUTTON_Y, true);
     poll();
-    EXPECT_EQ(handheld().HeroColumn, 7);
-    EXPECT_EQ(handheld().HeroRow, 1);
-    EXPECT_TRUE(handheld().Timer_Fork->enabled());
+    EXPECT_EQ(handheld().state().HeroColumn, 7);
+    EXPECT_EQ(handheld().state().HeroRow, 1);
+    EXPECT_TRUE(handheld().state().Timer_Fork->enabled());
     // Within the 70 ms of the move's pose, another direction lights its button but moves nothing.
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     poll();
     EXPECT_TRUE(program->face.image(ImageId::btn_3_sw_down).visible);
-    EXPECT_EQ(handheld().HeroColumn, 7);
-    EXPECT_EQ(handheld().HeroRow, 1);
+    EXPECT_EQ(handheld().state().HeroColumn, 7);
+    EXPECT_EQ(handheld().state().HeroRow, 1);
 }
 
 TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingStops) {
@@ -206,13 +204,13 @@ TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingS
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);
     poll();
-    ASSERT_TRUE(handheld().TimeHeld);
+    ASSERT_TRUE(handheld().state().TimeHeld);
     ASSERT_TRUE(program->face.image(ImageId::btn_4_se_down).visible);
     pad.detach();
     poll();
     EXPECT_EQ(program->controllers.attached(), 0);
     EXPECT_FALSE(program->controllers.polling());
-    EXPECT_FALSE(handheld().TimeHeld);
+    EXPECT_FALSE(handheld().state().TimeHeld);
     EXPECT_EQ(pressed(), std::vector<bool>(7, false));
 
     // One plugged in mid-run is taken up at the next look.
@@ -220,7 +218,7 @@ TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingS
     poll();
     another.button(SDL_CONTROLLER_BUTTON_BACK, true);
     poll();
-    EXPECT_TRUE(handheld().GameBHeld);
+    EXPECT_TRUE(handheld().state().GameBHeld);
 }
 
 TEST_F(ControllerTest, TwoControllersActTogether) {
@@ -233,7 +231,7 @@ TEST_F(ControllerTest, TwoControllersActTogether) {
     second.button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
     EXPECT_TRUE(program->face.image(ImageId::btn_1_nw_down).visible);
-    EXPECT_TRUE(handheld().GameAHeld);
+    EXPECT_TRUE(handheld().state().GameAHeld);
     // NW stays down while either controller holds it.
     first.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     poll();
@@ -241,10 +239,10 @@ TEST_F(ControllerTest, TwoControllersActTogether) {
     second.detach();
     poll();
     EXPECT_FALSE(program->face.image(ImageId::btn_1_nw_down).visible);
-    EXPECT_FALSE(handheld().GameAHeld);
+    EXPECT_FALSE(handheld().state().GameAHeld);
     first.button(SDL_CONTROLLER_BUTTON_X, true);
     poll();
-    EXPECT_TRUE(handheld().TimeHeld);
+    EXPECT_TRUE(handheld().state().TimeHeld);
 }
 
 TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIsStillLetGo) {
@@ -261,8 +259,8 @@ TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIs
     pad.button(SDL_CONTROLLER_BUTTON_START, true);
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     poll();
-    EXPECT_FALSE(handheld().GameAHeld);
-    EXPECT_EQ(handheld().CurrentMode, ModeAllSegments);
+    EXPECT_FALSE(handheld().state().GameAHeld);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeAllSegments);
     EXPECT_FALSE(program->face.image(ImageId::btn_3_sw_down).visible);
     pad.button(SDL_CONTROLLER_BUTTON_START, false);
     poll();
@@ -272,7 +270,7 @@ TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIs
     form->setEnabled(false);
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     poll();
-    EXPECT_FALSE(handheld().TimeHeld);
+    EXPECT_FALSE(handheld().state().TimeHeld);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
     EXPECT_EQ(form.windowTitle(), QString("Brelko (Quelt, Vindelo) Simulator"));
     EXPECT_EQ(form.size(), QSize(60, 40));
     EXPECT_FALSE(program().FullscreenActive);
-    EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_FALSE(image(ImageId::im_panel_game_a).visible);
     // The key set-up ran: the defaults were stored and the hints composed.
     EXPECT_EQ(program().settings.read(setting::KeyBinding[3], 0), 27);
@@ -147,8 +147,8 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheFullScreenLayoutAndZeroHighScores) {
     TForm1& form = start(false);
     EXPECT_TRUE(program().FullscreenActive);
     EXPECT_EQ(form.size(), screen());
-    EXPECT_EQ(program().handheld.HiScoreA, 0);
-    EXPECT_EQ(program().handheld.HiScoreB, 0);
+    EXPECT_EQ(program().handheld.state().HiScoreA, 0);
+    EXPECT_EQ(program().handheld.state().HiScoreB, 0);
     EXPECT_FALSE(form.canvas().keyed());
     EXPECT_TRUE(form.mask().isEmpty());
 }
@@ -160,8 +160,8 @@ TEST_F(MainWindowTest, TheHighScoresComeFromTheStore) {
     first.settings.write(setting::HiScoreB, 45);
     first.textStore.close();
     start(true);
-    EXPECT_EQ(program().handheld.HiScoreA, 123);
-    EXPECT_EQ(program().handheld.HiScoreB, 45);
+    EXPECT_EQ(program().handheld.state().HiScoreA, 123);
+    EXPECT_EQ(program().handheld.state().HiScoreB, 45);
 }
 
 TEST_F(MainWindowTest, CentringPlacesTheWindowEveryTimeItIsAsked) {
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, AGrabShowsALitSegmentAndTheKeyColourTransparent) {
     EXPECT_TRUE(form.mask().contains(QPoint(22, 14)));
 
     // Only the segment's rectangle is painted anew when it goes dark.
-    program().handheld.segments.Vid_Show_All(false);
+    program().face.setVisible(ImageId::im_panel_game_a, false);
     const QImage dark = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(dark.pixelColor(22, 14), QColor(Qt::gray));
 }
@@ -241,11 +241,11 @@ TEST_F(MainWindowTest, TheActionForAfterTheFirstFrameRunsOnceWhenTheLoopIsFreeAf
 TEST_F(MainWindowTest, APressCapturesTheButtonUntilItsReleaseEvenOutside) {
     TForm1& form = start(true);
     press(form, {14, 24});
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
     EXPECT_TRUE(image(ImageId::btn_game_a_down).visible);
     moveTo(form, {59, 0}, Qt::LeftButton);
     release(form, {200, 200});
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     EXPECT_FALSE(image(ImageId::btn_game_a_down).visible);
 }
 
@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, ThePressedPictureDoesNotTakeTheClickAwayFromTheButton) {
     release(form, {14, 24});
     // A second press lands on the click area again, which lies above the shown pressed picture.
     press(form, {14, 24});
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
     release(form, {14, 24});
 }
 
@@ -264,10 +264,10 @@ TEST_F(MainWindowTest, OnlyTheLeftButtonPressesADeviceButton) {
     std::vector<QPoint> menus;
     form.contextMenuRequested = [&](QPoint global) { menus.push_back(global); };
     press(form, {14, 24}, Qt::RightButton);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     release(form, {14, 24}, Qt::RightButton);
     press(form, {14, 24}, Qt::MiddleButton);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     release(form, {14, 24}, Qt::MiddleButton);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0], form.mapToGlobal(QPoint(14, 24)));
@@ -280,9 +280,9 @@ TEST_F(MainWindowTest, AReleaseLostToAPopupLeavesNoStaleCapture) {
     moveTo(form, {14, 24}, Qt::NoButton);
     EXPECT_EQ(form.cursor().shape(), Qt::PointingHandCursor);
     press(form, {14, 24});
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
     release(form, {14, 24});
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
 }
 
 struct DragCase {
@@ -346,14 +346,14 @@ TEST_F(MainWindowTest, KeysReachTheHandheldAsVirtualKeyCodes) {
     TForm1& form = start(true);
     // Keypad 1 is not the main keyboard's 1, the Game A key.
     key(form, QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     key(form, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
     key(form, QEvent::KeyRelease, Qt::Key_1);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     // Shift held does not change the key.
     key(form, QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier);
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
 }
 
 TEST_F(MainWindowTest, AnAutoRepeatReleaseIsDroppedAndTheRealReleaseCounts) {
@@ -375,9 +375,9 @@ TEST_F(MainWindowTest, AShortcutTakesItsKeyBeforeTheHandheld) {
         return virtualKey == 49;
     };
     key(form, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     key(form, QEvent::KeyPress, Qt::Key_2);
-    EXPECT_TRUE(program().handheld.GameBHeld);
+    EXPECT_TRUE(program().handheld.state().GameBHeld);
     EXPECT_EQ(offered, (std::vector<int>{49, 50}));
 }
 
@@ -389,11 +389,11 @@ TEST_F(MainWindowTest, ADisabledWindowTakesNoMouseAndNoKey) {
     key(form, QEvent::KeyPress, Qt::Key_1);
     press(form, {14, 24});
     press(form, {5, 5}, Qt::RightButton);
-    EXPECT_FALSE(program().handheld.GameAHeld);
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
     EXPECT_EQ(menus, 0);
     form.setEnabled(true);
     key(form, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_TRUE(program().handheld.GameAHeld);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
 }
 
 TEST_F(MainWindowTest, TheMenuSymbolIsClickedByALeftReleaseInsideIt) {

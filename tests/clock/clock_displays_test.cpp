@@ -193,16 +193,16 @@ TEST_F(ClockDisplays, ChronographShowsZeroWithASteadyColon) {
 TEST_F(ClockDisplays, EveryFiringReArmsItsTimerAtHalfASecond) {
     const struct {
         GameMode mode;
-        std::unique_ptr<Timer> Handheld::*timer;
+        OwnedTimer HandheldState::*timer;
     } cases[] = {
-        {ModeTime1, &Handheld::Timer_Clock},
-        {ModeAlarm, &Handheld::Timer_Alarm},
-        {ModeDate, &Handheld::Timer_Date},
+        {ModeTime1, &HandheldState::Timer_Clock},
+        {ModeAlarm, &HandheldState::Timer_Alarm},
+        {ModeDate, &HandheldState::Timer_Date},
     };
     for (const auto& c : cases) {
         ClockRun run;
         run.enterMode(c.mode);
-        Timer& timer = *(run.handheld.*c.timer);
+        Timer& timer = *(run.state.*c.timer);
         EXPECT_EQ(timer.interval(), 1);
         run.clock.advance(1);
         EXPECT_TRUE(timer.enabled()) << "mode " << c.mode;

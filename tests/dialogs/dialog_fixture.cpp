@@ -113,7 +113,7 @@ void DialogTest::finish() {
 }
 
 int DialogTest::litSegments() {
-    const SegmentTables& tables = program_->handheld.segments.tables();
+    const SegmentTables& tables = program_->handheld.state().segments.tables();
     const Face& face = program_->face;
     int lit = 0;
     for (int row = 1; row <= 2; ++row) {

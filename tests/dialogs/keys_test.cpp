@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
+#include <cstdint>
 #include <set>
 
 namespace brelko::test {
@@ -113,7 +115,7 @@ TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     EXPECT_TRUE(keys().isVisible());
     EXPECT_FALSE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[4].key), "26");
-    EXPECT_EQ(program().handheld.KeyBindings[5].NameIndex, 26);
+    EXPECT_EQ(program().handheld.keyBindings()[5].NameIndex, 26);
 }
 
 TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
@@ -126,8 +128,8 @@ TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[2].key), "4");
-    EXPECT_EQ(program().handheld.KeyBindings[3].NameIndex, 4);
-    EXPECT_EQ(program().handheld.KeyBindings[5].VirtualKey, 'P');
+    EXPECT_EQ(program().handheld.keyBindings()[3].NameIndex, 4);
+    EXPECT_EQ(program().handheld.keyBindings()[5].VirtualKey, 'P');
 
     open();
     EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "<SPACEBAR>", "Q", "1", "A", "L"}));
@@ -153,7 +155,7 @@ TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
     for (const auto& [name, text] : expected) {
         EXPECT_EQ(storedSetting(name), text) << name;
     }
-    const KeyBindingTable& bindings = program().handheld.KeyBindings;
+    const KeyBindingTable& bindings = program().handheld.keyBindings();
     EXPECT_EQ(bindings[1].VirtualKey, 17);
     EXPECT_EQ(bindings[5].VirtualKey, 32);
     EXPECT_EQ(bindings[7].VirtualKey, 'Z');
@@ -168,15 +170,20 @@ TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
     pick(3, "W");
     click(*keys().btn_accept, {40, 12});
     EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "33");
-    EXPECT_EQ(program().handheld.KeyBindings[4].VirtualKey, 'W');
+    EXPECT_EQ(program().handheld.keyBindings()[4].VirtualKey, 'W');
     EXPECT_FALSE(keys().isVisible());
 }
 
 TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     start();
-    KeyBinding& binding = program().handheld.KeyBindings[2];
+    const KeyBinding& binding = program().handheld.keyBindings()[2];
     const std::uint16_t before = binding.VirtualKey;
-    binding.NameIndex = 41;
+    std::array<std::int32_t, 7> indices{};
+    for (int n = 1; n <= 7; ++n) {
+        indices[n - 1] = program().handheld.keyBindings()[n].NameIndex;
+    }
+    indices[1] = 41;
+    program().handheld.applyKeyBindings(indices);
     TKeysForm dialog(program().handheld, mainWindow());
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.btn_accept->isEnabled());
@@ -204,7 +211,7 @@ TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "2");
-    EXPECT_EQ(program().handheld.KeyBindings[1].VirtualKey, '1');
+    EXPECT_EQ(program().handheld.keyBindings()[1].VirtualKey, '1');
 }
 
 } // namespace

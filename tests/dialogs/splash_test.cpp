@@ -85,7 +85,7 @@ TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
 
     EXPECT_FALSE(splash().isVisible());
     EXPECT_TRUE(mainWindowCentred());
-    EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_FALSE(program().sound.SoundEnabled);
     EXPECT_EQ(program().sound.SampleTable[SampleGameover], nullptr);
@@ -138,7 +138,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_FALSE(splash().isVisible());
     EXPECT_EQ(splash().pos(), QPoint(-splash().width(), -splash().height()));
     EXPECT_TRUE(mainWindowCentred());
-    EXPECT_EQ(program().handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_EQ(splash().cb_sound->currentIndex(), kNoSound);
     // The menu's check mark follows the box already, before the menu ever opens.

@@ -13,13 +13,13 @@ using test::HandheldFixture;
 struct ButtonInfo {
     LogicalButton button;
     ImageId pressed;
-    bool Handheld::*held; // null for the direction buttons
+    bool HandheldState::*held; // null for the direction buttons
 };
 
 const std::vector<ButtonInfo> kButtons = {
-    {LogicalButton::GameA, ImageId::btn_game_a_down, &Handheld::GameAHeld},
-    {LogicalButton::GameB, ImageId::btn_game_b_down, &Handheld::GameBHeld},
-    {LogicalButton::Time, ImageId::btn_time_down, &Handheld::TimeHeld},
+    {LogicalButton::GameA, ImageId::btn_game_a_down, &HandheldState::GameAHeld},
+    {LogicalButton::GameB, ImageId::btn_game_b_down, &HandheldState::GameBHeld},
+    {LogicalButton::Time, ImageId::btn_time_down, &HandheldState::TimeHeld},
     {LogicalButton::NW, ImageId::btn_1_nw_down, nullptr},
     {LogicalButton::NE, ImageId::btn_2_ne_down, nullptr},
     {LogicalButton::SW, ImageId::btn_3_sw_down, nullptr},
@@ -32,7 +32,7 @@ std::vector<bool> heroPictures(const HandheldFixture& f) {
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
             for (int picture = 1; picture <= 3; ++picture) {
-                lit.push_back(f.lit(f.handheld.segments.tables().HeroImages[row][column][picture]));
+                lit.push_back(f.lit(f.state.segments.tables().HeroImages[row][column][picture]));
             }
         }
     }
@@ -44,12 +44,12 @@ struct StillGame : HandheldFixture {
     StillGame() {
         enterMode(ModeGameAReady);
         enterMode(ModeGameA);
-        handheld.Timer_Game->setEnabled(false);
+        state.Timer_Game->setEnabled(false);
     }
 
     bool heroAt(int column, int row, int pose) const {
-        const auto& hero = handheld.segments.tables().HeroImages[row][column];
-        return handheld.HeroColumn == column && handheld.HeroRow == row && lit(hero[1]) &&
+        const auto& hero = state.segments.tables().HeroImages[row][column];
+        return state.HeroColumn == column && state.HeroRow == row && lit(hero[1]) &&
                lit(hero[2]) == (pose == PoseUp) && lit(hero[3]) == (pose == PoseDown);
     }
 };
@@ -66,14 +66,14 @@ TEST(ButtonActions, PressedPictureIsLitWhileHeldInEveryMode) {
             f.handheld.buttonDown(b.button);
             EXPECT_TRUE(f.lit(b.pressed));
             if (b.held) {
-                EXPECT_TRUE(f.handheld.*b.held);
+                EXPECT_TRUE(f.state.*b.held);
             }
             f.clock.advance(5000);
             EXPECT_TRUE(f.lit(b.pressed));
             f.handheld.buttonUp(b.button);
             EXPECT_FALSE(f.lit(b.pressed));
             if (b.held) {
-                EXPECT_FALSE(f.handheld.*b.held);
+                EXPECT_FALSE(f.state.*b.held);
             }
         }
     }
@@ -84,7 +84,7 @@ TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
     f.enableSound();
     f.enterMode(ModeTime1);
     f.handheld.Inp_game_a_down();
-    ASSERT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    ASSERT_EQ(f.state.CurrentMode, ModeGameAReady);
     for (int repeat = 0; repeat < 10; ++repeat) {
         f.clock.advance(100);
         f.face.setVisible(ImageId::btn_game_a_down, false);
@@ -95,9 +95,9 @@ TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
     // The ready timer still runs from the first press: released at 1000 ms, the game starts at 1750.
     f.handheld.Inp_game_a_up();
     f.clock.advance(749);
-    EXPECT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
     f.clock.advance(1);
-    EXPECT_EQ(f.handheld.CurrentMode, ModeGameA);
+    EXPECT_EQ(f.state.CurrentMode, ModeGameA);
 }
 
 // A key held from the all-segments state: its auto-repeat must not carry on past TIME 1.
@@ -110,9 +110,9 @@ TEST(ButtonActions, RepeatedPressFromAllSegmentsStaysInTimeOne) {
             f.handheld.buttonDown(button);
             f.clock.advance(30);
         }
-        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
         f.handheld.buttonUp(button);
-        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
     }
 }
 
@@ -122,10 +122,10 @@ TEST(ButtonActions, RepeatedTimePressWhileHeldDoesNotStepTheMode) {
     f.handheld.Inp_time_down();
     f.handheld.Inp_time_down();
     f.handheld.Inp_time_down();
-    EXPECT_EQ(f.handheld.CurrentMode, ModeTime2);
+    EXPECT_EQ(f.state.CurrentMode, ModeTime2);
     f.handheld.Inp_time_up();
     f.handheld.Inp_time_down();
-    EXPECT_EQ(f.handheld.CurrentMode, ModeAlarm);
+    EXPECT_EQ(f.state.CurrentMode, ModeAlarm);
 }
 
 TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothingMore) {
@@ -133,11 +133,11 @@ TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothi
         HandheldFixture f;
         f.enterMode(ModeAllSegments);
         f.handheld.buttonDown(button);
-        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
         f.handheld.buttonUp(button);
-        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
         f.clock.advance(2000);
-        EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
     }
 }
 
@@ -148,19 +148,19 @@ TEST(ButtonActions, ReleaseOfTheOtherGameButtonDoesNotStartAHeldBackGame) {
     f.clock.advance(2000);
     f.handheld.Inp_game_b_down();
     f.handheld.Inp_game_b_up();
-    EXPECT_EQ(f.handheld.CurrentMode, ModeGameAReady);
+    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
     f.handheld.Inp_game_a_up();
-    EXPECT_EQ(f.handheld.CurrentMode, ModeGameA);
+    EXPECT_EQ(f.state.CurrentMode, ModeGameA);
 }
 
 TEST(ButtonActions, TimeDuringAGameOnlyLightsItsPicture) {
     StillGame g;
-    const int score = g.handheld.Score;
+    const int score = g.state.Score;
     const auto hero = heroPictures(g);
     g.handheld.Inp_time_down();
     EXPECT_TRUE(g.lit(ImageId::btn_time_down));
-    EXPECT_EQ(g.handheld.CurrentMode, ModeGameA);
-    EXPECT_EQ(g.handheld.Score, score);
+    EXPECT_EQ(g.state.CurrentMode, ModeGameA);
+    EXPECT_EQ(g.state.Score, score);
     EXPECT_EQ(heroPictures(g), hero);
     EXPECT_TRUE(g.lit(ImageId::im_panel_game_a));
 }
@@ -183,13 +183,13 @@ TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
             }
             SCOPED_TRACE(testing::Message() << from.column << from.row << " to " << to.column << to.row);
             StillGame g;
-            g.handheld.HeroColumn = from.column;
-            g.handheld.HeroRow = from.row;
+            g.state.HeroColumn = from.column;
+            g.state.HeroRow = from.row;
             g.handheld.buttonDown(to.button);
             EXPECT_TRUE(g.heroAt(to.column, to.row, PoseDown));
-            EXPECT_FALSE(g.handheld.HeroReady);
-            EXPECT_TRUE(g.handheld.Timer_Fork->enabled());
-            EXPECT_EQ(g.handheld.Timer_Fork->interval(), 70);
+            EXPECT_FALSE(g.state.HeroReady);
+            EXPECT_TRUE(g.state.Timer_Fork->enabled());
+            EXPECT_EQ(g.state.Timer_Fork->interval(), 70);
         }
     }
 }
@@ -201,12 +201,12 @@ TEST(ButtonActions, MoveShowsTheDownPoseForSeventyMilliseconds) {
     g.clock.advance(69);
     EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
     EXPECT_TRUE(g.lit(ImageId::im_obstacle_27));
-    EXPECT_FALSE(g.handheld.HeroReady);
+    EXPECT_FALSE(g.state.HeroReady);
     g.clock.advance(1);
     EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
     EXPECT_FALSE(g.lit(ImageId::im_obstacle_27));
-    EXPECT_TRUE(g.handheld.HeroReady);
-    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.HeroReady);
+    EXPECT_FALSE(g.state.Timer_Fork->enabled());
     EXPECT_FALSE(g.lit(ImageId::im_hero_14));
 }
 
@@ -230,8 +230,8 @@ TEST(ButtonActions, PressAtTheHerosOwnStationOnlyLightsThePicture) {
     g.handheld.Inp_1_nw_down();
     EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
     EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
-    EXPECT_TRUE(g.handheld.HeroReady);
-    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.HeroReady);
+    EXPECT_FALSE(g.state.Timer_Fork->enabled());
 }
 
 TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
@@ -242,7 +242,7 @@ TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
         g.handheld.Inp_2_ne_down();
     }
     EXPECT_TRUE(g.heroAt(7, 1, PoseUp));
-    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+    EXPECT_FALSE(g.state.Timer_Fork->enabled());
 }
 
 TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
@@ -257,10 +257,10 @@ TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
             f.handheld.buttonUp(button);
         }
         EXPECT_EQ(heroPictures(f), hero);
-        EXPECT_EQ(f.handheld.HeroColumn, 4);
-        EXPECT_EQ(f.handheld.HeroRow, 1);
-        EXPECT_FALSE(f.handheld.Timer_Fork->enabled());
-        EXPECT_EQ(f.handheld.CurrentMode, mode);
+        EXPECT_EQ(f.state.HeroColumn, 4);
+        EXPECT_EQ(f.state.HeroRow, 1);
+        EXPECT_FALSE(f.state.Timer_Fork->enabled());
+        EXPECT_EQ(f.state.CurrentMode, mode);
     }
 }
 
@@ -270,20 +270,20 @@ TEST(ButtonActions, DirectionReleaseOnlyDarkensItsPicture) {
     g.handheld.Inp_3_sw_up();
     EXPECT_FALSE(g.lit(ImageId::btn_3_sw_down));
     EXPECT_TRUE(g.heroAt(4, 2, PoseDown));
-    EXPECT_TRUE(g.handheld.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.Timer_Fork->enabled());
 }
 
 TEST(ButtonActions, ForkTimerRestsTheHeroWhereverItStands) {
     HandheldFixture f;
-    f.handheld.HeroColumn = 7;
-    f.handheld.HeroRow = 1;
-    f.handheld.Timer_Fork->setEnabled(true);
+    f.state.HeroColumn = 7;
+    f.state.HeroRow = 1;
+    f.state.Timer_Fork->setEnabled(true);
     f.handheld.Timer_ForkTimer();
     EXPECT_TRUE(f.lit(ImageId::im_hero_17));
     EXPECT_TRUE(f.lit(ImageId::im_hero_17_up));
     EXPECT_FALSE(f.lit(ImageId::im_hero_17_down));
-    EXPECT_TRUE(f.handheld.HeroReady);
-    EXPECT_FALSE(f.handheld.Timer_Fork->enabled());
+    EXPECT_TRUE(f.state.HeroReady);
+    EXPECT_FALSE(f.state.Timer_Fork->enabled());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct GameRig : HandheldFixture {
         enableSound();
         random.fallback = 1;
         clock.afterFiring = [this](const Timer* fired) {
-            if (fired == handheld.Timer_Game.get()) {
+            if (fired == state.Timer_Game.get()) {
                 tickTimes.push_back(clock.now());
             }
         };
@@ -59,10 +59,10 @@ struct GameRig : HandheldFixture {
     // Puts items (CellItem) into the listed cells of a row and empties its other cells.
     void setRow(int row, std::initializer_list<int> cells) {
         for (int cell = 1; cell <= 10; ++cell) {
-            handheld.ItemLanes[row][cell] = CellEmpty;
+            state.ItemLanes[row][cell] = CellEmpty;
         }
         for (int cell : cells) {
-            handheld.ItemLanes[row][cell] = CellItem;
+            state.ItemLanes[row][cell] = CellItem;
         }
     }
 
@@ -70,7 +70,7 @@ struct GameRig : HandheldFixture {
     std::string row(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            const int value = handheld.ItemLanes[r][cell];
+            const int value = state.ItemLanes[r][cell];
             text += value == CellEmpty ? '.' : (value == CellItem ? 'o' : 'x');
         }
         return text;
@@ -80,14 +80,14 @@ struct GameRig : HandheldFixture {
     std::string litRow(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            text += lit(handheld.segments.tables().ItemImages[r][cell]) ? '#' : '.';
+            text += lit(state.segments.tables().ItemImages[r][cell]) ? '#' : '.';
         }
         return text;
     }
 
     // True when the hero stands at (column, row) in the pose with every other station's hero dark.
     bool heroAt(int column, int row, int pose) const {
-        const SegmentTables& t = handheld.segments.tables();
+        const SegmentTables& t = state.segments.tables();
         for (int r = 1; r <= 2; ++r) {
             for (int c : {4, 7}) {
                 const bool here = r == row && c == column;

@@ -14,7 +14,7 @@ using test::kMovedown;
 using test::kMoveup;
 using Sounds = std::vector<std::string>;
 
-int itemsOnBoard(const Handheld& h) {
+int itemsOnBoard(const HandheldState& h) {
     int n = 0;
     for (int row = 1; row <= 2; ++row) {
         for (int cell = 1; cell <= 10; ++cell) {
@@ -34,28 +34,28 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
         GameRig g;
         g.enterMode(c.mode == ModeGameA ? ModeGameAReady : ModeGameBReady);
         // Leftovers of an earlier game.
-        g.handheld.Score = 37;
-        g.handheld.MissCount = 3;
-        g.handheld.GamePhase = 2;
-        g.handheld.HeroReady = false;
+        g.state.Score = 37;
+        g.state.MissCount = 3;
+        g.state.GamePhase = 2;
+        g.state.HeroReady = false;
         g.setRow(1, {1, 3, 8});
         g.setRow(2, {2, 5, 10});
-        g.handheld.segments.Vid_Show_Panel_Miss(3);
+        g.state.segments.Vid_Show_Panel_Miss(3);
         g.clock.advance(1750);
-        ASSERT_EQ(g.handheld.CurrentMode, c.mode);
+        ASSERT_EQ(g.state.CurrentMode, c.mode);
         const std::int64_t start = g.clock.now();
 
-        EXPECT_EQ(g.handheld.Score, 0);
+        EXPECT_EQ(g.state.Score, 0);
         EXPECT_EQ(g.panel(), "   0");
-        EXPECT_EQ(g.handheld.MissCount, 0);
-        EXPECT_FALSE(g.lit(g.handheld.segments.tables().MissMarks[1]));
+        EXPECT_EQ(g.state.MissCount, 0);
+        EXPECT_FALSE(g.lit(g.state.segments.tables().MissMarks[1]));
         EXPECT_EQ(g.row(1), "..........");
         EXPECT_EQ(g.row(2), "..........");
-        EXPECT_TRUE(g.handheld.HeroReady);
-        EXPECT_EQ(g.handheld.GamePhase, 1);
-        EXPECT_EQ(g.handheld.MaxItems, 1);
-        EXPECT_TRUE(g.handheld.Timer_Game->enabled());
-        EXPECT_EQ(g.handheld.Timer_Game->interval(), c.interval);
+        EXPECT_TRUE(g.state.HeroReady);
+        EXPECT_EQ(g.state.GamePhase, 1);
+        EXPECT_EQ(g.state.MaxItems, 1);
+        EXPECT_TRUE(g.state.Timer_Game->enabled());
+        EXPECT_EQ(g.state.Timer_Game->interval(), c.interval);
 
         g.soundLibrary.calls.clear();
         g.clock.advance(c.interval - 1);
@@ -66,12 +66,12 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
         EXPECT_EQ(g.row(1), "o.........");
         EXPECT_EQ(g.litRow(1), "#.........");
         EXPECT_EQ(g.played(), Sounds{kMoveup});
-        EXPECT_EQ(g.handheld.GamePhase, 2);
+        EXPECT_EQ(g.state.GamePhase, 2);
 
         g.clock.advance(c.interval);
         EXPECT_EQ(g.tickTimes.back(), start + 2 * c.interval);
         EXPECT_EQ(g.played(), (Sounds{kMoveup, kMovedown}));
-        EXPECT_EQ(g.handheld.GamePhase, 1);
+        EXPECT_EQ(g.state.GamePhase, 1);
     }
 }
 
@@ -96,11 +96,11 @@ TEST(GameLevel, ItemLimitAndIntervalFollowTheScoreBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
-        g.handheld.CurrentMode = c.mode;
-        g.handheld.Score = c.score;
+        g.state.CurrentMode = c.mode;
+        g.state.Score = c.score;
         g.handheld.Gam_Set_Level();
-        EXPECT_EQ(g.handheld.MaxItems, c.maxItems);
-        EXPECT_EQ(g.handheld.Timer_Game->interval(), c.interval);
+        EXPECT_EQ(g.state.MaxItems, c.maxItems);
+        EXPECT_EQ(g.state.Timer_Game->interval(), c.interval);
     }
 }
 
@@ -108,12 +108,12 @@ TEST(GameLevel, DoesNothingOutsideTheTwoGames) {
     for (GameMode mode : {ModeAllSegments, ModeTime1, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
         SCOPED_TRACE(mode);
         GameRig g;
-        g.handheld.CurrentMode = mode;
-        g.handheld.Score = 150;
-        g.handheld.MaxItems = 9;
+        g.state.CurrentMode = mode;
+        g.state.Score = 150;
+        g.state.MaxItems = 9;
         g.handheld.Gam_Set_Level();
-        EXPECT_EQ(g.handheld.MaxItems, 9);
-        EXPECT_EQ(g.handheld.Timer_Game->interval(), 1);
+        EXPECT_EQ(g.state.MaxItems, 9);
+        EXPECT_EQ(g.state.Timer_Game->interval(), 1);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(GameLevel, RhythmRestartsOnlyWhenTheIntervalChanges) {
     ASSERT_EQ(g.tickTimes, std::vector<std::int64_t>{start + 500});
 
     g.clock.advance(200);
-    g.handheld.Score = 100;
+    g.state.Score = 100;
     g.handheld.Gam_Set_Level();
     g.clock.advance(439);
     EXPECT_EQ(g.tickTimes.size(), 1u);
@@ -154,23 +154,23 @@ TEST(GameScore, CatchAtABandEdgeChangesSpeedAndItemLimitAtOnce) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
         const std::int64_t start = g.startGame(c.mode);
-        g.handheld.Score = c.score;
+        g.state.Score = c.score;
         g.handheld.Gam_Set_Level();
         g.setRow(1, {4});
 
         g.runTicks(1);
         const std::int64_t caughtAt = start + c.before;
         EXPECT_EQ(g.tickTimes[0], caughtAt);
-        EXPECT_EQ(g.handheld.Score, c.score + 1);
+        EXPECT_EQ(g.state.Score, c.score + 1);
         EXPECT_EQ(g.panel(), c.panel);
         EXPECT_EQ(g.played(), Sounds{kGot});
-        EXPECT_EQ(g.handheld.MaxItems, c.maxItems);
-        EXPECT_EQ(g.handheld.Timer_Game->interval(), c.after);
+        EXPECT_EQ(g.state.MaxItems, c.maxItems);
+        EXPECT_EQ(g.state.Timer_Game->interval(), c.after);
 
         g.runTicks(2);
         EXPECT_EQ(g.tickTimes,
                   (std::vector<std::int64_t>{caughtAt, caughtAt + c.after, caughtAt + 2 * c.after}));
-        EXPECT_EQ(g.handheld.MissStation, 0);
+        EXPECT_EQ(g.state.MissStation, 0);
     }
 }
 
@@ -186,8 +186,8 @@ TEST(GameScore, SingleItemLimitAtTheStartOfAGame) {
             g.moveHero(7, 1);
         }
         g.runTicks(1);
-        EXPECT_LE(itemsOnBoard(g.handheld), 1);
-        EXPECT_EQ(g.handheld.MissStation, 0);
+        EXPECT_LE(itemsOnBoard(g.state), 1);
+        EXPECT_EQ(g.state.MissStation, 0);
         if (tick == 7) {
             EXPECT_EQ(g.row(1), "...x......");
         }
@@ -198,7 +198,7 @@ TEST(GameScore, SingleItemLimitAtTheStartOfAGame) {
             EXPECT_EQ(g.row(1), ".........o");
         }
     }
-    EXPECT_EQ(g.handheld.Score, 2);
+    EXPECT_EQ(g.state.Score, 2);
     EXPECT_EQ(g.row(1), "..........");
     EXPECT_EQ(g.row(2), ".........o");
 }
@@ -222,25 +222,25 @@ TEST(GameTick, FirstUnattendedStationInTestOrderIsTheMiss) {
             g.moveHero(c.heroColumn, c.heroRow);
         }
         for (const auto& [row, cell] : c.items) {
-            g.handheld.ItemLanes[row][cell] = CellItem;
+            g.state.ItemLanes[row][cell] = CellItem;
         }
         const std::string row1 = g.row(1);
         const std::string row2 = g.row(2);
 
         g.runTicks(1);
-        EXPECT_EQ(g.handheld.MissStation, c.station);
-        EXPECT_FALSE(g.handheld.HeroReady);
-        EXPECT_FALSE(g.handheld.Timer_Game->enabled());
-        EXPECT_TRUE(g.handheld.Timer_Miss->enabled());
-        EXPECT_EQ(g.handheld.Timer_Miss->interval(), 1);
-        EXPECT_EQ(g.handheld.MissStep, 1);
+        EXPECT_EQ(g.state.MissStation, c.station);
+        EXPECT_FALSE(g.state.HeroReady);
+        EXPECT_FALSE(g.state.Timer_Game->enabled());
+        EXPECT_TRUE(g.state.Timer_Miss->enabled());
+        EXPECT_EQ(g.state.Timer_Miss->interval(), 1);
+        EXPECT_EQ(g.state.MissStep, 1);
         EXPECT_TRUE(g.heroAt(c.heroColumn, c.heroRow, PoseUp));
         // Nothing else happens in that tick.
         EXPECT_EQ(g.row(1), row1);
         EXPECT_EQ(g.row(2), row2);
-        EXPECT_EQ(g.handheld.Score, 0);
+        EXPECT_EQ(g.state.Score, 0);
         EXPECT_TRUE(g.played().empty());
-        EXPECT_EQ(g.handheld.GamePhase, 1);
+        EXPECT_EQ(g.state.GamePhase, 1);
         EXPECT_EQ(g.random.draws, 0);
     }
 }
@@ -272,20 +272,20 @@ TEST(GameTick, EntryOfANewItem) {
         g.startGame(ModeGameA);
         // The hero waits in the other row, at a cell no item of the case reaches.
         g.moveHero(c.row == 1 ? 4 : 7, c.row == 1 ? 2 : 1);
-        g.handheld.GamePhase = c.row;
-        g.handheld.MaxItems = c.maxItems;
+        g.state.GamePhase = c.row;
+        g.state.MaxItems = c.maxItems;
         g.setRow(c.row, {});
         for (int cell : c.cells) {
-            g.handheld.ItemLanes[c.row][cell] = CellItem;
+            g.state.ItemLanes[c.row][cell] = CellItem;
         }
         g.setRow(3 - c.row, {});
         for (int cell : c.otherRow) {
-            g.handheld.ItemLanes[3 - c.row][cell] = CellItem;
+            g.state.ItemLanes[3 - c.row][cell] = CellItem;
         }
         g.random.values = {c.draw};
 
         g.runTicks(1);
-        EXPECT_EQ(g.handheld.MissStation, 0);
+        EXPECT_EQ(g.state.MissStation, 0);
         EXPECT_EQ(g.row(c.row), c.after);
         EXPECT_EQ(g.random.draws, 1);
         EXPECT_EQ(g.played(), Sounds{c.row == 1 ? kMoveup : kMovedown});
@@ -296,16 +296,16 @@ TEST(GameTick, MovingOntoAWaitingItemCatchesItAtTheNextTick) {
     GameRig g;
     const std::int64_t start = g.startGame(ModeGameA);
     g.setRow(1, {7});
-    g.handheld.GamePhase = 2;
+    g.state.GamePhase = 2;
     g.clock.advance(300);
     g.handheld.Inp_2_ne_down();
-    EXPECT_EQ(g.handheld.Score, 0);
+    EXPECT_EQ(g.state.Score, 0);
     EXPECT_EQ(g.row(1), "......o...");
 
     g.runTicks(1);
     EXPECT_EQ(g.tickTimes[0], start + 500);
-    EXPECT_EQ(g.handheld.MissStation, 0);
-    EXPECT_EQ(g.handheld.Score, 1);
+    EXPECT_EQ(g.state.MissStation, 0);
+    EXPECT_EQ(g.state.Score, 1);
     EXPECT_EQ(g.panel(), "   1");
     EXPECT_EQ(g.row(1), "......x...");
     EXPECT_EQ(g.played(), Sounds{kGot});
@@ -321,24 +321,24 @@ TEST(GameTick, CaughtItemTravelsOnToTheSecondStation) {
     g.runTicks(1);
     EXPECT_EQ(g.row(1), "...x......");
     EXPECT_EQ(g.litRow(1), "...#......");
-    EXPECT_EQ(g.handheld.Score, 1);
+    EXPECT_EQ(g.state.Score, 1);
     EXPECT_EQ(g.played(), Sounds{kGot});
 
     g.moveHero(7, 2);
     g.runTicks(1);
-    EXPECT_EQ(g.handheld.MissStation, 0);
+    EXPECT_EQ(g.state.MissStation, 0);
     EXPECT_EQ(g.row(1), "...x......");
     g.runTicks(1);
     EXPECT_EQ(g.row(1), "....o.....");
     EXPECT_EQ(g.litRow(1), "....#.....");
-    EXPECT_EQ(g.handheld.Score, 1);
+    EXPECT_EQ(g.state.Score, 1);
     EXPECT_EQ(g.played(), (Sounds{kGot, kMovedown, kMoveup}));
 
     g.runTicks(4);
     EXPECT_EQ(g.row(1), "......o...");
-    EXPECT_EQ(g.handheld.MissStation, 0);
+    EXPECT_EQ(g.state.MissStation, 0);
     g.runTicks(1);
-    EXPECT_EQ(g.handheld.MissStation, 2);
+    EXPECT_EQ(g.state.MissStation, 2);
 }
 
 } // namespace

@@ -95,9 +95,9 @@ TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
     EXPECT_EQ(k.store.values, stored);
     const std::vector<int> codes = {'1', '2', '3', 'Q', 'P', 'A', 'L'};
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(k.handheld.KeyBindings[n].VirtualKey, codes[n - 1]) << n;
+        EXPECT_EQ(k.state.KeyBindings[n].VirtualKey, codes[n - 1]) << n;
     }
-    EXPECT_EQ(k.handheld.KeyNames[40], "'spacebar'");
+    EXPECT_EQ(k.state.KeyNames[40], "'spacebar'");
 }
 
 TEST(KeySetUp, StoredValuesAreKeptAndWrittenBackUnchanged) {
@@ -105,12 +105,12 @@ TEST(KeySetUp, StoredValuesAreKeptAndWrittenBackUnchanged) {
                   {setting::KeyBinding[1].key, "99"},
                   {setting::KeyBinding[2].key, "garbage"},
                   {setting::KeyBinding[6].key, "39"}});
-    EXPECT_EQ(k.handheld.KeyBindings[1].NameIndex, 40);
-    EXPECT_EQ(k.handheld.KeyBindings[1].VirtualKey, 32);
-    EXPECT_EQ(k.handheld.KeyBindings[2].NameIndex, 99);
-    EXPECT_EQ(k.handheld.KeyBindings[2].VirtualKey, 0);
-    EXPECT_EQ(k.handheld.KeyBindings[3].NameIndex, 4);
-    EXPECT_EQ(k.handheld.KeyBindings[7].VirtualKey, 16);
+    EXPECT_EQ(k.state.KeyBindings[1].NameIndex, 40);
+    EXPECT_EQ(k.state.KeyBindings[1].VirtualKey, 32);
+    EXPECT_EQ(k.state.KeyBindings[2].NameIndex, 99);
+    EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, 0);
+    EXPECT_EQ(k.state.KeyBindings[3].NameIndex, 4);
+    EXPECT_EQ(k.state.KeyBindings[7].VirtualKey, 16);
     EXPECT_EQ(k.store.values[setting::KeyBinding[0].key], "40");
     EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "99");
     EXPECT_EQ(k.store.values[setting::KeyBinding[2].key], "4");
@@ -144,8 +144,8 @@ TEST(KeyHints, BindingOutsideTheListNamesAQuestionMark) {
 
 TEST(KeyHints, FollowChangedBindings) {
     Keys k;
-    k.handheld.KeyBindings[2].NameIndex = 38;
-    AssignWord(k.handheld.KeyBindings, 2);
+    k.state.KeyBindings[2].NameIndex = 38;
+    AssignWord(k.state.KeyBindings, 2);
     k.handheld.Inp_Set_Hints();
     EXPECT_EQ(k.face.image(ImageId::btn_game_b_top).hint,
               "click or press 'ctrl' key to start game B (hold to view highscore)");
@@ -173,14 +173,14 @@ TEST(KeyDown, KeysDriveTheModeMachine) {
     k.enterMode(ModeAllSegments);
     k.handheld.FormKeyDown('3');
     k.handheld.FormKeyUp('3');
-    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
+    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
     k.handheld.FormKeyDown('1');
-    EXPECT_EQ(k.handheld.CurrentMode, ModeGameAReady);
-    EXPECT_TRUE(k.handheld.GameAHeld);
+    EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
+    EXPECT_TRUE(k.state.GameAHeld);
     k.clock.advance(2000);
     k.handheld.FormKeyUp('1');
-    EXPECT_EQ(k.handheld.CurrentMode, ModeGameA);
-    EXPECT_FALSE(k.handheld.GameAHeld);
+    EXPECT_EQ(k.state.CurrentMode, ModeGameA);
+    EXPECT_FALSE(k.state.GameAHeld);
 }
 
 TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
@@ -191,8 +191,8 @@ TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
         k.handheld.FormKeyUp(key);
     }
     EXPECT_TRUE(k.pressed().empty());
-    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
-    EXPECT_FALSE(k.handheld.GameAHeld);
+    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
+    EXPECT_FALSE(k.state.GameAHeld);
 }
 
 TEST(KeyDown, ArrowPairsPressTheirDiagonal) {
@@ -278,7 +278,7 @@ TEST(KeyUp, ArrowReleaseHidesItsTwoDiagonalsAndReleasesNoButton) {
         std::vector<ImageId> expected = {ImageId::btn_game_a_down};
         expected.insert(expected.end(), stillLit.begin(), stillLit.end());
         EXPECT_EQ(k.pressed(), expected);
-        EXPECT_TRUE(k.handheld.GameAHeld);
+        EXPECT_TRUE(k.state.GameAHeld);
     }
 }
 
@@ -288,8 +288,8 @@ TEST(KeyUp, ReleasingOneArrowOfAPairEndsThePair) {
     k.handheld.FormKeyDown(kUp);
     ASSERT_EQ(k.pressed(), std::vector<ImageId>{ImageId::btn_1_nw_down});
     k.handheld.FormKeyUp(kLeft);
-    EXPECT_FALSE(k.handheld.LeftArrowHeld);
-    EXPECT_TRUE(k.handheld.UpArrowHeld);
+    EXPECT_FALSE(k.state.LeftArrowHeld);
+    EXPECT_TRUE(k.state.UpArrowHeld);
     EXPECT_TRUE(k.pressed().empty());
     k.handheld.FormKeyDown(kUp);
     EXPECT_TRUE(k.pressed().empty());
@@ -301,12 +301,12 @@ TEST(KeyUp, ArrowFlagsFollowTheirOwnKeysOnly) {
     k.handheld.FormKeyDown(kDown);
     k.enterMode(ModeTime1);
     k.handheld.FormKeyUp('Q');
-    EXPECT_TRUE(k.handheld.LeftArrowHeld);
-    EXPECT_TRUE(k.handheld.DownArrowHeld);
-    EXPECT_FALSE(k.handheld.UpArrowHeld);
-    EXPECT_FALSE(k.handheld.RightArrowHeld);
+    EXPECT_TRUE(k.state.LeftArrowHeld);
+    EXPECT_TRUE(k.state.DownArrowHeld);
+    EXPECT_FALSE(k.state.UpArrowHeld);
+    EXPECT_FALSE(k.state.RightArrowHeld);
     k.handheld.FormKeyUp(kDown);
-    EXPECT_FALSE(k.handheld.DownArrowHeld);
+    EXPECT_FALSE(k.state.DownArrowHeld);
 }
 
 // Arrows drive the hero in a game: a pair held moves it, and it moves again only after the pose ends.
@@ -314,18 +314,18 @@ TEST(KeyDown, ArrowPairMovesTheHeroInAGame) {
     Keys k;
     k.enterMode(ModeGameAReady);
     k.enterMode(ModeGameA);
-    k.handheld.Timer_Game->setEnabled(false);
+    k.state.Timer_Game->setEnabled(false);
     k.handheld.FormKeyDown(kRight);
     k.handheld.FormKeyDown(kDown);
-    EXPECT_EQ(k.handheld.HeroColumn, 7);
-    EXPECT_EQ(k.handheld.HeroRow, 2);
-    EXPECT_FALSE(k.handheld.HeroReady);
+    EXPECT_EQ(k.state.HeroColumn, 7);
+    EXPECT_EQ(k.state.HeroRow, 2);
+    EXPECT_FALSE(k.state.HeroReady);
     k.clock.advance(70);
-    EXPECT_TRUE(k.handheld.HeroReady);
+    EXPECT_TRUE(k.state.HeroReady);
     k.handheld.FormKeyUp(kDown);
     k.handheld.FormKeyDown(kUp);
-    EXPECT_EQ(k.handheld.HeroColumn, 7);
-    EXPECT_EQ(k.handheld.HeroRow, 1);
+    EXPECT_EQ(k.state.HeroColumn, 7);
+    EXPECT_EQ(k.state.HeroRow, 1);
 }
 
 TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
@@ -361,10 +361,10 @@ TEST(KeyBindingsTwice, SharedKeyLeavesTheLaterButtonWithoutItsOwnKey) {
     k.enterMode(ModeTime1);
     k.handheld.FormKeyDown('2');
     k.handheld.FormKeyUp('2');
-    EXPECT_EQ(k.handheld.CurrentMode, ModeTime1);
+    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
     k.handheld.FormKeyDown('1');
-    EXPECT_EQ(k.handheld.CurrentMode, ModeGameAReady);
-    EXPECT_FALSE(k.handheld.GameBHeld);
+    EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
+    EXPECT_FALSE(k.state.GameBHeld);
 }
 
 TEST(MouseButtons, EachLogicalButtonReachesItsOwnActions) {

@@ -21,7 +21,7 @@ using Sounds = std::vector<std::string>;
 std::string marks(const GameRig& g) {
     std::string text;
     for (int i = 1; i <= 10; ++i) {
-        text += g.lit(g.handheld.segments.tables().MissMarks[i]) ? '#' : '.';
+        text += g.lit(g.state.segments.tables().MissMarks[i]) ? '#' : '.';
     }
     return text;
 }
@@ -69,12 +69,12 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
         g.startGame(c.mode);
-        g.handheld.Score = c.score;
+        g.state.Score = c.score;
         g.handheld.Gam_Set_Level();
         g.setRow(1, {7});
         g.setRow(2, {9});
-        g.handheld.ItemLanes[2][2] = CellCaught;
-        g.face.setVisible(g.handheld.segments.tables().ItemImages[2][2], true);
+        g.state.ItemLanes[2][2] = CellCaught;
+        g.face.setVisible(g.state.segments.tables().ItemImages[2][2], true);
         g.face.setVisible(ImageId::im_item_17, true);
 
         g.runTicks(1);
@@ -85,14 +85,14 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         EXPECT_FALSE(g.lit(ImageId::im_item_17));
         EXPECT_EQ(g.row(1), "..........");
         EXPECT_EQ(playTimes(g), (std::vector<std::pair<std::string, std::int64_t>>{{kMiss, found + 1}}));
-        EXPECT_EQ(g.handheld.MissCount, 1);
+        EXPECT_EQ(g.state.MissCount, 1);
         EXPECT_EQ(marks(g), "#.........");
-        EXPECT_EQ(g.handheld.Timer_Miss->interval(), c.shown);
+        EXPECT_EQ(g.state.Timer_Miss->interval(), c.shown);
 
         g.clock.advance(c.shown - 1);
         EXPECT_EQ(missPictures(g), ".#..");
-        EXPECT_FALSE(g.handheld.HeroReady);
-        EXPECT_FALSE(g.handheld.Timer_Game->enabled());
+        EXPECT_FALSE(g.state.HeroReady);
+        EXPECT_FALSE(g.state.Timer_Game->enabled());
 
         g.clock.advance(1);
         EXPECT_EQ(missPictures(g), "....");
@@ -101,10 +101,10 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         EXPECT_FALSE(g.lit(ImageId::im_obstacle_14));
         // Caught items stay dark until the next tick redraws the rows.
         EXPECT_EQ(g.litRow(2), "........#.");
-        EXPECT_TRUE(g.handheld.HeroReady);
-        EXPECT_TRUE(g.handheld.Timer_Game->enabled());
-        EXPECT_FALSE(g.handheld.Timer_Miss->enabled());
-        EXPECT_EQ(g.handheld.MissCount, 1);
+        EXPECT_TRUE(g.state.HeroReady);
+        EXPECT_TRUE(g.state.Timer_Game->enabled());
+        EXPECT_FALSE(g.state.Timer_Miss->enabled());
+        EXPECT_EQ(g.state.MissCount, 1);
 
         g.runTicks(1);
         EXPECT_EQ(g.tickTimes, (std::vector<std::int64_t>{found, found + 1 + c.shown + c.gameInterval}));
@@ -119,10 +119,10 @@ TEST(MissSequence, PlayResumesWithTheRowWhoseTurnWasInterrupted) {
         g.startGame(ModeGameA);
         g.setRow(1, {2, 7});
         g.setRow(2, {9});
-        g.handheld.GamePhase = phase;
+        g.state.GamePhase = phase;
         g.runTicks(1);
-        ASSERT_EQ(g.handheld.MissStation, 2);
-        EXPECT_EQ(g.handheld.GamePhase, phase);
+        ASSERT_EQ(g.state.MissStation, 2);
+        EXPECT_EQ(g.state.GamePhase, phase);
         g.clock.advance(901);
         g.soundLibrary.calls.clear();
 
@@ -130,7 +130,7 @@ TEST(MissSequence, PlayResumesWithTheRowWhoseTurnWasInterrupted) {
         EXPECT_EQ(g.row(1), phase == 1 ? "..o......." : ".o........");
         EXPECT_EQ(g.row(2), phase == 2 ? ".......o.." : "........o.");
         EXPECT_EQ(g.played(), Sounds{phase == 1 ? kMoveup : kMovedown});
-        EXPECT_EQ(g.handheld.GamePhase, 3 - phase);
+        EXPECT_EQ(g.state.GamePhase, 3 - phase);
     }
 }
 
@@ -144,54 +144,54 @@ TEST(MissSequence, MissWithinAMovesPoseEndsThePoseAtOnce) {
 
     g.runTicks(1);
     ASSERT_EQ(g.tickTimes[0], start + 500);
-    EXPECT_EQ(g.handheld.MissStation, 2);
+    EXPECT_EQ(g.state.MissStation, 2);
     EXPECT_TRUE(g.heroAt(4, 2, PoseUp));
-    EXPECT_FALSE(g.handheld.Timer_Fork->enabled());
+    EXPECT_FALSE(g.state.Timer_Fork->enabled());
     g.clock.advance(100);
-    EXPECT_FALSE(g.handheld.HeroReady);
+    EXPECT_FALSE(g.state.HeroReady);
     EXPECT_TRUE(g.heroAt(4, 2, PoseUp));
     g.clock.advance(801);
-    EXPECT_TRUE(g.handheld.HeroReady);
+    EXPECT_TRUE(g.state.HeroReady);
 }
 
 TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
     GameRig g;
     g.startGame(ModeGameA);
-    g.handheld.MissCount = 4;
-    g.handheld.segments.Vid_Show_Panel_Miss(4);
-    g.handheld.Score = 12;
-    g.handheld.segments.Vid_Show_Panel_Score(12, true);
-    g.handheld.HiScoreA = 5;
+    g.state.MissCount = 4;
+    g.state.segments.Vid_Show_Panel_Miss(4);
+    g.state.Score = 12;
+    g.state.segments.Vid_Show_Panel_Score(12, true);
+    g.state.HiScoreA = 5;
     g.setRow(1, {7});
     g.setRow(2, {5});
     g.face.setVisible(ImageId::im_item_25, true);
     // The miss comes in row 2's turn; the game-over sequence still begins with its first step.
-    g.handheld.GamePhase = 2;
+    g.state.GamePhase = 2;
 
     g.runTicks(1);
     const std::int64_t found = g.tickTimes[0];
     g.clock.advance(1);
     EXPECT_EQ(marks(g), "#####.....");
-    EXPECT_EQ(g.handheld.Timer_Miss->interval(), 120);
+    EXPECT_EQ(g.state.Timer_Miss->interval(), 120);
     g.clock.advance(119);
-    EXPECT_FALSE(g.handheld.Timer_Game_Over->enabled());
+    EXPECT_FALSE(g.state.Timer_Game_Over->enabled());
     g.clock.advance(1);
-    EXPECT_TRUE(g.handheld.Timer_Game_Over->enabled());
+    EXPECT_TRUE(g.state.Timer_Game_Over->enabled());
     EXPECT_EQ(missPictures(g), ".#..");
     g.clock.advance(1);
     const std::int64_t gameOverSound = found + 122;
     EXPECT_EQ(playTimes(g), (std::vector<std::pair<std::string, std::int64_t>>{{kMiss, found + 1},
                                                                                {kGameover, gameOverSound}}));
-    EXPECT_EQ(g.handheld.Timer_Game_Over->interval(), 1750);
+    EXPECT_EQ(g.state.Timer_Game_Over->interval(), 1750);
 
     g.clock.advance(1749);
-    EXPECT_EQ(g.handheld.CurrentMode, ModeGameA);
-    EXPECT_EQ(g.handheld.HiScoreA, 5);
+    EXPECT_EQ(g.state.CurrentMode, ModeGameA);
+    EXPECT_EQ(g.state.HiScoreA, 5);
     g.clock.advance(1);
-    EXPECT_EQ(g.handheld.CurrentMode, ModeGameOver);
-    EXPECT_EQ(g.handheld.HiScoreA, 12);
+    EXPECT_EQ(g.state.CurrentMode, ModeGameOver);
+    EXPECT_EQ(g.state.HiScoreA, 12);
     EXPECT_EQ(stored(g, setting::HiScoreA.key), "12");
-    EXPECT_EQ(g.handheld.Timer_Game_Over->interval(), 30000);
+    EXPECT_EQ(g.state.Timer_Game_Over->interval(), 30000);
 
     // The final picture of the game stays until the clock takes over.
     const auto finalPicture = [&g] {
@@ -203,22 +203,22 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
         EXPECT_FALSE(g.lit(ImageId::im_item_17));
         EXPECT_EQ(g.litRow(2), "....#.....");
         EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
-        EXPECT_FALSE(g.handheld.HeroReady);
+        EXPECT_FALSE(g.state.HeroReady);
     };
     finalPicture();
     g.clock.advance(29999);
-    EXPECT_EQ(g.handheld.CurrentMode, ModeGameOver);
+    EXPECT_EQ(g.state.CurrentMode, ModeGameOver);
     finalPicture();
-    EXPECT_EQ(g.handheld.MissCount, 5);
+    EXPECT_EQ(g.state.MissCount, 5);
     EXPECT_EQ(g.played(), (Sounds{kMiss, kGameover}));
 
     g.clock.advance(1);
-    EXPECT_EQ(g.handheld.CurrentMode, ModeTime1);
+    EXPECT_EQ(g.state.CurrentMode, ModeTime1);
     EXPECT_TRUE(g.lit(ImageId::im_panel_time_1));
     EXPECT_FALSE(g.lit(ImageId::im_miss_17));
-    EXPECT_FALSE(g.handheld.Timer_Game_Over->enabled());
-    EXPECT_FALSE(g.handheld.Timer_Miss->enabled());
-    EXPECT_TRUE(g.handheld.Timer_Clock->enabled());
+    EXPECT_FALSE(g.state.Timer_Game_Over->enabled());
+    EXPECT_FALSE(g.state.Timer_Miss->enabled());
+    EXPECT_TRUE(g.state.Timer_Clock->enabled());
     EXPECT_EQ(g.tickTimes.size(), 1u);
 }
 
@@ -246,19 +246,19 @@ TEST(GameOver, HighScoreIsRaisedAndStoredOnlyWhenBeaten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
-        g.handheld.HiScoreA = c.hiA;
-        g.handheld.HiScoreB = c.hiB;
+        g.state.HiScoreA = c.hiA;
+        g.state.HiScoreB = c.hiB;
         g.startGame(c.mode);
-        g.handheld.MissCount = 4;
-        g.handheld.Score = c.score;
+        g.state.MissCount = 4;
+        g.state.Score = c.score;
         g.setRow(1, {7});
         const int writesBefore = g.store.writes;
 
         g.runTicks(1);
         g.clock.advance(1 + 120 + 1 + 1750);
-        ASSERT_EQ(g.handheld.CurrentMode, ModeGameOver);
-        EXPECT_EQ(g.handheld.HiScoreA, c.expectA);
-        EXPECT_EQ(g.handheld.HiScoreB, c.expectB);
+        ASSERT_EQ(g.state.CurrentMode, ModeGameOver);
+        EXPECT_EQ(g.state.HiScoreA, c.expectA);
+        EXPECT_EQ(g.state.HiScoreB, c.expectB);
         EXPECT_EQ(stored(g, setting::HiScoreA.key), c.stored1);
         EXPECT_EQ(stored(g, setting::HiScoreB.key), c.stored2);
         EXPECT_EQ(g.store.writes - writesBefore, (c.stored1 ? 1 : 0) + (c.stored2 ? 1 : 0));

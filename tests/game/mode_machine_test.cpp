@@ -21,14 +21,14 @@ constexpr ImageId kIndicators[] = {
 };
 
 // The eight timers by name, in the order the handheld declares them.
-std::vector<std::pair<std::string, Timer*>> timersOf(Handheld& h) {
+std::vector<std::pair<std::string, Timer*>> timersOf(HandheldState& h) {
     return {{"Clock", h.Timer_Clock.get()},         {"Date", h.Timer_Date.get()},
             {"Alarm", h.Timer_Alarm.get()},         {"Game_Start", h.Timer_Game_Start.get()},
             {"Game", h.Timer_Game.get()},           {"Miss", h.Timer_Miss.get()},
             {"Game_Over", h.Timer_Game_Over.get()}, {"Fork", h.Timer_Fork.get()}};
 }
 
-std::set<std::string> enabledTimers(Handheld& h) {
+std::set<std::string> enabledTimers(HandheldState& h) {
     std::set<std::string> names;
     for (const auto& [name, timer] : timersOf(h)) {
         if (timer->enabled()) {
@@ -89,6 +89,7 @@ struct LoggedHandheld {
     HandheldFixture f;
     LoggingTimerFactory timers;
     Handheld handheld{f.face, timers, f.settings, f.sound, f.random, f.localTime};
+    HandheldState& state = test::HandheldAccess::state(handheld);
 };
 
 void click(Handheld& h, LogicalButton button) {
@@ -98,7 +99,7 @@ void click(Handheld& h, LogicalButton button) {
 
 TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
     HandheldFixture f;
-    EXPECT_EQ(f.handheld.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(f.state.CurrentMode, ModeAllSegments);
     // Every LCD segment and pressed-button picture; the skin and the click areas are not the LCD.
     for (int i = index(ImageId::btn_1_nw_down); i <= index(ImageId::im_hero_27_up); ++i) {
         const auto id = static_cast<ImageId>(i);
@@ -106,7 +107,7 @@ TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
             EXPECT_FALSE(f.face.image(id).visible) << imageName(id);
         }
     }
-    for (const auto& [name, timer] : timersOf(f.handheld)) {
+    for (const auto& [name, timer] : timersOf(f.state)) {
         EXPECT_FALSE(timer->enabled()) << name;
         EXPECT_EQ(timer->interval(), 1) << name;
     }
@@ -131,17 +132,17 @@ TEST(ModeMachine, EntryActionsOfEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         HandheldFixture f;
-        f.handheld.HiScoreA = 42;
-        f.handheld.HiScoreB = 1234;
+        f.state.HiScoreA = 42;
+        f.state.HiScoreB = 1234;
         f.enterMode(ModeAllSegments);
-        for (const auto& [name, timer] : timersOf(f.handheld)) {
+        for (const auto& [name, timer] : timersOf(f.state)) {
             timer->setEnabled(true);
         }
         f.enterMode(c.mode);
-        EXPECT_EQ(f.handheld.CurrentMode, c.mode);
+        EXPECT_EQ(f.state.CurrentMode, c.mode);
         EXPECT_EQ(litIndicators(f), c.indicators);
         EXPECT_EQ(f.panel(), c.panel);
-        EXPECT_EQ(enabledTimers(f.handheld), c.timers);
+        EXPECT_EQ(enabledTimers(f.state), c.timers);
         EXPECT_FALSE(f.lit(ImageId::im_panel_miss_01));
         EXPECT_FALSE(f.lit(ImageId::im_item_11));
     }
@@ -150,20 +151,20 @@ TEST(ModeMachine, EntryActionsOfEachMode) {
 TEST(ModeMachine, StartedTimersRunAtTheirIntervals) {
     struct Case {
         GameMode mode;
-        std::unique_ptr<Timer> Handheld::*timer;
+        OwnedTimer HandheldState::*timer;
         int interval;
     };
-    for (const Case& c : std::vector<Case>{{ModeTime1, &Handheld::Timer_Clock, 1},
-                                           {ModeAlarm, &Handheld::Timer_Alarm, 1},
-                                           {ModeDate, &Handheld::Timer_Date, 1},
-                                           {ModeGameAReady, &Handheld::Timer_Game_Start, 1750},
-                                           {ModeGameBReady, &Handheld::Timer_Game_Start, 1750}}) {
+    for (const Case& c : std::vector<Case>{{ModeTime1, &HandheldState::Timer_Clock, 1},
+                                           {ModeAlarm, &HandheldState::Timer_Alarm, 1},
+                                           {ModeDate, &HandheldState::Timer_Date, 1},
+                                           {ModeGameAReady, &HandheldState::Timer_Game_Start, 1750},
+                                           {ModeGameBReady, &HandheldState::Timer_Game_Start, 1750}}) {
         SCOPED_TRACE(c.mode);
         HandheldFixture f;
-        (f.handheld.*c.timer)->setInterval(500);
+        (f.state.*c.timer)->setInterval(500);
         f.enterMode(c.mode);
-        EXPECT_TRUE((f.handheld.*c.timer)->enabled());
-        EXPECT_EQ((f.handheld.*c.timer)->interval(), c.interval);
+        EXPECT_TRUE((f.state.*c.timer)->enabled());
+        EXPECT_EQ((f.state.*c.timer)->interval(), c.interval);
     }
 }
 
@@ -175,18 +176,18 @@ TEST(ModeMachine, AllSegmentsLightsEverythingAndStartsNoTimer) {
     EXPECT_TRUE(f.lit(ImageId::im_panel_miss_10));
     EXPECT_TRUE(f.lit(ImageId::im_hero_27_down));
     EXPECT_TRUE(f.lit(ImageId::im_item_210));
-    EXPECT_TRUE(enabledTimers(f.handheld).empty());
+    EXPECT_TRUE(enabledTimers(f.state).empty());
 }
 
 TEST(ModeMachine, ReadyModeDrawsTheHeroAtTheFirstStationAndPlaysTheStartSound) {
     HandheldFixture f;
     f.enableSound();
-    f.handheld.HeroColumn = 7;
-    f.handheld.HeroRow = 2;
+    f.state.HeroColumn = 7;
+    f.state.HeroRow = 2;
     f.enterMode(ModeTime1);
     f.enterMode(ModeGameBReady);
-    EXPECT_EQ(f.handheld.HeroColumn, 4);
-    EXPECT_EQ(f.handheld.HeroRow, 1);
+    EXPECT_EQ(f.state.HeroColumn, 4);
+    EXPECT_EQ(f.state.HeroRow, 1);
     EXPECT_TRUE(f.lit(ImageId::im_hero_14));
     EXPECT_TRUE(f.lit(ImageId::im_hero_14_up));
     EXPECT_FALSE(f.lit(ImageId::im_obstacle_14));
@@ -201,14 +202,14 @@ TEST(ModeMachine, TimeTwoOnlySwapsTheIndicatorsAndKeepsTheClockRunning) {
     f.enterMode(ModeTime1);
     f.clock.advance(1);
     ASSERT_EQ(f.panel(), " 945");
-    const std::set<std::string> running = enabledTimers(f.handheld);
+    const std::set<std::string> running = enabledTimers(f.state);
     click(f.handheld, LogicalButton::Time);
-    EXPECT_EQ(f.handheld.CurrentMode, ModeTime2);
+    EXPECT_EQ(f.state.CurrentMode, ModeTime2);
     EXPECT_EQ(f.panel(), " 945");
     EXPECT_FALSE(f.lit(ImageId::im_panel_time_1));
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_2));
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_pm));
-    EXPECT_EQ(enabledTimers(f.handheld), running);
+    EXPECT_EQ(enabledTimers(f.state), running);
     f.localTime.value.minute = 46;
     f.clock.advance(500);
     EXPECT_EQ(f.panel(), " 946");
@@ -217,17 +218,17 @@ TEST(ModeMachine, TimeTwoOnlySwapsTheIndicatorsAndKeepsTheClockRunning) {
 TEST(ModeMachine, GameOverEntryChangesNothing) {
     HandheldFixture f;
     f.enterMode(ModeAllSegments);
-    f.handheld.Timer_Miss->setEnabled(true);
+    f.state.Timer_Miss->setEnabled(true);
     const auto before = snapshot(f.face);
     f.enterMode(ModeGameOver);
     EXPECT_EQ(snapshot(f.face), before);
-    EXPECT_EQ(enabledTimers(f.handheld), std::set<std::string>{"Miss"});
+    EXPECT_EQ(enabledTimers(f.state), std::set<std::string>{"Miss"});
 }
 
 TEST(ModeMachine, EveryTimerIsCreatedDisabledAtOneMillisecondWithAHandler) {
     LoggedHandheld l;
     std::set<const Timer*> distinct;
-    for (const auto& [name, timer] : timersOf(l.handheld)) {
+    for (const auto& [name, timer] : timersOf(l.state)) {
         EXPECT_FALSE(timer->enabled()) << name;
         EXPECT_EQ(timer->interval(), 1) << name;
         EXPECT_TRUE(static_cast<bool>(timer->onTimer)) << name;
@@ -238,7 +239,7 @@ TEST(ModeMachine, EveryTimerIsCreatedDisabledAtOneMillisecondWithAHandler) {
 
 TEST(ModeMachine, TimersAreWiredToTheirOwnHandlers) {
     LoggedHandheld l;
-    Handheld& h = l.handheld;
+    HandheldState& h = l.state;
     // The clock handlers re-arm their own timer at 500 ms.
     for (Timer* timer : {h.Timer_Clock.get(), h.Timer_Alarm.get(), h.Timer_Date.get()}) {
         timer->onTimer();
@@ -261,9 +262,9 @@ TEST(ModeMachine, TimersAreWiredToTheirOwnHandlers) {
 
 TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
     LoggedHandheld l;
-    Handheld& h = l.handheld;
+    HandheldState& h = l.state;
     l.timers.disabled.clear();
-    h.Gam_Stop_All_Timers();
+    l.handheld.Gam_Stop_All_Timers();
     const std::vector<const Timer*> expected = {
         h.Timer_Alarm.get(), h.Timer_Clock.get(),     h.Timer_Date.get(),       h.Timer_Fork.get(),
         h.Timer_Game.get(),  h.Timer_Game_Over.get(), h.Timer_Game_Start.get(), h.Timer_Miss.get()};
@@ -306,7 +307,7 @@ TEST(ModeMachine, ButtonTransitions) {
         }
         f.enterMode(c.from);
         f.handheld.buttonDown(c.button);
-        EXPECT_EQ(f.handheld.CurrentMode, c.to);
+        EXPECT_EQ(f.state.CurrentMode, c.to);
     }
 }
 
@@ -316,11 +317,11 @@ TEST(ModeMachine, TimePressedFiveTimesFromTimeOneCyclesBack) {
     std::vector<int> seen;
     for (int i = 0; i < 5; ++i) {
         click(f.handheld, LogicalButton::Time);
-        seen.push_back(f.handheld.CurrentMode);
+        seen.push_back(f.state.CurrentMode);
         f.clock.advance(10);
     }
     EXPECT_EQ(seen, (std::vector<int>{ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeTime1}));
-    EXPECT_EQ(enabledTimers(f.handheld), std::set<std::string>{"Clock"});
+    EXPECT_EQ(enabledTimers(f.state), std::set<std::string>{"Clock"});
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_1));
     EXPECT_FALSE(f.lit(ImageId::im_panel_date));
 }
@@ -352,29 +353,29 @@ TEST(ModeMachine, ReadyTimerStartsTheGameUnlessTheButtonIsHeld) {
             f.handheld.buttonDown(c.button);
             f.clock.advance(120);
             f.handheld.buttonUp(c.button);
-            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.CurrentMode, c.ready);
             f.clock.advance(1749 - 120);
-            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.CurrentMode, c.ready);
             f.clock.advance(1);
-            EXPECT_EQ(f.handheld.CurrentMode, c.game);
-            EXPECT_FALSE(f.handheld.Timer_Game_Start->enabled());
-            EXPECT_TRUE(f.handheld.Timer_Game->enabled());
+            EXPECT_EQ(f.state.CurrentMode, c.game);
+            EXPECT_FALSE(f.state.Timer_Game_Start->enabled());
+            EXPECT_TRUE(f.state.Timer_Game->enabled());
         }
         {
             // Held past 1750 ms: the high score stays and the game starts at the release.
             HandheldFixture f;
-            f.handheld.HiScoreA = 77;
-            f.handheld.HiScoreB = 77;
+            f.state.HiScoreA = 77;
+            f.state.HiScoreB = 77;
             f.enterMode(ModeDate);
             f.handheld.buttonDown(c.button);
             f.clock.advance(3000);
-            EXPECT_EQ(f.handheld.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.CurrentMode, c.ready);
             EXPECT_EQ(f.panel(), "  77");
-            EXPECT_FALSE(f.handheld.Timer_Game_Start->enabled());
-            EXPECT_FALSE(f.handheld.Timer_Game->enabled());
+            EXPECT_FALSE(f.state.Timer_Game_Start->enabled());
+            EXPECT_FALSE(f.state.Timer_Game->enabled());
             f.handheld.buttonUp(c.button);
-            EXPECT_EQ(f.handheld.CurrentMode, c.game);
-            EXPECT_TRUE(f.handheld.Timer_Game->enabled());
+            EXPECT_EQ(f.state.CurrentMode, c.game);
+            EXPECT_TRUE(f.state.Timer_Game->enabled());
         }
     }
 }
@@ -384,10 +385,10 @@ TEST(ModeMachine, GameStartKeepsTheReadyIndicatorAndHero) {
     f.enterMode(ModeTime1);
     click(f.handheld, LogicalButton::GameB);
     f.clock.advance(1750);
-    ASSERT_EQ(f.handheld.CurrentMode, ModeGameB);
+    ASSERT_EQ(f.state.CurrentMode, ModeGameB);
     EXPECT_TRUE(f.lit(ImageId::im_panel_game_b));
     EXPECT_TRUE(f.lit(ImageId::im_hero_14));
-    EXPECT_TRUE(f.handheld.HeroReady);
+    EXPECT_TRUE(f.state.HeroReady);
 }
 
 TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
@@ -397,12 +398,12 @@ TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
     f.clock.advance(1000);
     for (GameMode mode : {ModeGameAReady, ModeGameA}) {
         SCOPED_TRACE(mode);
-        ASSERT_EQ(f.handheld.CurrentMode, mode);
+        ASSERT_EQ(f.state.CurrentMode, mode);
         auto before = snapshot(f.face);
-        const std::set<std::string> running = enabledTimers(f.handheld);
+        const std::set<std::string> running = enabledTimers(f.state);
         f.handheld.buttonDown(LogicalButton::GameB);
-        EXPECT_EQ(f.handheld.CurrentMode, mode);
-        EXPECT_EQ(enabledTimers(f.handheld), running);
+        EXPECT_EQ(f.state.CurrentMode, mode);
+        EXPECT_EQ(enabledTimers(f.state), running);
         auto after = snapshot(f.face);
         const int pressed = static_cast<int>(ImageId::btn_game_b_down);
         EXPECT_TRUE(after[pressed].first);
@@ -420,16 +421,16 @@ TEST(ModeMachine, UnattendedGameEndsInGameOverThenTimeOne) {
     f.enterMode(ModeTime1);
     click(f.handheld, LogicalButton::GameA);
     const std::int64_t limit = f.clock.now() + 10 * 60 * 1000;
-    while (f.handheld.CurrentMode != ModeGameOver && f.clock.now() < limit) {
+    while (f.state.CurrentMode != ModeGameOver && f.clock.now() < limit) {
         f.clock.advance(1);
     }
-    ASSERT_EQ(f.handheld.CurrentMode, ModeGameOver);
-    EXPECT_EQ(f.handheld.MissCount, 5);
-    EXPECT_FALSE(f.handheld.HeroReady);
+    ASSERT_EQ(f.state.CurrentMode, ModeGameOver);
+    EXPECT_EQ(f.state.MissCount, 5);
+    EXPECT_FALSE(f.state.HeroReady);
     f.clock.advance(29999);
-    EXPECT_EQ(f.handheld.CurrentMode, ModeGameOver);
+    EXPECT_EQ(f.state.CurrentMode, ModeGameOver);
     f.clock.advance(1);
-    EXPECT_EQ(f.handheld.CurrentMode, ModeTime1);
+    EXPECT_EQ(f.state.CurrentMode, ModeTime1);
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_1));
 }
 
@@ -442,16 +443,16 @@ TEST(ModeMachine, ButtonsLeaveGameOverAtOnceAndStopItsTimer) {
         HandheldFixture f;
         f.enterMode(ModeTime1);
         click(f.handheld, LogicalButton::GameA);
-        while (f.handheld.CurrentMode != ModeGameOver && f.clock.now() < 10 * 60 * 1000) {
+        while (f.state.CurrentMode != ModeGameOver && f.clock.now() < 10 * 60 * 1000) {
             f.clock.advance(1);
         }
-        ASSERT_EQ(f.handheld.CurrentMode, ModeGameOver);
+        ASSERT_EQ(f.state.CurrentMode, ModeGameOver);
         f.clock.advance(100);
         f.handheld.buttonDown(button);
-        EXPECT_EQ(f.handheld.CurrentMode, to);
-        EXPECT_FALSE(f.handheld.Timer_Game_Over->enabled());
+        EXPECT_EQ(f.state.CurrentMode, to);
+        EXPECT_FALSE(f.state.Timer_Game_Over->enabled());
         f.clock.advance(30000);
-        EXPECT_EQ(f.handheld.CurrentMode, to);
+        EXPECT_EQ(f.state.CurrentMode, to);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "settings/stored_settings.h"
 #include "sound/sound_output.h"
+#include "tests/support/handheld_access.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/recording_sound_library.h"
@@ -41,12 +42,12 @@ public:
         sound.Snd_Open(2);
         gameRandom.seed(20240611);
         clock.beforeFiring = [this](const Timer* fired) {
-            if (fired == handheld.Timer_Game.get()) {
+            if (fired == state.Timer_Game.get()) {
                 beforeTick();
             }
         };
         clock.afterFiring = [this](const Timer* fired) {
-            if (fired == handheld.Timer_Game.get()) {
+            if (fired == state.Timer_Game.get()) {
                 afterTick();
             }
         };
@@ -74,16 +75,16 @@ private:
         handheld.buttonDown(button);
         handheld.buttonUp(button);
         clock.advance(1750);
-        ASSERT_EQ(handheld.CurrentMode, game);
+        ASSERT_EQ(state.CurrentMode, game);
 
         skillPerMille_ = std::array<int, 4>{500, 900, 970, 995}[player() % 4];
         // A good player tires somewhere past the second band edge, so every game ends.
         const int tiresAt = 200 + static_cast<int>(player() % 400);
         lastScore_ = 0;
         lastMissCount_ = 0;
-        while (handheld.CurrentMode == game) {
+        while (state.CurrentMode == game) {
             clock.advance(1 + player() % 500);
-            const int skill = handheld.Score < tiresAt ? skillPerMille_ : 300;
+            const int skill = state.Score < tiresAt ? skillPerMille_ : 300;
             const bool aim = static_cast<int>(player() % 1000) < skill;
             const LogicalButton press = aim ? target() : kDirections[player() % 4];
             handheld.buttonDown(press);
@@ -92,12 +93,12 @@ private:
                 return;
             }
         }
-        ASSERT_EQ(handheld.CurrentMode, ModeGameOver);
-        ASSERT_EQ(handheld.MissCount, 5);
+        ASSERT_EQ(state.CurrentMode, ModeGameOver);
+        ASSERT_EQ(state.MissCount, 5);
         ++games_;
 
         const int index = gameA ? 0 : 1;
-        bestFinished_[index] = std::max(bestFinished_[index], handheld.Score);
+        bestFinished_[index] = std::max(bestFinished_[index], state.Score);
         const std::string name = gameA ? setting::HiScoreA.key : setting::HiScoreB.key;
         const auto storedValue = store.values.find(name);
         if (bestFinished_[index] > 0) {
@@ -106,12 +107,12 @@ private:
         } else {
             ASSERT_EQ(storedValue, store.values.end());
         }
-        ASSERT_EQ(gameA ? handheld.HiScoreA : handheld.HiScoreB, bestFinished_[index]);
+        ASSERT_EQ(gameA ? state.HiScoreA : state.HiScoreB, bestFinished_[index]);
 
         // Now and then the finished game is left alone until the clock takes over.
         if (player() % 8 == 0) {
             clock.advance(30000);
-            ASSERT_EQ(handheld.CurrentMode, ModeTime1);
+            ASSERT_EQ(state.CurrentMode, ModeTime1);
         }
     }
 
@@ -119,30 +120,30 @@ private:
     LogicalButton target() const {
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                if (handheld.ItemLanes[row][column] == CellItem) {
+                if (state.ItemLanes[row][column] == CellItem) {
                     return directionTo(column, row);
                 }
             }
         }
         // After the fifth miss the same counter steps the game-over sequence; no row advances then.
-        const int row = handheld.GamePhase;
+        const int row = state.GamePhase;
         if (row != 1 && row != 2) {
-            return directionTo(handheld.HeroColumn, handheld.HeroRow);
+            return directionTo(state.HeroColumn, state.HeroRow);
         }
         const int from = row == 1 ? -1 : 1;
         for (int column : {4, 7}) {
-            if (handheld.ItemLanes[row][column + from] != CellEmpty) {
+            if (state.ItemLanes[row][column + from] != CellEmpty) {
                 return directionTo(column, row);
             }
         }
-        return directionTo(handheld.HeroColumn, handheld.HeroRow);
+        return directionTo(state.HeroColumn, state.HeroRow);
     }
 
     void checkRows() const {
         for (int row = 1; row <= 2; ++row) {
             for (int a = 1; a <= 10; ++a) {
                 for (int b = a + 1; b <= 10 && b <= a + 3; ++b) {
-                    if (handheld.ItemLanes[row][a] != CellEmpty && handheld.ItemLanes[row][b] != CellEmpty) {
+                    if (state.ItemLanes[row][a] != CellEmpty && state.ItemLanes[row][b] != CellEmpty) {
                         ASSERT_EQ(b - a, 2) << "row " << row << " cells " << a << " and " << b;
                     }
                 }
@@ -152,23 +153,23 @@ private:
 
     // Every tick is checked on both sides: what must hold before it, and what it may have changed.
     void beforeTick() {
-        const int index = handheld.CurrentMode == ModeGameA ? 0 : 1;
-        ASSERT_TRUE(handheld.CurrentMode == ModeGameA || handheld.CurrentMode == ModeGameB);
+        const int index = state.CurrentMode == ModeGameA ? 0 : 1;
+        ASSERT_TRUE(state.CurrentMode == ModeGameA || state.CurrentMode == ModeGameB);
         ++ticks_[index];
 
         int atStations = 0;
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                atStations += handheld.ItemLanes[row][column] == CellItem ? 1 : 0;
+                atStations += state.ItemLanes[row][column] == CellItem ? 1 : 0;
             }
         }
         ASSERT_LE(atStations, 1);
-        ASSERT_LE(handheld.MissCount, 5);
-        ASSERT_LE(handheld.MissCount - lastMissCount_, 1);
-        ASSERT_GE(handheld.Score, lastScore_);
-        lastMissCount_ = handheld.MissCount;
-        phaseBefore_ = handheld.GamePhase;
-        scoreBefore_ = handheld.Score;
+        ASSERT_LE(state.MissCount, 5);
+        ASSERT_LE(state.MissCount - lastMissCount_, 1);
+        ASSERT_GE(state.Score, lastScore_);
+        lastMissCount_ = state.MissCount;
+        phaseBefore_ = state.GamePhase;
+        scoreBefore_ = state.Score;
         soundLibrary.calls.clear();
     }
 
@@ -176,21 +177,21 @@ private:
         const int phase = phaseBefore_;
         const int score = scoreBefore_;
         checkRows();
-        ASSERT_GE(handheld.Score, score);
-        lastScore_ = handheld.Score;
-        if (handheld.MissStation != 0) {
+        ASSERT_GE(state.Score, score);
+        lastScore_ = state.Score;
+        if (state.MissStation != 0) {
             ASSERT_TRUE(soundLibrary.calls.empty());
-            ASSERT_EQ(handheld.Score, score);
-            ASSERT_EQ(handheld.GamePhase, phase);
+            ASSERT_EQ(state.Score, score);
+            ASSERT_EQ(state.GamePhase, phase);
             return;
         }
         ASSERT_EQ(soundLibrary.calls.size(), 1u);
-        const std::string expected = handheld.Score > score ? "Sound/Got.wav"
-                                     : phase == 1           ? "Sound/Moveup.wav"
-                                                            : "Sound/Movedown.wav";
+        const std::string expected = state.Score > score ? "Sound/Got.wav"
+                                     : phase == 1        ? "Sound/Moveup.wav"
+                                                         : "Sound/Movedown.wav";
         ASSERT_EQ(soundLibrary.calls[0].arg, expected);
         ASSERT_EQ(soundLibrary.calls[0].what, "play");
-        ASSERT_EQ(handheld.GamePhase, 3 - phase);
+        ASSERT_EQ(state.GamePhase, 3 - phase);
     }
 
     Face face;
@@ -203,6 +204,7 @@ private:
     SeededRandom gameRandom;
     test::SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, gameRandom, localTime};
+    HandheldState& state = test::HandheldAccess::state(handheld);
 
     std::mt19937 player{7};
     int skillPerMille_ = 0;

@@ -88,7 +88,7 @@ TEST_F(SoundOutputTest, NoSoundStaysSilentThroughAWholeGame) {
         run.enterMode(ModeGameAReady);
         run.clock.advance(120000);
         SCOPED_TRACE(enabled ? "sound on" : "no sound");
-        EXPECT_EQ(run.handheld.CurrentMode, ModeTime1);
+        EXPECT_EQ(run.handheld.state().CurrentMode, ModeTime1);
         const auto played = run.played();
         for (const char* file : {"Sound/Start.wav", "Sound/Miss.wav", "Sound/Gameover.wav"}) {
             EXPECT_EQ(std::count(played.begin(), played.end(), std::string(file)) > 0, enabled) << file;

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/fake_picture.h"
+#include "tests/support/handheld_access.h"
 #include "tests/support/memory_text_store.h"
 #include "tests/support/recording_desktop.h"
 #include "tests/support/recording_sound_library.h"
@@ -22,7 +23,7 @@ namespace brelko::test {
 struct HandheldFixture {
     HandheldFixture() {
         for (int d = 0; d <= 9; ++d) {
-            face.setPicture(handheld.segments.tables().NumberGlyphs[d],
+            face.setPicture(state.segments.tables().NumberGlyphs[d],
                             FakePicture::make(20, 30, std::to_string(d)));
         }
         soundLibrary.now = [this] { return clock.now(); };
@@ -43,7 +44,7 @@ struct HandheldFixture {
     std::string panel() const {
         std::string text;
         for (int position = 1; position <= 4; ++position) {
-            const PictureRef& picture = face.image(handheld.segments.tables().DigitSlots[position]).picture;
+            const PictureRef& picture = face.image(state.segments.tables().DigitSlots[position]).picture;
             const std::string tag = FakePicture::tagOf(picture);
             text += !picture ? ' ' : (tag.size() == 1 ? tag[0] : '?');
         }
@@ -63,6 +64,8 @@ struct HandheldFixture {
     ScriptedRandom random;
     SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
+    // The handheld's state, writable for setting up a case.
+    HandheldState& state = HandheldAccess::state(handheld);
 };
 
 } // namespace brelko::test

@@ -1,0 +1,47 @@
+// Compile-time checks of the handheld's boundary: outside the core and its tests' one door, the state can
+// be read but not written, and a timer seen through the read-only view cannot be started or rewired.
+#include "game/handheld.h"
+
+#include <concepts>
+
+namespace brelko {
+namespace {
+
+template <typename H>
+concept WritesScore = requires(H& h) {
+    h.Score = 1;
+};
+template <typename H>
+concept WritesMode = requires(H& h) {
+    h.CurrentMode = ModeGameA;
+};
+template <typename H>
+concept ReachesTimer = requires(H& h) {
+    h.Timer_Game->setEnabled(true);
+};
+template <typename H>
+concept StartsViewedTimer = requires(H& h) {
+    h.state().Timer_Game->setEnabled(true);
+};
+template <typename H>
+concept RewiresViewedTimer = requires(H& h) {
+    h.state().Timer_Game->onTimer = [] {};
+};
+template <typename H>
+concept DrawsThroughView = requires(H& h) {
+    h.state().segments.Vid_Show_All(true);
+};
+template <typename H>
+concept ReadsThroughView = requires(const H& h) {
+    { h.state().Score } -> std::convertible_to<int>;
+    { h.state().Timer_Game->enabled() } -> std::same_as<bool>;
+};
+
+static_assert(!WritesScore<Handheld> && !WritesMode<Handheld> && !ReachesTimer<Handheld>);
+static_assert(!StartsViewedTimer<Handheld> && !RewiresViewedTimer<Handheld> && !DrawsThroughView<Handheld>);
+static_assert(ReadsThroughView<Handheld>);
+// The checks themselves can fail: the writable state passes the ones the handheld must not.
+static_assert(WritesScore<HandheldState> && WritesMode<HandheldState> && ReachesTimer<HandheldState>);
+
+} // namespace
+} // namespace brelko

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/handheld.h"
+
+namespace brelko::test {
+
+// The core's tests reach a case in one step by writing the handheld's state directly (a mode without its
+// entry actions, items on a row, a score at a band's edge), then assert what the operations do from there.
+struct HandheldAccess {
+    static HandheldState& state(Handheld& handheld) { return handheld; }
+};
+
+} // namespace brelko::test
