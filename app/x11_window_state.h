@@ -10,9 +10,9 @@ enum class WindowState {
     Modal,       // it blocks the window it is transient for, which then passes the keyboard to it
 };
 
-// For a window in the middle of being shown: written on it, since its show event comes before the
-// mapping, a window manager reads the states at the mapping and forgets them at every unmapping.
-// Elsewhere than on X11 it does nothing.
+// For a window about to be mapped, called from its show event, which comes before the mapping: the
+// state is written on the window, where a window manager reads it at the mapping. It forgets it at
+// every unmapping, so this is done at every showing. Elsewhere than on X11 it does nothing.
 void setStateBeforeMapping(QWidget& window, WindowState state, bool on);
 
 // For any window: a hidden one as above, a shown one through its window manager when one runs.
