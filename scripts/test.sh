@@ -24,8 +24,9 @@ suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
+# The benchmarks are built here too, so clang compiles the whole project; they are not run.
 suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBRELKO_SANITIZE=ON \
-    -DBRELKO_BENCHMARKS=OFF || status=1
+    -DBRELKO_BENCHMARKS=ON || status=1
 
 if ((status != 0)); then
     echo "brelko: tests failed" >&2
