@@ -51,11 +51,7 @@ protected:
 
     TForm1& start(bool windowed) {
         form.reset();
-        program = std::make_unique<Program>();
-        program->paths.configPath = configPath().toStdString();
-        program->textStore.open();
-        program->settings.write(setting::FullscreenMode, !windowed);
-        program->textStore.close();
+        program = programStartingIn(windowed);
         form = std::make_unique<TForm1>(*program);
         return *form;
     }

@@ -83,15 +83,7 @@ protected:
 
     // One run of the program's creation: a fresh Program and its main window.
     TForm1& start(bool windowed) {
-        programs.push_back(std::make_unique<Program>());
-        Program& run = *programs.back();
-        run.paths.configPath = configPath().toStdString();
-        if (windowed) {
-            // The stored choice is read during creation, so it is written by a run before.
-            run.textStore.open();
-            run.settings.write(setting::FullscreenMode, false);
-            run.textStore.close();
-        }
+        Program& run = *programs.emplace_back(programStartingIn(windowed));
         forms.push_back(std::make_unique<TForm1>(run));
         return *forms.back();
     }

@@ -55,11 +55,7 @@ protected:
 
     void SetUp() override {
         SkinTest::SetUp();
-        program = std::make_unique<Program>();
-        program->paths.configPath = configPath().toStdString();
-        program->textStore.open();
-        program->settings.write(setting::FullscreenMode, false);
-        program->textStore.close();
+        program = programStartingIn(true);
         form = std::make_unique<TForm1>(*program);
         form->centre();
         form->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program.h"
 #include "settings/stored_settings.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/settings_home.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace brelko::test {
 
@@ -72,6 +74,17 @@ protected:
     static void storeSplashSkipped() {
         storeSetting(setting::SoundMode.key, "2");
         storeSetting(setting::SplashScreen.key, "0");
+    }
+
+    // A fresh run over the suite's skin that comes up windowed or full screen. The stored layout choice
+    // is read while the main window is made, so it is written first, as a run before would have.
+    static std::unique_ptr<Program> programStartingIn(bool windowed) {
+        auto program = std::make_unique<Program>();
+        program->paths.configPath = configPath().toStdString();
+        program->textStore.open();
+        program->settings.write(setting::FullscreenMode, !windowed);
+        program->textStore.close();
+        return program;
     }
 
     static inline QTemporaryDir* skinDir = nullptr;
