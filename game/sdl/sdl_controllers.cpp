@@ -1,7 +1,8 @@
 #include "game/sdl/sdl_controllers.h"
 
+#include "platform/sdl/sdl_library.h"
+
 #include <QDir>
-#include <SDL.h>
 #include <optional>
 #include <utility>
 
@@ -62,25 +63,30 @@ SdlControllers::SdlControllers(ControllerInput& input, QString deviceFolder)
 }
 
 SdlControllers::~SdlControllers() {
-    if (!started_) {
+    if (sdl_ == nullptr) {
         return;
     }
     for (const auto& [instance, controller] : open_) {
-        SDL_GameControllerClose(controller);
+        sdl_->GameControllerClose(controller);
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlControllers::start() {
-    if (started_) {
+    if (sdl_ != nullptr) {
         return true;
     }
-    // SDL would otherwise take SIGINT and SIGTERM for its own event queue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    // Without SDL there are no controllers; the keyboard and the mouse work as ever.
+    const SdlLibrary* sdl = sdlLibrary();
+    if (sdl == nullptr) {
         return false;
     }
-    started_ = true;
+    // SDL would otherwise take SIGINT and SIGTERM for its own event queue.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        return false;
+    }
+    sdl_ = sdl;
     if (QDir(deviceFolderPath_).exists()) {
         deviceFolder_.addPath(deviceFolderPath_);
     }
@@ -89,11 +95,11 @@ bool SdlControllers::start() {
 }
 
 void SdlControllers::poll() {
-    if (!started_) {
+    if (sdl_ == nullptr) {
         return;
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl_->PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             open(event.cdevice.which);
@@ -138,14 +144,14 @@ void SdlControllers::settle() {
 }
 
 void SdlControllers::open(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (controller == nullptr) {
         return;
     }
-    const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int instance = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller));
     if (!open_.emplace(instance, controller).second) {
         // Already open (announced twice): SDL counts the second open, so it is given back.
-        SDL_GameControllerClose(controller);
+        sdl_->GameControllerClose(controller);
     }
 }
 
@@ -154,7 +160,7 @@ void SdlControllers::close(int instance) {
     if (it == open_.end()) {
         return;
     }
-    SDL_GameControllerClose(it->second);
+    sdl_->GameControllerClose(it->second);
     open_.erase(it);
     input_.removed(instance);
 }

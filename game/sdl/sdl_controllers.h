@@ -11,6 +11,8 @@
 
 namespace brelko {
 
+struct SdlLibrary;
+
 // Game controllers through SDL's game-controller subsystem and its mapping database, fed into a
 // ControllerInput. SDL gives no descriptor to wait on, so its events are polled, but only while a
 // controller is attached; with none, a new one is noticed through the kernel's device folder, which
@@ -23,7 +25,8 @@ public:
     explicit SdlControllers(ControllerInput& input, QString deviceFolder = QStringLiteral("/dev/input"));
     ~SdlControllers() override;
 
-    // Opens SDL's controller subsystem and the controllers already attached; false when SDL cannot.
+    // Loads SDL, opens its controller subsystem and the controllers already attached; false when SDL
+    // cannot be loaded or started.
     bool start();
     // Takes SDL's pending events: controllers coming and going, their buttons and sticks.
     void poll();
@@ -39,7 +42,7 @@ private:
 
     ControllerInput& input_;
     QString deviceFolderPath_;
-    bool started_ = false;
+    const SdlLibrary* sdl_ = nullptr;         // SDL's calls, once its controller subsystem runs
     std::map<int, SDL_GameController*> open_; // by SDL's instance id
     QTimer pollTimer_;
     QTimer settleTimer_;

@@ -1,9 +1,9 @@
 #include "sound/sdl/sdl_sound_library.h"
 
+#include "platform/sdl/sdl_library.h"
 #include "sound/sdl/mixer_library.h"
 #include "sound/wav_check.h"
 
-#include <SDL.h>
 #include <cstdlib>
 #include <vector>
 
@@ -37,6 +37,12 @@ Mix_Chunk* chunkOf(SampleHandle sample) {
     return reinterpret_cast<Mix_Chunk*>(sample);
 }
 
+// SDL2 and its mixer, loaded on the first call. The mixer runs on SDL, so neither is of use alone; once
+// this holds, an open device or a loaded sample vouches for both.
+bool librariesLoaded() {
+    return sdlLibrary() != nullptr && mixerLibrary() != nullptr;
+}
+
 } // namespace
 
 SdlSoundLibrary::~SdlSoundLibrary() {
@@ -68,11 +74,11 @@ SampleHandle SdlSoundLibrary::loadSample(const std::string& file) {
     if (!wavFileFitsMixer(file, mixRate_, kOutputChannels)) {
         return nullptr;
     }
-    const MixerLibrary* mixer = mixerLibrary();
-    if (mixer == nullptr) {
+    if (!librariesLoaded()) {
         return nullptr;
     }
-    return reinterpret_cast<SampleHandle>(mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    return reinterpret_cast<SampleHandle>(
+        mixerLibrary()->LoadWAV_RW(sdlLibrary()->RWFromFile(file.c_str(), "rb"), 1));
 }
 
 void SdlSoundLibrary::play(SampleHandle sample) {
@@ -82,8 +88,8 @@ void SdlSoundLibrary::play(SampleHandle sample) {
 }
 
 void SdlSoundLibrary::freeSample(SampleHandle sample) {
-    // Freeing a chunk first halts every channel still playing it. A sample only exists once the mixer
-    // is loaded.
+    // Freeing a chunk first halts every channel still playing it. A sample only exists once the
+    // libraries are loaded.
     if (sample != nullptr) {
         mixerLibrary()->FreeChunk(chunkOf(sample));
     }
@@ -95,28 +101,29 @@ void SdlSoundLibrary::close() {
 
 // Opens the audio with one driver (null: SDL's own choice); false leaves the subsystem shut.
 bool SdlSoundLibrary::open(const char* driver) {
-    const MixerLibrary* mixer = mixerLibrary();
-    if (mixer == nullptr) {
+    if (!librariesLoaded()) {
         return false;
     }
+    const SdlLibrary& sdl = *sdlLibrary();
+    const MixerLibrary& mixer = *mixerLibrary();
     // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which this program never
     // reads, so the process could no longer be ended by them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // What the desktop's volume mixer lists the program and its stream as.
-    SDL_SetHint(SDL_HINT_APP_NAME, "Brelko");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds");
+    sdl.SetHint(SDL_HINT_APP_NAME, "Brelko");
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds");
     if (driver != nullptr) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
     const bool opened =
-        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        mixer->OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        sdl.InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        mixer.OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0;
+    sdl.ResetHint(SDL_HINT_AUDIODRIVER);
     if (!opened) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    mixer->AllocateChannels(maxChannels_);
+    mixer.AllocateChannels(maxChannels_);
     open_ = true;
     return true;
 }
@@ -126,7 +133,7 @@ void SdlSoundLibrary::shutDown() {
         return;
     }
     mixerLibrary()->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlLibrary()->QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
 

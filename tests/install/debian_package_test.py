@@ -2,8 +2,8 @@
 """The Debian package that `cpack -G DEB` makes in the build folder.
 
 Checks: it is named for the program and its version, in section games; its dependencies, read from the
-linked libraries and named outright for SDL2_mixer (which the sound output may load only when it opens) and
-the fonts, cover Qt 6, SDL2, SDL2_mixer and Liberation Sans;
+linked libraries and named outright for SDL2 and SDL2_mixer (which the program loads only when the sound
+opens or the controllers start) and the fonts, cover Qt 6, SDL2, SDL2_mixer and Liberation Sans;
 it holds the install layout below /usr; it brings no maintainer scripts and no configuration files, so
 removing it touches nothing of the user's.
 
