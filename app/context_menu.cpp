@@ -15,7 +15,8 @@
 
 namespace brelko {
 
-ContextMenu::ContextMenu(Program& program, TForm1& form) : program_(program), form_(form), pm_0_menu(&form) {
+ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
+    : program_(program), mainWindow_(mainWindow), pm_0_menu(&mainWindow) {
     pm_1_about = addItem("About...", "F1", &ContextMenu::pm_1_aboutClick);
     pm_2_readme = addItem("View 'Readme.txt'", "F2", &ContextMenu::pm_2_readmeClick);
     pm_3_whatsnew = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::pm_3_whatsnewClick);
@@ -42,7 +43,7 @@ ContextMenu::ContextMenu(Program& program, TForm1& form) : program_(program), fo
     bold.setBold(true);
     pm_1_about->setFont(bold);
     connect(&pm_0_menu, &QMenu::aboutToShow, this, &ContextMenu::pm_0_menuPopup);
-    gameMenu_ = new GameMenu(program, form, *this);
+    gameMenu_ = new GameMenu(program, mainWindow, *this);
 }
 
 ContextMenu::~ContextMenu() {
@@ -118,17 +119,17 @@ bool ContextMenu::splashChecked() const {
 }
 
 void ContextMenu::pm_0_menuPopup() {
-    const TSplashForm* splash = form_.sideWindows().splash;
+    const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     pm_11_splashscreen->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
-    if (program_.FullscreenActive && form_.GameMenuOpen) {
-        form_.GameMenuOpen = false;
+    if (program_.FullscreenActive && mainWindow_.GameMenuOpen) {
+        mainWindow_.GameMenuOpen = false;
         gameMenu_->Vid_Display_Game_Menu();
     }
 }
 
 void ContextMenu::pm_1_aboutClick() {
-    TAboutForm& about = *form_.sideWindows().about;
+    AboutDialog& about = *mainWindow_.sideWindows().about;
     about.show();
     about.raise();
     about.activateWindow();
@@ -142,7 +143,7 @@ void ContextMenu::pm_3_whatsnewClick() {
 }
 
 void ContextMenu::pm_4_manualClick() {
-    TManualForm& manual = *form_.sideWindows().manual;
+    ManualWindow& manual = *mainWindow_.sideWindows().manual;
     manual.show();
     manual.raise();
     manual.activateWindow();
@@ -154,11 +155,11 @@ void ContextMenu::pm_6_configClick() {
 
 void ContextMenu::pm_7_keysClick() {
     // Centred once shown, when its frame is known.
-    TKeysForm& keys = *form_.sideWindows().keys;
+    KeySettingsDialog& keys = *mainWindow_.sideWindows().keys;
     keys.show();
     centreOnScreen(keys);
     keys.activateWindow();
-    form_.setEnabled(false);
+    mainWindow_.setEnabled(false);
 }
 
 void ContextMenu::pm_8_hiscoreClick() {
@@ -168,9 +169,9 @@ void ContextMenu::pm_8_hiscoreClick() {
 
 void ContextMenu::pm_10_fullscreenClick() {
     program_.FullscreenActive = !program_.FullscreenActive;
-    form_.GameMenuOpen = false;
+    mainWindow_.GameMenuOpen = false;
     program_.settings.write(setting::FullscreenMode, program_.FullscreenActive);
-    form_.relayoutSkin();
+    mainWindow_.relayoutSkin();
 }
 
 void ContextMenu::pm_11_splashscreenClick() {

@@ -12,7 +12,7 @@ class QAction;
 namespace brelko {
 
 struct Program;
-class TForm1;
+class MainWindow;
 class GameMenu;
 
 // The main window's context menu, pm_0_menu: every program command, its bare-key shortcuts (F1, F2,
@@ -21,7 +21,7 @@ class ContextMenu : public QObject {
     Q_OBJECT
 
 public:
-    ContextMenu(Program& program, TForm1& form);
+    ContextMenu(Program& program, MainWindow& mainWindow);
     ~ContextMenu() override;
 
     // The 13 items in menu order; row i of the in-window game menu mirrors item i.
@@ -56,7 +56,7 @@ private:
     QAction* addItem(const QString& caption, const QString& shortcut, void (ContextMenu::*handler)());
 
     Program& program_;
-    TForm1& form_;
+    MainWindow& mainWindow_;
     QMenu pm_0_menu;
     QAction* pm_1_about = nullptr;
     QAction* pm_2_readme = nullptr;

@@ -80,18 +80,18 @@ void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
 }
 
-GameMenu::GameMenu(Program& program, TForm1& form, ContextMenu& menu)
-    : program_(program), form_(form), menu_(menu) {}
+GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
+    : program_(program), mainWindow_(mainWindow), menu_(menu) {}
 
 void GameMenu::btn_game_menu_topClick() {
-    form_.GameMenuOpen = !form_.GameMenuOpen;
+    mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
     Vid_Display_Game_Menu();
 }
 
 void GameMenu::Vid_Display_Game_Menu() {
     Face& face = program_.face;
     const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
-    if (!form_.GameMenuOpen) {
+    if (!mainWindow_.GameMenuOpen) {
         // A row may be closing the menu from inside its own release event: it is deleted once that event
         // has been delivered, and hidden at once.
         for (GameMenuRow*& row : GameMenuRows) {
@@ -106,16 +106,16 @@ void GameMenu::Vid_Display_Game_Menu() {
     }
     for (int i = 1; i <= 13; ++i) {
         QAction* item = menu_.GameMenuItems[i - 1];
-        auto* row = new GameMenuRow(&form_, item);
+        auto* row = new GameMenuRow(&mainWindow_, item);
         GameMenuRows[i] = row;
         row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
         if (!item->isSeparator() && item->isEnabled()) {
             connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
             connect(row, &GameMenuRow::released, this, &GameMenu::la_menu_itemMouseUp);
         }
-        connect(row, &GameMenuRow::rightPressed, &form_, [this](QPoint globalPos) {
-            if (form_.contextMenuRequested) {
-                form_.contextMenuRequested(globalPos);
+        connect(row, &GameMenuRow::rightPressed, &mainWindow_, [this](QPoint globalPos) {
+            if (mainWindow_.contextMenuRequested) {
+                mainWindow_.contextMenuRequested(globalPos);
             }
         });
         row->show();
@@ -126,7 +126,7 @@ void GameMenu::Vid_Display_Game_Menu() {
 
 void GameMenu::la_menu_itemMouseUp(Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        form_.GameMenuOpen = false;
+        mainWindow_.GameMenuOpen = false;
         Vid_Display_Game_Menu();
     }
 }

@@ -9,7 +9,7 @@ class QAction;
 namespace brelko {
 
 struct Program;
-class TForm1;
+class MainWindow;
 class ContextMenu;
 
 // One text row of the open in-window game menu. Its click (press and release inside the row) runs the
@@ -44,7 +44,7 @@ class GameMenu : public QObject {
     Q_OBJECT
 
 public:
-    GameMenu(Program& program, TForm1& form, ContextMenu& menu);
+    GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu);
 
     void btn_game_menu_topClick();
     // Brings the rows into the state GameMenuOpen holds.
@@ -57,7 +57,7 @@ private:
     void la_menu_itemMouseUp(Qt::MouseButton button);
 
     Program& program_;
-    TForm1& form_;
+    MainWindow& mainWindow_;
     ContextMenu& menu_;
     std::array<GameMenuRow*, 14> GameMenuRows{};
 };

@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
     if (program.desktop.terminationRequested()) {
         return 0;
     }
-    windows.form1->show();
+    windows.mainWindow->show();
     // The parked window lies off the screen, where no window manager activates it by itself; its first
     // activation shows the splash dialog.
-    windows.form1->raise();
-    windows.form1->activateWindow();
+    windows.mainWindow->raise();
+    windows.mainWindow->activateWindow();
     // Looking for controllers takes a few milliseconds: done once the handheld's first frame is out.
-    windows.form1->afterFirstFrame = [&program] { program.controllers.start(); };
+    windows.mainWindow->afterFirstFrame = [&program] { program.controllers.start(); };
     return app.exec();
 }

@@ -84,7 +84,7 @@ bool dragsWindow(MouseRole role) {
 
 } // namespace
 
-TForm1::TForm1(Program& program)
+MainWindow::MainWindow(Program& program)
     : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face) {
     // Set before the native window exists: the key-coloured pixels are painted fully transparent.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -104,19 +104,19 @@ TForm1::TForm1(Program& program)
 }
 
 // The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
-void TForm1::createGameMenuControls() {
+void MainWindow::createGameMenuControls() {
     Face& face = program_.face;
     face.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
     face.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
 }
 
 // The face and the program outlive the window; neither may call into it afterwards.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     program_.face.onChange = nullptr;
     program_.controllerInput.onButton = nullptr;
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     setWindowTitle(QString::fromUtf8(kTitle));
     park();
     program_.textStore.open();
@@ -131,43 +131,43 @@ void TForm1::FormCreate() {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void TForm1::FormActivate() {
+void MainWindow::FormActivate() {
     if (sideWindows_.splash != nullptr) {
         sideWindows_.splash->showIfPending();
     }
 }
 
-void TForm1::showCentred() {
+void MainWindow::showCentred() {
     centre();
     if (!isVisible()) {
         show();
     }
 }
 
-void TForm1::enableInput() {
+void MainWindow::enableInput() {
     setEnabled(true);
 }
 
-void TForm1::takeKeyboard() {
+void MainWindow::takeKeyboard() {
     if (isVisible() && isEnabled()) {
         activateWindow();
     }
 }
 
-void TForm1::setVisible(bool visible) {
+void MainWindow::setVisible(bool visible) {
     if (visible && program_.desktop.terminationRequested()) {
         return;
     }
     QWidget::setVisible(visible);
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
     program_.sound.Snd_Close();
     program_.textStore.close();
     QCoreApplication::quit();
 }
 
-void TForm1::park() {
+void MainWindow::park() {
     move(parkedPosition(screenSize()));
     if (!parked_) {
         parked_ = true;
@@ -176,7 +176,7 @@ void TForm1::park() {
     }
 }
 
-void TForm1::centre() {
+void MainWindow::centre() {
     move(centredPosition(screenSize(), size()));
     if (parked_) {
         parked_ = false;
@@ -192,13 +192,13 @@ void TForm1::centre() {
     }
 }
 
-void TForm1::relayoutSkin() {
+void MainWindow::relayoutSkin() {
     park();
     loadSkin();
     centre();
 }
 
-void TForm1::loadSkin() {
+void MainWindow::loadSkin() {
     Gfx_Load_Game_Skin(program_.paths, program_.FullscreenActive, program_.face, *this, program_.pictures,
                        program_.desktop);
     // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
@@ -208,7 +208,7 @@ void TForm1::loadSkin() {
     updateShape();
 }
 
-void TForm1::updateShape() {
+void MainWindow::updateShape() {
     if (canvas_.keyed()) {
         const QRegion shape = canvas_.shape();
         setMask(shape);
@@ -223,31 +223,31 @@ void TForm1::updateShape() {
     }
 }
 
-int TForm1::screenWidth() const {
+int MainWindow::screenWidth() const {
     return screenSize().width();
 }
 
-int TForm1::screenHeight() const {
+int MainWindow::screenHeight() const {
     return screenSize().height();
 }
 
-int TForm1::clientWidth() const {
+int MainWindow::clientWidth() const {
     return width();
 }
 
-int TForm1::clientHeight() const {
+int MainWindow::clientHeight() const {
     return height();
 }
 
-void TForm1::setClientWidth(int width) {
+void MainWindow::setClientWidth(int width) {
     resizeClient({width, height()});
 }
 
-void TForm1::setClientHeight(int height) {
+void MainWindow::setClientHeight(int height) {
     resizeClient({width(), height});
 }
 
-void TForm1::resizeClient(QSize size) {
+void MainWindow::resizeClient(QSize size) {
     const QSize bounded = size.expandedTo({0, 0});
     resize(bounded);
     canvas_.setSize(bounded);
@@ -256,17 +256,17 @@ void TForm1::resizeClient(QSize size) {
     update();
 }
 
-void TForm1::setBackgroundColor(std::uint32_t color) {
+void MainWindow::setBackgroundColor(std::uint32_t color) {
     canvas_.setBackground(fromColorRef(color));
     update();
 }
 
-void TForm1::setTransparentColor(std::uint32_t color, bool enabled) {
+void MainWindow::setTransparentColor(std::uint32_t color, bool enabled) {
     canvas_.setKey(fromColorRef(color), enabled);
     update();
 }
 
-void TForm1::faceChanged(const Rect& rect) {
+void MainWindow::faceChanged(const Rect& rect) {
     const QRect dirty = toQRect(rect);
     canvas_.recompose(dirty);
     update(canvas_.repaintRect(dirty));
@@ -274,7 +274,7 @@ void TForm1::faceChanged(const Rect& rect) {
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the
 // window's scale factor.
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     canvas_.setScale(devicePixelRatioF());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -288,7 +288,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (centreOnShow_) {
         centreOnShow_ = false;
         move(centredPosition(screenSize(), size()));
@@ -296,7 +296,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
@@ -324,7 +324,7 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         // A disabled window (behind the key settings dialog) lets go of a press it was holding, and
         // takes no keyboard: a click on it leaves the keyboard with the dialog.
@@ -338,12 +338,12 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     // The first button down starts a capture, so a release that went to a popup menu never leaves a
     // stale one behind.
@@ -358,12 +358,12 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // A double click is a second press.
     mousePressEvent(event);
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->buttons() == Qt::NoButton) {
         pressed_ = ImageId::Count;
@@ -375,7 +375,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     const ImageId id = pressed_;
     if (event->buttons() == Qt::NoButton) {
         pressed_ = ImageId::Count;
@@ -385,7 +385,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TForm1::imageMouseDown(ImageId id, QMouseEvent* event) {
+void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
     const Image& image = program_.face.image(id);
     if (dragsWindow(image.mouse)) {
         im_backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
@@ -394,13 +394,13 @@ void TForm1::imageMouseDown(ImageId id, QMouseEvent* event) {
     }
 }
 
-void TForm1::imageMouseMove(ImageId id, QMouseEvent* event) {
+void MainWindow::imageMouseMove(ImageId id, QMouseEvent* event) {
     if (dragsWindow(program_.face.image(id).mouse)) {
         im_backgroundMouseMove(id, event->buttons(), event->globalPosition().toPoint());
     }
 }
 
-void TForm1::imageMouseUp(ImageId id, QMouseEvent* event) {
+void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -416,7 +416,7 @@ void TForm1::imageMouseUp(ImageId id, QMouseEvent* event) {
     }
 }
 
-void TForm1::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
+void MainWindow::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
     if (program_.FullscreenActive || button != Qt::LeftButton) {
         return;
     }
@@ -428,7 +428,7 @@ void TForm1::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos)
     }
 }
 
-void TForm1::im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
+void MainWindow::im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
     if (program_.FullscreenActive || !(buttons & Qt::LeftButton)) {
         return;
     }
@@ -439,20 +439,20 @@ void TForm1::im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint
     move(globalPos - grip);
 }
 
-QPoint TForm1::inImage(ImageId id, QPoint windowPos) const {
+QPoint MainWindow::inImage(ImageId id, QPoint windowPos) const {
     const Rect& rect = program_.face.image(id).rect;
     return windowPos - QPoint(rect.left, rect.top);
 }
 
-void TForm1::showCursorOf(ImageId id) {
+void MainWindow::showCursorOf(ImageId id) {
     setCursor(cursorShape(id == ImageId::Count ? Cursor::Arrow : program_.face.image(id).cursor));
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     keyDown(virtualKeyFor(event->key(), event->modifiers()));
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     // Auto-repeat arrives as release and press pairs: only the real release counts.
     if (event->isAutoRepeat()) {
         return;
@@ -460,20 +460,20 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
     keyUp(virtualKeyFor(event->key(), event->modifiers()));
 }
 
-void TForm1::keyDown(int virtualKey) {
+void MainWindow::keyDown(int virtualKey) {
     if (virtualKey == 0 || (shortcutKey && shortcutKey(virtualKey))) {
         return;
     }
     program_.handheld.FormKeyDown(virtualKey);
 }
 
-void TForm1::keyUp(int virtualKey) {
+void MainWindow::keyUp(int virtualKey) {
     if (virtualKey != 0) {
         program_.handheld.FormKeyUp(virtualKey);
     }
 }
 
-void TForm1::controllerButton(LogicalButton button, bool down) {
+void MainWindow::controllerButton(LogicalButton button, bool down) {
     int& key = controllerKeys_[static_cast<int>(button)];
     if (!down) {
         keyUp(std::exchange(key, 0));

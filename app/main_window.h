@@ -21,12 +21,12 @@ namespace brelko {
 // lie above the face.
 class ContextMenu;
 
-class TForm1 : public QWidget, public WindowFrame, public MainWindowLink {
+class MainWindow : public QWidget, public WindowFrame, public MainWindowLink {
     Q_OBJECT
 
 public:
-    explicit TForm1(Program& program);
-    ~TForm1() override;
+    explicit MainWindow(Program& program);
+    ~MainWindow() override;
 
     // Moves the window off the screen: left at minus the screen width, top at minus its height. A window
     // manager keeps part of any window in view wherever it is put, so until it is centred the parked

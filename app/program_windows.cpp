@@ -11,14 +11,15 @@ namespace brelko {
 // Each side window gets the services it uses and the main window's link; the main window learns of
 // them once they all exist.
 ProgramWindows::ProgramWindows(Program& program)
-    : form1(std::make_unique<TForm1>(program)), about(std::make_unique<TAboutForm>(program.desktop, *form1)),
-      keys(std::make_unique<TKeysForm>(program.handheld, *form1)),
-      manual(std::make_unique<TManualForm>(program.paths, program.pictures, *form1)),
-      splash(std::make_unique<TSplashForm>(program.settings, program.sound, program.handheld, program.desktop,
-                                           *form1)) {
-    form1->attach({about.get(), keys.get(), manual.get(), splash.get()});
+    : mainWindow(std::make_unique<MainWindow>(program)),
+      about(std::make_unique<AboutDialog>(program.desktop, *mainWindow)),
+      keys(std::make_unique<KeySettingsDialog>(program.handheld, *mainWindow)),
+      manual(std::make_unique<ManualWindow>(program.paths, program.pictures, *mainWindow)),
+      splash(std::make_unique<SplashDialog>(program.settings, program.sound, program.handheld,
+                                            program.desktop, *mainWindow)) {
+    mainWindow->attach({about.get(), keys.get(), manual.get(), splash.get()});
     // The splash dialog stands alone on the screen; the key settings dialog blocks the handheld.
-    OwnedWindows& owned = form1->ownedWindows();
+    OwnedWindows& owned = mainWindow->ownedWindows();
     owned.own(*about, Ownership::Side);
     owned.own(*keys, Ownership::Blocking);
     owned.own(*manual, Ownership::Side);

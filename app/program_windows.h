@@ -5,11 +5,11 @@
 namespace brelko {
 
 struct Program;
-class TForm1;
-class TAboutForm;
-class TKeysForm;
-class TManualForm;
-class TSplashForm;
+class MainWindow;
+class AboutDialog;
+class KeySettingsDialog;
+class ManualWindow;
+class SplashDialog;
 
 // The five windows of a run and their one owner: created in start-up order, each finishing its
 // creation before the next exists; they go in the reverse order.
@@ -17,11 +17,11 @@ struct ProgramWindows {
     explicit ProgramWindows(Program& program);
     ~ProgramWindows();
 
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TAboutForm> about;
-    std::unique_ptr<TKeysForm> keys;
-    std::unique_ptr<TManualForm> manual;
-    std::unique_ptr<TSplashForm> splash;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<AboutDialog> about;
+    std::unique_ptr<KeySettingsDialog> keys;
+    std::unique_ptr<ManualWindow> manual;
+    std::unique_ptr<SplashDialog> splash;
 };
 
 } // namespace brelko

@@ -2,17 +2,17 @@
 
 namespace brelko {
 
-class TAboutForm;
-class TKeysForm;
-class TManualForm;
-class TSplashForm;
+class AboutDialog;
+class KeySettingsDialog;
+class ManualWindow;
+class SplashDialog;
 
 // The side windows the main window and its menus open, all owned by the program's windows.
 struct SideWindows {
-    TAboutForm* about = nullptr;
-    TKeysForm* keys = nullptr;
-    TManualForm* manual = nullptr;
-    TSplashForm* splash = nullptr;
+    AboutDialog* about = nullptr;
+    KeySettingsDialog* keys = nullptr;
+    ManualWindow* manual = nullptr;
+    SplashDialog* splash = nullptr;
 };
 
 } // namespace brelko

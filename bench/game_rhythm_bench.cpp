@@ -84,7 +84,7 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
     // The bench keeps the score in its band and times the ticks by wrapping two handlers, as the core's
     // tests rig the handheld.
     HandheldState& state = test::HandheldAccess::state(handheld);
-    TForm1& form = *run.windows->form1;
+    MainWindow& mainWindow = *run.windows->mainWindow;
     QEventLoop loop;
     Clock::time_point previous;
     bool missed = false;
@@ -118,7 +118,7 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
         }
         tick();
         const Clock::time_point ticked = Clock::now();
-        QApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+        QApplication::sendPostedEvents(&mainWindow, QEvent::UpdateRequest);
         const Clock::time_point painted = Clock::now();
         result.handlerUs.push_back(msBetween(fired, ticked) * 1000);
         result.repaintUs.push_back(msBetween(ticked, painted) * 1000);
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     bench::StartedProgram run;
     QApplication::processEvents();
     std::printf("platform %s, window %dx%d, %d ticks per band\n", qPrintable(QGuiApplication::platformName()),
-                run.windows->form1->width(), run.windows->form1->height(), ticks);
+                run.windows->mainWindow->width(), run.windows->mainWindow->height(), ticks);
 
     struct Band {
         const char* name;

@@ -59,7 +59,7 @@ struct StartedProgram {
     StartedProgram() {
         program.paths.configPath = std::string(BRELKO_DEFAULT_RUN_DIR) + "/Config.ini";
         windows = std::make_unique<ProgramWindows>(program);
-        windows->form1->show();
+        windows->mainWindow->show();
     }
 };
 

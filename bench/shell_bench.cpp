@@ -40,14 +40,14 @@ double emptyWindowKiB = 0;
 double startedKiB = 0;
 
 void BM_SegmentChange(benchmark::State& state) {
-    TForm1& form = *started->windows->form1;
+    MainWindow& mainWindow = *started->windows->mainWindow;
     const Image& segment = started->program.face.image(ImageId::im_panel_game_a);
     const QRect rect(segment.rect.left, segment.rect.top, segment.rect.width, segment.rect.height);
     bool lit = segment.visible;
     for (auto _ : state) {
         lit = !lit;
         started->program.face.setVisible(ImageId::im_panel_game_a, lit);
-        form.repaint(rect);
+        mainWindow.repaint(rect);
     }
     state.counters["rect_px"] = rect.width() * rect.height();
 }
@@ -62,7 +62,7 @@ void BM_AllSegmentsSwitch(benchmark::State& state) {
     for (auto _ : state) {
         lit = !lit;
         segments.Vid_Show_All(lit);
-        QApplication::sendPostedEvents(started->windows->form1.get(), QEvent::UpdateRequest);
+        QApplication::sendPostedEvents(started->windows->mainWindow.get(), QEvent::UpdateRequest);
     }
 }
 BENCHMARK(BM_AllSegmentsSwitch);

@@ -42,7 +42,7 @@ const std::array<CardRow, 7> kCard{{
 
 } // namespace
 
-TAboutForm::TAboutForm(Desktop& desktop, MainWindowLink& main)
+AboutDialog::AboutDialog(Desktop& desktop, MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       desktop_(desktop), main_(main) {
@@ -50,7 +50,7 @@ TAboutForm::TAboutForm(Desktop& desktop, MainWindowLink& main)
     FormCreate();
 }
 
-void TAboutForm::buildControls() {
+void AboutDialog::buildControls() {
     setWindowTitle(QStringLiteral("About the author..."));
     setFixedSize(397, 176);
     setBackgroundColour(*this, kDarkBlue);
@@ -84,27 +84,27 @@ void TAboutForm::buildControls() {
     la_email_2->clicked = [this] { la_email_2Click(); };
 }
 
-void TAboutForm::FormCreate() {
+void AboutDialog::FormCreate() {
     centreOnShow_ = true;
 }
 
-void TAboutForm::FormKeyDown(int key) {
+void AboutDialog::FormKeyDown(int key) {
     if (key == vk::Escape) {
         hide();
     }
 }
 
-void TAboutForm::la_website_2Click() {
+void AboutDialog::la_website_2Click() {
     desktop_.open(kWebsiteAddress);
     hide();
 }
 
-void TAboutForm::la_email_2Click() {
+void AboutDialog::la_email_2Click() {
     desktop_.open(kEmailAddress);
     hide();
 }
 
-void TAboutForm::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     // The picture, with the fonts its text needs, is drawn the first time the dialog is shown.
     if (im_picture->pixmap().isNull()) {
         im_picture->setPixmap(scaledPixmap(aboutPicture(), *im_picture));
@@ -117,11 +117,11 @@ void TAboutForm::showEvent(QShowEvent* event) {
 }
 
 // The card has no control that takes the keyboard, so every key arrives here.
-void TAboutForm::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
 }
 
-void TAboutForm::hideEvent(QHideEvent* event) {
+void AboutDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     returnKeyboardToMainWindow(main_, *event);
 }

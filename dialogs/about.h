@@ -13,11 +13,11 @@ class ClickLabel;
 
 // The about dialog: a picture and a card of seven facts about the team, two of them links. Stays on top
 // and is only shown and hidden.
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TAboutForm(Desktop& desktop, MainWindowLink& main);
+    AboutDialog(Desktop& desktop, MainWindowLink& main);
 
     void la_website_2Click();
     void la_email_2Click();

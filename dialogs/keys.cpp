@@ -58,14 +58,14 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
 
 } // namespace
 
-TKeysForm::TKeysForm(Handheld& handheld, MainWindowLink& main)
+KeySettingsDialog::KeySettingsDialog(Handheld& handheld, MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), handheld_(handheld),
       main_(main) {
     buildControls();
     FormCreate();
 }
 
-void TKeysForm::buildControls() {
+void KeySettingsDialog::buildControls() {
     setWindowTitle(QStringLiteral("Key settings"));
     setFixedSize(448, 195);
     setBackgroundColour(*this, kDarkBlue);
@@ -112,7 +112,7 @@ void TKeysForm::buildControls() {
     new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
 }
 
-void TKeysForm::FormCreate() {
+void KeySettingsDialog::FormCreate() {
     lists[0]->addItems(keyEntries());
     for (std::size_t i = 1; i < lists.size(); ++i) {
         for (int entry = 0; entry < lists[0]->count(); ++entry) {
@@ -130,15 +130,15 @@ void TKeysForm::FormCreate() {
     cbChange();
 }
 
-void TKeysForm::FormActivate() {
+void KeySettingsDialog::FormActivate() {
     lists[0]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TKeysForm::cbChange() {
+void KeySettingsDialog::cbChange() {
     btn_accept->setEnabled(!CheckKeys());
 }
 
-bool TKeysForm::CheckKeys() {
+bool KeySettingsDialog::CheckKeys() {
     std::array<bool, 7> shared{};
     bool conflict = false;
     for (std::size_t j = 0; j < lists.size(); ++j) {
@@ -156,7 +156,7 @@ bool TKeysForm::CheckKeys() {
     return conflict;
 }
 
-void TKeysForm::btn_acceptClick() {
+void KeySettingsDialog::btn_acceptClick() {
     std::array<std::int32_t, 7> chosen{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         chosen[i] = lists[i]->currentIndex() + 1;
@@ -165,7 +165,7 @@ void TKeysForm::btn_acceptClick() {
     leave();
 }
 
-bool TKeysForm::FormKeyDown(int key) {
+bool KeySettingsDialog::FormKeyDown(int key) {
     switch (key) {
     case vk::Enter:
         if (btn_accept->isEnabled()) {
@@ -181,31 +181,31 @@ bool TKeysForm::FormKeyDown(int key) {
 }
 
 // Gives the main window its input back and hides the dialog.
-void TKeysForm::leave() {
+void KeySettingsDialog::leave() {
     main_.enableInput();
     hide();
 }
 
-bool TKeysForm::event(QEvent* event) {
+bool KeySettingsDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
     return QDialog::event(event);
 }
 
-void TKeysForm::showEvent(QShowEvent* event) {
+void KeySettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
 // There is no close box; a close from the window manager, or the application's ending, leaves like Esc,
 // so the main window never stays disabled.
-void TKeysForm::closeEvent(QCloseEvent* event) {
+void KeySettingsDialog::closeEvent(QCloseEvent* event) {
     main_.enableInput();
     QDialog::closeEvent(event);
 }
 
-void TKeysForm::hideEvent(QHideEvent* event) {
+void KeySettingsDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     returnKeyboardToMainWindow(main_, *event);
 }

@@ -14,11 +14,11 @@ class MainWindowLink;
 
 // The key settings dialog: one list of the 40 choosable keys per handheld button. Buttons that share a
 // key are marked red and cannot be accepted; Accept stores and applies the seven choices.
-class TKeysForm : public QDialog {
+class KeySettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TKeysForm(Handheld& handheld, MainWindowLink& main);
+    KeySettingsDialog(Handheld& handheld, MainWindowLink& main);
 
     void cbChange();
     // True when two lists show the same entry; colours the labels of every shared key red.

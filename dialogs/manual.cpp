@@ -26,7 +26,7 @@ constexpr int kButtonMargin = 4;
 } // namespace
 
 // A dialog window: only those are recorded on X11 as transient for the window that owns them.
-TManualForm::TManualForm(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
+ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
       main_(main), pageLoader_(pictures) {
     setWindowTitle(QStringLiteral("Manual"));
@@ -42,21 +42,21 @@ TManualForm::TManualForm(const SkinPaths& paths, PictureLoader& pictures, MainWi
     FormCreate();
 }
 
-void TManualForm::FormCreate() {
+void ManualWindow::FormCreate() {
     Gfx_Load_Manual_Pages(paths_, *this, pageLoader_);
     centreOnShow_ = true;
 }
 
-void TManualForm::FormShow() {
+void ManualWindow::FormShow() {
     Vid_Show_Page();
 }
 
-void TManualForm::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) {
+void ManualWindow::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) {
     down.visible = visible;
     up.visible = visible;
 }
 
-void TManualForm::Vid_Show_Page() {
+void ManualWindow::Vid_Show_Page() {
     const PictureRef picture = decodedPicture(ManualPageTable[ManualPage]);
     const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
@@ -71,37 +71,37 @@ void TManualForm::Vid_Show_Page() {
     update();
 }
 
-void TManualForm::Inp_left_down() {
+void ManualWindow::Inp_left_down() {
     btn_left_up.visible = false;
     update();
 }
 
-void TManualForm::Inp_left_up() {
+void ManualWindow::Inp_left_up() {
     ManualPage -= 1;
     Vid_Show_Page();
 }
 
-void TManualForm::Inp_right_down() {
+void ManualWindow::Inp_right_down() {
     btn_right_up.visible = false;
     update();
 }
 
-void TManualForm::Inp_right_up() {
+void ManualWindow::Inp_right_up() {
     ManualPage += 1;
     Vid_Show_Page();
 }
 
-void TManualForm::Inp_esc_down() {
+void ManualWindow::Inp_esc_down() {
     btn_close_up.visible = false;
     update();
 }
 
-void TManualForm::Inp_esc_up() {
+void ManualWindow::Inp_esc_up() {
     btn_close_up.visible = true;
     hide();
 }
 
-void TManualForm::FormKeyDown(int key) {
+void ManualWindow::FormKeyDown(int key) {
     if (key == vk::Escape) {
         Inp_esc_down();
     } else if (key == vk::Left && ManualPage > kFirstPage) {
@@ -111,7 +111,7 @@ void TManualForm::FormKeyDown(int key) {
     }
 }
 
-void TManualForm::FormKeyUp(int key) {
+void ManualWindow::FormKeyUp(int key) {
     if (key == vk::Escape) {
         Inp_esc_up();
     } else if (key == vk::Left && ManualPage > kFirstPage) {
@@ -121,37 +121,37 @@ void TManualForm::FormKeyUp(int key) {
     }
 }
 
-int TManualForm::clientWidth() const {
+int ManualWindow::clientWidth() const {
     return width();
 }
 
-int TManualForm::clientHeight() const {
+int ManualWindow::clientHeight() const {
     return height();
 }
 
-void TManualForm::setClientWidth(int width) {
+void ManualWindow::setClientWidth(int width) {
     setFixedSize(width, height());
     placeButtons();
 }
 
-void TManualForm::setClientHeight(int height) {
+void ManualWindow::setClientHeight(int height) {
     setFixedSize(width(), height);
     placeButtons();
 }
 
-void TManualForm::placePageDisplay(int left, int top, int width, int height) {
+void ManualWindow::placePageDisplay(int left, int top, int width, int height) {
     pageDisplay_ = QRect(left, top, width, height);
     update();
 }
 
-void TManualForm::setPage(int n, PictureRef picture, int, int) {
+void ManualWindow::setPage(int n, PictureRef picture, int, int) {
     if (n >= kFirstPage && n <= kLastPage) {
         ManualPageTable[n] = std::move(picture);
     }
 }
 
 // The buttons keep 4 pixels to the edges they sit at, whatever the window's size.
-void TManualForm::placeButtons() {
+void ManualWindow::placeButtons() {
     const QSize size(kButtonWidth, kButtonHeight);
     const QPoint closeAt(width() - kButtonMargin - kButtonWidth, kButtonMargin);
     const QPoint leftAt(kButtonMargin, height() - kButtonMargin - kButtonHeight);
@@ -161,7 +161,7 @@ void TManualForm::placeButtons() {
     btn_right_down.geometry = btn_right_up.geometry = QRect(rightAt, size);
 }
 
-void TManualForm::showEvent(QShowEvent* event) {
+void ManualWindow::showEvent(QShowEvent* event) {
     if (centreOnShow_) {
         centreOnShow_ = false;
         centreOnScreen(*this);
@@ -170,7 +170,7 @@ void TManualForm::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TManualForm::paintEvent(QPaintEvent*) {
+void ManualWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // At a scale factor other than 1 the pages, in the skin's pixels, are scaled smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -190,18 +190,18 @@ void TManualForm::paintEvent(QPaintEvent*) {
     }
 }
 
-void TManualForm::keyPressEvent(QKeyEvent* event) {
+void ManualWindow::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
 }
 
 // X11 reports a held key as release and press pairs flagged as repeats; only the real release counts.
-void TManualForm::keyReleaseEvent(QKeyEvent* event) {
+void ManualWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) {
         FormKeyUp(virtualKeyFor(event->key(), event->modifiers()));
     }
 }
 
-void TManualForm::mousePressEvent(QMouseEvent* event) {
+void ManualWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -227,7 +227,7 @@ void TManualForm::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void TManualForm::mouseMoveEvent(QMouseEvent* event) {
+void ManualWindow::mouseMoveEvent(QMouseEvent* event) {
     if (pressed_ != Pressed::Page || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -236,7 +236,7 @@ void TManualForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // The release goes to the button that took the press, wherever the pointer is now.
-void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
+void ManualWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -258,7 +258,7 @@ void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TManualForm::hideEvent(QHideEvent* event) {
+void ManualWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     returnKeyboardToMainWindow(main_, *event);
 }

@@ -24,11 +24,11 @@ struct ButtonPicture {
 // The manual viewer: eight page pictures in a borderless window that stays on top. Pages turn with the
 // two arrow buttons or the arrow keys, on release; the close button or Esc hides it; dragging the page
 // moves it.
-class TManualForm : public QDialog, public ManualFrame {
+class ManualWindow : public QDialog, public ManualFrame {
     Q_OBJECT
 
 public:
-    TManualForm(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main);
+    ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main);
 
     void Vid_Show_Page();
     void Inp_left_down();

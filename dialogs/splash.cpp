@@ -54,15 +54,15 @@ void setPicture(QLabel& label, const QImage& image) {
 
 } // namespace
 
-TSplashForm::TSplashForm(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
-                         MainWindowLink& main)
+SplashDialog::SplashDialog(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
+                           MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings),
       sound_(sound), handheld_(handheld), desktop_(desktop), main_(main) {
     buildControls();
     FormCreate();
 }
 
-void TSplashForm::buildControls() {
+void SplashDialog::buildControls() {
     setWindowTitle(QStringLiteral("About this game..."));
     setFixedSize(460, 420);
     setBackgroundColour(*this, Qt::white);
@@ -129,7 +129,7 @@ void TSplashForm::buildControls() {
     new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
 }
 
-void TSplashForm::FormCreate() {
+void SplashDialog::FormCreate() {
     la_game_title->setText(QString::fromUtf8(kTitle));
     la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
@@ -148,7 +148,7 @@ void TSplashForm::FormCreate() {
     cb_soundChange();
 }
 
-void TSplashForm::showIfPending() {
+void SplashDialog::showIfPending() {
     if (!pending_) {
         return;
     }
@@ -159,17 +159,17 @@ void TSplashForm::showIfPending() {
     activateWindow();
 }
 
-void TSplashForm::FormActivate() {
+void SplashDialog::FormActivate() {
     cb_sound->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TSplashForm::cb_soundChange() {
+void SplashDialog::cb_soundChange() {
     btn_play->setEnabled(!cb_sound->currentText().isEmpty());
     btn_play->setVisible(btn_play->isEnabled());
     btn_play_disabled->setVisible(!btn_play->isEnabled());
 }
 
-void TSplashForm::btn_playClick() {
+void SplashDialog::btn_playClick() {
     const QString choice = cb_sound->currentText();
     int outputType = 0;
     if (choice == kNoSound) {
@@ -193,11 +193,11 @@ void TSplashForm::btn_playClick() {
     hide();
 }
 
-bool TSplashForm::showAtStartChecked() const {
+bool SplashDialog::showAtStartChecked() const {
     return chb_splashscreen->isChecked();
 }
 
-bool TSplashForm::FormKeyDown(int key) {
+bool SplashDialog::FormKeyDown(int key) {
     switch (key) {
     case vk::Enter:
     case vk::Digit1:
@@ -213,19 +213,19 @@ bool TSplashForm::FormKeyDown(int key) {
     }
 }
 
-void TSplashForm::la_website_2Click() {
+void SplashDialog::la_website_2Click() {
     desktop_.open(kWebsiteAddress);
 }
 
-void TSplashForm::la_email_2Click() {
+void SplashDialog::la_email_2Click() {
     desktop_.open(kEmailAddress);
 }
 
-void TSplashForm::btn_paypalClick() {
+void SplashDialog::btn_paypalClick() {
     desktop_.open(kDonationAddress);
 }
 
-bool TSplashForm::event(QEvent* event) {
+bool SplashDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
@@ -234,7 +234,7 @@ bool TSplashForm::event(QEvent* event) {
 
 // Drawn the first time the dialog is shown, with the fonts their texts need: a dialog that skips itself
 // never draws them.
-void TSplashForm::drawArtwork() {
+void SplashDialog::drawArtwork() {
     setPicture(*im_background, splashBackground());
     setPicture(*im_box_picture, boxPicture());
     setPicture(*btn_play_disabled, playButtonPicture(false));
@@ -242,7 +242,7 @@ void TSplashForm::drawArtwork() {
     setPicture(*btn_paypal, donationBadgePicture());
 }
 
-void TSplashForm::showEvent(QShowEvent* event) {
+void SplashDialog::showEvent(QShowEvent* event) {
     if (im_background->pixmap().isNull()) {
         drawArtwork();
     }
@@ -256,7 +256,7 @@ void TSplashForm::showEvent(QShowEvent* event) {
 // The dialog has no close button; a close from the window manager is a way out like Escape, since a
 // hidden dialog would leave the handheld parked off the screen. The application's own ending closes it
 // too, and then there is nothing more to ask.
-void TSplashForm::closeEvent(QCloseEvent* event) {
+void SplashDialog::closeEvent(QCloseEvent* event) {
     if (!desktop_.terminationRequested()) {
         desktop_.requestTermination();
     }

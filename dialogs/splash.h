@@ -18,12 +18,12 @@ class ClickLabel;
 // The splash dialog: title, version, links and the sound-driver choice; its play action brings the
 // handheld onto the screen. Created last at start-up; it skips itself when a driver is stored and the
 // splash is switched off.
-class TSplashForm : public QDialog {
+class SplashDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TSplashForm(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
-                MainWindowLink& main);
+    SplashDialog(Settings& settings, SoundOutput& sound, Handheld& handheld, Desktop& desktop,
+                 MainWindowLink& main);
 
     // Shows the dialog on the main window's first activation, unless it skipped itself at its creation
     // or has been shown already.

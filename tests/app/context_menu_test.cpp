@@ -74,14 +74,14 @@ protected:
         program = std::make_unique<Program>();
         program->paths.configPath = configPath().toStdString();
         windows = std::make_unique<ProgramWindows>(*program);
-        form = windows->form1.get();
+        mainWindow = windows->mainWindow.get();
         about = windows->about.get();
         keys = windows->keys.get();
         manual = windows->manual.get();
         splash = windows->splash.get();
     }
 
-    ContextMenu& menu() { return form->contextMenu(); }
+    ContextMenu& menu() { return mainWindow->contextMenu(); }
     Handheld& handheld() { return program->handheld; }
     QString stored(const char* name) {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
@@ -91,7 +91,7 @@ protected:
 
     void key(int qtKey, QEvent::Type type = QEvent::KeyPress) {
         QKeyEvent event(type, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(form, &event);
+        QCoreApplication::sendEvent(mainWindow, &event);
     }
 
     // A left press at one point and its release at another, in the coordinates of the widget pressed.
@@ -106,8 +106,8 @@ protected:
     }
 
     void openGameMenu() {
-        click(*form, {10, 10}, {10, 10});
-        ASSERT_TRUE(form->GameMenuOpen);
+        click(*mainWindow, {10, 10}, {10, 10});
+        ASSERT_TRUE(mainWindow->GameMenuOpen);
     }
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
@@ -115,11 +115,11 @@ protected:
     test::UrlRecorder opened{"file"};
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
-    TForm1* form = nullptr;
-    TAboutForm* about = nullptr;
-    TKeysForm* keys = nullptr;
-    TManualForm* manual = nullptr;
-    TSplashForm* splash = nullptr;
+    MainWindow* mainWindow = nullptr;
+    AboutDialog* about = nullptr;
+    KeySettingsDialog* keys = nullptr;
+    ManualWindow* manual = nullptr;
+    SplashDialog* splash = nullptr;
 };
 
 TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
@@ -180,14 +180,14 @@ TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunnin
     EXPECT_FALSE(program->FullscreenActive);
     EXPECT_FALSE(menu().fullscreenChecked());
     EXPECT_EQ(stored(setting::FullscreenMode.key), "0");
-    EXPECT_EQ(form->size(), QSize(60, 40));
-    EXPECT_EQ(form->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
+    EXPECT_EQ(mainWindow->size(), QSize(60, 40));
+    EXPECT_EQ(mainWindow->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_top).visible);
     key(Qt::Key_F12);
     EXPECT_TRUE(program->FullscreenActive);
     EXPECT_EQ(stored(setting::FullscreenMode.key), "1");
-    EXPECT_EQ(form->size(), screen());
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(mainWindow->size(), screen());
+    EXPECT_EQ(mainWindow->pos(), QPoint(0, 0));
     EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
     EXPECT_EQ(handheld().state().CurrentMode, ModeGameA);
     EXPECT_TRUE(handheld().state().Timer_Game->enabled());
@@ -197,7 +197,7 @@ TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
     openGameMenu();
     ASSERT_NE(row(1), nullptr);
     key(Qt::Key_F12);
-    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
     EXPECT_EQ(row(1), nullptr);
     EXPECT_FALSE(program->FullscreenActive);
 }
@@ -237,7 +237,7 @@ TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
 TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
     menu().GameMenuItems[6]->trigger();
     EXPECT_TRUE(keys->isVisible());
-    EXPECT_FALSE(form->isEnabled());
+    EXPECT_FALSE(mainWindow->isEnabled());
     const QSize size = keys->frameGeometry().size();
     EXPECT_EQ(keys->pos(), QPoint(std::max(0, (screen().width() - size.width()) / 2),
                                   std::max(0, (screen().height() - size.height()) / 2)));
@@ -255,8 +255,8 @@ TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     for (int i = 1; i <= 13; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
-    click(*form, {10, 10}, {10, 10});
-    EXPECT_FALSE(form->GameMenuOpen);
+    click(*mainWindow, {10, 10}, {10, 10});
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
     EXPECT_EQ(row(1), nullptr);
     EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
 }
@@ -265,7 +265,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     openGameMenu();
     click(*row(2), {20, 10}, {20, 40});
     EXPECT_TRUE(opened.localFiles().isEmpty());
-    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
 
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12}, Qt::RightButton);
@@ -274,15 +274,15 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12});
     EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
-    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
 }
 
 TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
     openGameMenu();
     click(*row(5), {20, 10}, {20, 10});
-    EXPECT_TRUE(form->GameMenuOpen);
-    click(*form, {80, 16}, {80, 16});
-    EXPECT_TRUE(form->GameMenuOpen);
+    EXPECT_TRUE(mainWindow->GameMenuOpen);
+    click(*mainWindow, {80, 16}, {80, 16});
+    EXPECT_TRUE(mainWindow->GameMenuOpen);
     EXPECT_TRUE(opened.localFiles().isEmpty());
 }
 
@@ -291,27 +291,27 @@ TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
     click(*row(10), {20, 10}, {20, 10});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(program->FullscreenActive);
-    EXPECT_FALSE(form->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
     EXPECT_EQ(row(10), nullptr);
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_background).visible);
 }
 
 TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
     menu().GameMenuItems[6]->trigger();
-    ASSERT_FALSE(form->isEnabled());
+    ASSERT_FALSE(mainWindow->isEnabled());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(form, &escape);
+    QApplication::sendEvent(mainWindow, &escape);
     EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
 TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindow) {
-    form->show();
+    mainWindow->show();
     key(Qt::Key_F4);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), manual);
     manual->hide();
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(QApplication::activeWindow(), mainWindow);
 
     menu().GameMenuItems[6]->trigger();
     QCoreApplication::processEvents();
@@ -319,8 +319,8 @@ TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindo
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(keys, &escape);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->isEnabled());
-    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_TRUE(mainWindow->isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), mainWindow);
 }
 
 } // namespace

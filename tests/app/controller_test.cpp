@@ -36,8 +36,8 @@ protected:
         program = std::make_unique<Program>();
         program->paths.configPath = configPath().toStdString();
         windows = std::make_unique<ProgramWindows>(*program);
-        form = windows->form1.get();
-        form->show();
+        mainWindow = windows->mainWindow.get();
+        mainWindow->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(program->controllers.start());
     }
@@ -68,7 +68,7 @@ protected:
 
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
-    TForm1* form = nullptr;
+    MainWindow* mainWindow = nullptr;
 };
 
 struct ButtonRow {
@@ -267,7 +267,7 @@ TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIs
 
     // Disabled behind the key settings dialog, the main window takes no press either.
     windows->about->hide();
-    form->setEnabled(false);
+    mainWindow->setEnabled(false);
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     poll();
     EXPECT_FALSE(handheld().state().TimeHeld);

@@ -49,28 +49,28 @@ protected:
         test::savePicture(skinPicture("body.png"), {16, 16}, Qt::gray);
     }
 
-    TForm1& start(bool windowed) {
-        form.reset();
+    MainWindow& start(bool windowed) {
+        mainWindow.reset();
         program = programStartingIn(windowed);
-        form = std::make_unique<TForm1>(*program);
-        return *form;
+        mainWindow = std::make_unique<MainWindow>(*program);
+        return *mainWindow;
     }
 
     void TearDown() override {
-        form.reset();
+        mainWindow.reset();
         program.reset();
         SkinTest::TearDown();
     }
 
     std::unique_ptr<Program> program;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 // The program comes up and paints with every window side within bounds, whichever layout it starts in.
 TEST_F(ExtremeLayoutTest, StartsAndPaintsWithinTheBounds) {
     for (const bool windowed : {true, false}) {
         SCOPED_TRACE(windowed ? "windowed" : "full screen");
-        TForm1& window = start(windowed);
+        MainWindow& window = start(windowed);
         EXPECT_EQ(window.size(), windowed ? QSize(kMaxClientSide, 3) : test::screen());
         window.show();
         EXPECT_FALSE(window.grab().isNull());

@@ -56,27 +56,27 @@ protected:
     void SetUp() override {
         SkinTest::SetUp();
         program = programStartingIn(true);
-        form = std::make_unique<TForm1>(*program);
-        form->centre();
-        form->show();
+        mainWindow = std::make_unique<MainWindow>(*program);
+        mainWindow->centre();
+        mainWindow->show();
         QCoreApplication::processEvents();
     }
 
     void TearDown() override {
-        form.reset();
+        mainWindow.reset();
         program.reset();
         SkinTest::TearDown();
     }
 
     std::unique_ptr<Program> program;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_F(ScaledMainWindowTest, TheWindowIsPaintedInDevicePixelsAtTwiceTheSkinsSize) {
     program->handheld.Gam_Set_Mode();
-    ASSERT_EQ(form->devicePixelRatioF(), 2);
-    EXPECT_EQ(form->size(), QSize(30, 20));
-    const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(mainWindow->devicePixelRatioF(), 2);
+    EXPECT_EQ(mainWindow->size(), QSize(30, 20));
+    const QImage grab = mainWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(grab.size(), QSize(60, 40));
     EXPECT_EQ(grab.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(grab.pixelColor(9, 9).alpha(), 0);
@@ -97,10 +97,10 @@ TEST_F(ScaledMainWindowTest, TheWindowIsPaintedInDevicePixelsAtTwiceTheSkinsSize
 
 TEST_F(ScaledMainWindowTest, ASegmentChangeRepaintsOnlyAroundItsRectangle) {
     PaintRecorder recorder;
-    form->installEventFilter(&recorder);
+    mainWindow->installEventFilter(&recorder);
     program->face.setVisible(ImageId::im_panel_game_a, true);
     QCoreApplication::processEvents();
-    form->removeEventFilter(&recorder);
+    mainWindow->removeEventFilter(&recorder);
     ASSERT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(QRect(8, 6, 10, 8).contains(recorder.painted.boundingRect()))
         << recorder.painted.boundingRect().x();

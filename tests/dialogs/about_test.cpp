@@ -54,7 +54,7 @@ TEST_F(AboutTest, OnlyEscapeAndTheCloseBoxHideIt) {
 
 struct LinkCase {
     const char* name;
-    ClickLabel* TAboutForm::*label;
+    ClickLabel* AboutDialog::*label;
     const char* url;
 };
 
@@ -69,9 +69,9 @@ TEST_P(AboutLinkTest, ALinkClickOpensItsAddressAndClosesTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, AboutLinkTest,
-                         testing::Values(LinkCase{"website", &TAboutForm::la_website_2,
+                         testing::Values(LinkCase{"website", &AboutDialog::la_website_2,
                                                   "https://www.example.org/brelko/index.html"},
-                                         LinkCase{"email", &TAboutForm::la_email_2,
+                                         LinkCase{"email", &AboutDialog::la_email_2,
                                                   "mailto:team@example.org"}));
 
 TEST_F(AboutTest, APressThatLeavesTheLinkOpensNothing) {

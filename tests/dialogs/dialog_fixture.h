@@ -36,11 +36,11 @@ protected:
     void finish();
 
     Program& program() { return *program_; }
-    TSplashForm& splash() { return *windows_->splash; }
-    TKeysForm& keys() { return *windows_->keys; }
-    TManualForm& manual() { return *windows_->manual; }
-    TAboutForm& about() { return *windows_->about; }
-    TForm1& mainWindow() { return *windows_->form1; }
+    SplashDialog& splash() { return *windows_->splash; }
+    KeySettingsDialog& keys() { return *windows_->keys; }
+    ManualWindow& manual() { return *windows_->manual; }
+    AboutDialog& about() { return *windows_->about; }
+    MainWindow& mainWindow() { return *windows_->mainWindow; }
 
     // How many of the LCD's items, miss marks and hero pictures are lit.
     int litSegments();

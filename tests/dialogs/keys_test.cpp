@@ -184,7 +184,7 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     }
     indices[1] = 41;
     program().handheld.applyKeyBindings(indices);
-    TKeysForm dialog(program().handheld, mainWindow());
+    KeySettingsDialog dialog(program().handheld, mainWindow());
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.btn_accept->isEnabled());
     dialog.btn_acceptClick();

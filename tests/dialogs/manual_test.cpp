@@ -146,7 +146,7 @@ TEST_F(ManualTest, AnotherConfiguredSizeKeepsTheButtonsFourPixelsFromTheEdges) {
     file.close();
     start();
     program().paths.configPath = config.toStdString();
-    TManualForm small(program().paths, program().pictures, mainWindow());
+    ManualWindow small(program().paths, program().pictures, mainWindow());
     small.show();
 
     EXPECT_EQ(small.size(), QSize(300, 200));
