@@ -16,33 +16,32 @@
 namespace brelko {
 
 ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
-    : program_(program), mainWindow_(mainWindow), pm_0_menu(&mainWindow) {
-    pm_1_about = addItem("About...", "F1", &ContextMenu::pm_1_aboutClick);
-    pm_2_readme = addItem("View 'Readme.txt'", "F2", &ContextMenu::pm_2_readmeClick);
-    pm_3_whatsnew = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::pm_3_whatsnewClick);
-    pm_4_manual = addItem("View manual", "F4", &ContextMenu::pm_4_manualClick);
-    pm_5_n1 = pm_0_menu.addSeparator();
-    pm_6_config = addItem("Edit configuration file", "", &ContextMenu::pm_6_configClick);
-    pm_7_keys = addItem("Key settings", "", &ContextMenu::pm_7_keysClick);
-    pm_8_hiscore = addItem("Reset Hiscores", "", &ContextMenu::pm_8_hiscoreClick);
-    pm_9_n2 = pm_0_menu.addSeparator();
-    pm_10_fullscreen = addItem("Display in fullscreen mode", "F12", &ContextMenu::pm_10_fullscreenClick);
-    pm_11_splashscreen =
-        addItem("Display splash screen at startup", "", &ContextMenu::pm_11_splashscreenClick);
-    pm_13_n3 = pm_0_menu.addSeparator();
-    pm_14_exit = addItem("Exit", "Esc", &ContextMenu::pm_14_exitClick);
-    pm_10_fullscreen->setCheckable(true);
-    pm_11_splashscreen->setCheckable(true);
-    pm_11_splashscreen->setChecked(true);
+    : program_(program), mainWindow_(mainWindow), menu_(&mainWindow) {
+    aboutItem_ = addItem("About...", "F1", &ContextMenu::aboutClicked);
+    readmeItem_ = addItem("View 'Readme.txt'", "F2", &ContextMenu::readmeClicked);
+    whatsNewItem_ = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::whatsNewClicked);
+    manualItem_ = addItem("View manual", "F4", &ContextMenu::manualClicked);
+    viewersEnd_ = menu_.addSeparator();
+    editConfigurationItem_ = addItem("Edit configuration file", "", &ContextMenu::editConfigurationClicked);
+    keySettingsItem_ = addItem("Key settings", "", &ContextMenu::keySettingsClicked);
+    resetHighScoresItem_ = addItem("Reset Hiscores", "", &ContextMenu::resetHighScoresClicked);
+    settingsEnd_ = menu_.addSeparator();
+    fullscreenItem_ = addItem("Display in fullscreen mode", "F12", &ContextMenu::fullscreenClicked);
+    splashAtStartItem_ = addItem("Display splash screen at startup", "", &ContextMenu::splashAtStartClicked);
+    optionsEnd_ = menu_.addSeparator();
+    exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
+    fullscreenItem_->setCheckable(true);
+    splashAtStartItem_->setCheckable(true);
+    splashAtStartItem_->setChecked(true);
     fullscreenFollows_ = program_.settings.onChange<bool>(
-        setting::FullscreenMode, [this](bool on) { pm_10_fullscreen->setChecked(on); });
+        setting::FullscreenMode, [this](bool on) { fullscreenItem_->setChecked(on); });
     splashFollows_ = program_.settings.onChange<bool>(
-        setting::SplashScreen, [this](bool on) { pm_11_splashscreen->setChecked(on); });
-    pm_0_menu.setDefaultAction(pm_1_about);
-    QFont bold = pm_1_about->font();
+        setting::SplashScreen, [this](bool on) { splashAtStartItem_->setChecked(on); });
+    menu_.setDefaultAction(aboutItem_);
+    QFont bold = aboutItem_->font();
     bold.setBold(true);
-    pm_1_about->setFont(bold);
-    connect(&pm_0_menu, &QMenu::aboutToShow, this, &ContextMenu::pm_0_menuPopup);
+    aboutItem_->setFont(bold);
+    connect(&menu_, &QMenu::aboutToShow, this, &ContextMenu::beforeOpen);
     gameMenu_ = new GameMenu(program, mainWindow, *this);
 }
 
@@ -54,7 +53,7 @@ ContextMenu::~ContextMenu() {
 // exactly while that window has the keyboard.
 QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
                               void (ContextMenu::*handler)()) {
-    QAction* item = pm_0_menu.addAction(shortcut.isEmpty() ? caption : caption + '\t' + shortcut);
+    QAction* item = menu_.addAction(shortcut.isEmpty() ? caption : caption + '\t' + shortcut);
     item->setData(caption);
     // Qt flips a check item before it reports the trigger; the commands set the check state themselves.
     connect(item, &QAction::triggered, this, [this, item, handler] {
@@ -67,93 +66,95 @@ QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
 }
 
 void ContextMenu::fillGameMenuItems() {
-    GameMenuItems = {pm_1_about,         pm_2_readme, pm_3_whatsnew, pm_4_manual, pm_5_n1,
-                     pm_6_config,        pm_7_keys,   pm_8_hiscore,  pm_9_n2,     pm_10_fullscreen,
-                     pm_11_splashscreen, pm_13_n3,    pm_14_exit};
+    GameMenuItems = {aboutItem_,       readmeItem_,          whatsNewItem_,
+                     manualItem_,      viewersEnd_,          editConfigurationItem_,
+                     keySettingsItem_, resetHighScoresItem_, settingsEnd_,
+                     fullscreenItem_,  splashAtStartItem_,   optionsEnd_,
+                     exitItem_};
 }
 
 void ContextMenu::popup(QPoint globalPos) {
-    pm_0_menu.popup(globalPos);
+    menu_.popup(globalPos);
 }
 
 bool ContextMenu::shortcutKey(int virtualKey) {
     void (ContextMenu::*command)() = nullptr;
     switch (virtualKey) {
     case vk::F1:
-        command = &ContextMenu::pm_1_aboutClick;
+        command = &ContextMenu::aboutClicked;
         break;
     case vk::F2:
-        command = &ContextMenu::pm_2_readmeClick;
+        command = &ContextMenu::readmeClicked;
         break;
     case vk::F3:
-        command = &ContextMenu::pm_3_whatsnewClick;
+        command = &ContextMenu::whatsNewClicked;
         break;
     case vk::F4:
-        command = &ContextMenu::pm_4_manualClick;
+        command = &ContextMenu::manualClicked;
         break;
     case vk::F12:
-        command = &ContextMenu::pm_10_fullscreenClick;
+        command = &ContextMenu::fullscreenClicked;
         break;
     case vk::Escape:
-        command = &ContextMenu::pm_14_exitClick;
+        command = &ContextMenu::exitClicked;
         break;
     default:
         return false;
     }
-    pm_0_menuPopup();
+    beforeOpen();
     (this->*command)();
     return true;
 }
 
 void ContextMenu::setFullscreenChecked(bool checked) {
-    pm_10_fullscreen->setChecked(checked);
+    fullscreenItem_->setChecked(checked);
 }
 void ContextMenu::setSplashChecked(bool checked) {
-    pm_11_splashscreen->setChecked(checked);
+    splashAtStartItem_->setChecked(checked);
 }
 bool ContextMenu::fullscreenChecked() const {
-    return pm_10_fullscreen->isChecked();
+    return fullscreenItem_->isChecked();
 }
 bool ContextMenu::splashChecked() const {
-    return pm_11_splashscreen->isChecked();
+    return splashAtStartItem_->isChecked();
 }
 
-void ContextMenu::pm_0_menuPopup() {
+void ContextMenu::beforeOpen() {
     const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
-    pm_11_splashscreen->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
+    splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
     if (program_.FullscreenActive && mainWindow_.GameMenuOpen) {
         mainWindow_.GameMenuOpen = false;
         gameMenu_->Vid_Display_Game_Menu();
     }
 }
 
-void ContextMenu::pm_1_aboutClick() {
+void ContextMenu::aboutClicked() {
     AboutDialog& about = *mainWindow_.sideWindows().about;
     about.show();
     about.raise();
     about.activateWindow();
 }
 
-void ContextMenu::pm_2_readmeClick() {
+void ContextMenu::readmeClicked() {
     program_.desktop.open("Readme.txt");
 }
-void ContextMenu::pm_3_whatsnewClick() {
+void ContextMenu::whatsNewClicked() {
     program_.desktop.open("Whatsnew.txt");
 }
 
-void ContextMenu::pm_4_manualClick() {
+void ContextMenu::manualClicked() {
     ManualWindow& manual = *mainWindow_.sideWindows().manual;
     manual.show();
     manual.raise();
     manual.activateWindow();
 }
 
-void ContextMenu::pm_6_configClick() {
+void ContextMenu::editConfigurationClicked() {
     program_.desktop.open("Config.ini");
 }
 
-void ContextMenu::pm_7_keysClick() {
+void ContextMenu::keySettingsClicked() {
     // Centred once shown, when its frame is known.
     KeySettingsDialog& keys = *mainWindow_.sideWindows().keys;
     keys.show();
@@ -162,23 +163,23 @@ void ContextMenu::pm_7_keysClick() {
     mainWindow_.setEnabled(false);
 }
 
-void ContextMenu::pm_8_hiscoreClick() {
+void ContextMenu::resetHighScoresClicked() {
     program_.handheld.resetHighScores();
     program_.desktop.beep();
 }
 
-void ContextMenu::pm_10_fullscreenClick() {
+void ContextMenu::fullscreenClicked() {
     program_.FullscreenActive = !program_.FullscreenActive;
     mainWindow_.GameMenuOpen = false;
     program_.settings.write(setting::FullscreenMode, program_.FullscreenActive);
     mainWindow_.relayoutSkin();
 }
 
-void ContextMenu::pm_11_splashscreenClick() {
-    program_.settings.write(setting::SplashScreen, !pm_11_splashscreen->isChecked());
+void ContextMenu::splashAtStartClicked() {
+    program_.settings.write(setting::SplashScreen, !splashAtStartItem_->isChecked());
 }
 
-void ContextMenu::pm_14_exitClick() {
+void ContextMenu::exitClicked() {
     program_.desktop.requestTermination();
 }
 

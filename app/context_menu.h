@@ -15,7 +15,7 @@ struct Program;
 class MainWindow;
 class GameMenu;
 
-// The main window's context menu, pm_0_menu: every program command, its bare-key shortcuts (F1, F2,
+// The main window's context menu: every program command, its bare-key shortcuts (F1, F2,
 // F3, F4, F12, Esc) and the pre-open step that runs before the menu opens and before every shortcut.
 class ContextMenu : public QObject {
     Q_OBJECT
@@ -38,39 +38,39 @@ public:
     bool splashChecked() const;
 
     GameMenu& gameMenu() { return *gameMenu_; }
-    QMenu& menu() { return pm_0_menu; }
+    QMenu& menu() { return menu_; }
 
-    void pm_0_menuPopup();
-    void pm_1_aboutClick();
-    void pm_2_readmeClick();
-    void pm_3_whatsnewClick();
-    void pm_4_manualClick();
-    void pm_6_configClick();
-    void pm_7_keysClick();
-    void pm_8_hiscoreClick();
-    void pm_10_fullscreenClick();
-    void pm_11_splashscreenClick();
-    void pm_14_exitClick();
+    void beforeOpen();
+    void aboutClicked();
+    void readmeClicked();
+    void whatsNewClicked();
+    void manualClicked();
+    void editConfigurationClicked();
+    void keySettingsClicked();
+    void resetHighScoresClicked();
+    void fullscreenClicked();
+    void splashAtStartClicked();
+    void exitClicked();
 
 private:
     QAction* addItem(const QString& caption, const QString& shortcut, void (ContextMenu::*handler)());
 
     Program& program_;
     MainWindow& mainWindow_;
-    QMenu pm_0_menu;
-    QAction* pm_1_about = nullptr;
-    QAction* pm_2_readme = nullptr;
-    QAction* pm_3_whatsnew = nullptr;
-    QAction* pm_4_manual = nullptr;
-    QAction* pm_5_n1 = nullptr;
-    QAction* pm_6_config = nullptr;
-    QAction* pm_7_keys = nullptr;
-    QAction* pm_8_hiscore = nullptr;
-    QAction* pm_9_n2 = nullptr;
-    QAction* pm_10_fullscreen = nullptr;
-    QAction* pm_11_splashscreen = nullptr;
-    QAction* pm_13_n3 = nullptr;
-    QAction* pm_14_exit = nullptr;
+    QMenu menu_;
+    QAction* aboutItem_ = nullptr;
+    QAction* readmeItem_ = nullptr;
+    QAction* whatsNewItem_ = nullptr;
+    QAction* manualItem_ = nullptr;
+    QAction* viewersEnd_ = nullptr;
+    QAction* editConfigurationItem_ = nullptr;
+    QAction* keySettingsItem_ = nullptr;
+    QAction* resetHighScoresItem_ = nullptr;
+    QAction* settingsEnd_ = nullptr;
+    QAction* fullscreenItem_ = nullptr;
+    QAction* splashAtStartItem_ = nullptr;
+    QAction* optionsEnd_ = nullptr;
+    QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
     // The check marks follow every write of their settings, whichever window writes them.
     Settings::Subscription fullscreenFollows_;

@@ -83,7 +83,7 @@ void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
 GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
     : program_(program), mainWindow_(mainWindow), menu_(menu) {}
 
-void GameMenu::btn_game_menu_topClick() {
+void GameMenu::symbolClicked() {
     mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
     Vid_Display_Game_Menu();
 }
@@ -111,7 +111,7 @@ void GameMenu::Vid_Display_Game_Menu() {
         row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
         if (!item->isSeparator() && item->isEnabled()) {
             connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
-            connect(row, &GameMenuRow::released, this, &GameMenu::la_menu_itemMouseUp);
+            connect(row, &GameMenuRow::released, this, &GameMenu::rowReleased);
         }
         connect(row, &GameMenuRow::rightPressed, &mainWindow_, [this](QPoint globalPos) {
             if (mainWindow_.contextMenuRequested) {
@@ -124,7 +124,7 @@ void GameMenu::Vid_Display_Game_Menu() {
     face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 256, 448});
 }
 
-void GameMenu::la_menu_itemMouseUp(Qt::MouseButton button) {
+void GameMenu::rowReleased(Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
         mainWindow_.GameMenuOpen = false;
         Vid_Display_Game_Menu();

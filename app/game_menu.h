@@ -46,7 +46,7 @@ class GameMenu : public QObject {
 public:
     GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu);
 
-    void btn_game_menu_topClick();
+    void symbolClicked();
     // Brings the rows into the state GameMenuOpen holds.
     void Vid_Display_Game_Menu();
 
@@ -54,7 +54,7 @@ public:
     const std::array<GameMenuRow*, 14>& rows() const { return GameMenuRows; }
 
 private:
-    void la_menu_itemMouseUp(Qt::MouseButton button);
+    void rowReleased(Qt::MouseButton button);
 
     Program& program_;
     MainWindow& mainWindow_;

@@ -96,7 +96,7 @@ MainWindow::MainWindow(Program& program)
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
-    gameMenuClicked = [this] { menu_->gameMenu().btn_game_menu_topClick(); };
+    gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
     program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
         controllerButton(button, down);
     };
@@ -388,7 +388,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
     const Image& image = program_.face.image(id);
     if (dragsWindow(image.mouse)) {
-        im_backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
+        backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
     } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
         program_.handheld.buttonDown(*buttonOf(id));
     }
@@ -396,7 +396,7 @@ void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
 
 void MainWindow::imageMouseMove(ImageId id, QMouseEvent* event) {
     if (dragsWindow(program_.face.image(id).mouse)) {
-        im_backgroundMouseMove(id, event->buttons(), event->globalPosition().toPoint());
+        backgroundMouseMove(id, event->buttons(), event->globalPosition().toPoint());
     }
 }
 
@@ -416,7 +416,7 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
     }
 }
 
-void MainWindow::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
+void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
     if (program_.FullscreenActive || button != Qt::LeftButton) {
         return;
     }
@@ -428,7 +428,7 @@ void MainWindow::im_backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint 
     }
 }
 
-void MainWindow::im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
+void MainWindow::backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
     if (program_.FullscreenActive || !(buttons & Qt::LeftButton)) {
         return;
     }

@@ -114,8 +114,8 @@ private:
     void imageMouseDown(ImageId id, QMouseEvent* event);
     void imageMouseMove(ImageId id, QMouseEvent* event);
     void imageMouseUp(ImageId id, QMouseEvent* event);
-    void im_backgroundMouseDown(ImageId id, Qt::MouseButton button, QPoint pos);
-    void im_backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos);
+    void backgroundMouseDown(ImageId id, Qt::MouseButton button, QPoint pos);
+    void backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos);
     QPoint inImage(ImageId id, QPoint windowPos) const;
     void showCursorOf(ImageId id);
 

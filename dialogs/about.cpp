@@ -55,8 +55,8 @@ void AboutDialog::buildControls() {
     setFixedSize(397, 176);
     setBackgroundColour(*this, kDarkBlue);
 
-    im_picture = new QLabel(this);
-    im_picture->setGeometry(8, 8, 116, 160);
+    pictureLabel = new QLabel(this);
+    pictureLabel->setGeometry(8, 8, 116, 160);
 
     for (std::size_t i = 0; i < kCard.size(); ++i) {
         const CardRow& row = kCard[i];
@@ -71,7 +71,7 @@ void AboutDialog::buildControls() {
         if (link) {
             auto* clickable = new ClickLabel(this);
             clickable->setCursor(Qt::PointingHandCursor);
-            (i == kWebsiteRow ? la_website_2 : la_email_2) = clickable;
+            (i == kWebsiteRow ? websiteLink : emailLink) = clickable;
             value = clickable;
         } else {
             value = new QLabel(this);
@@ -80,8 +80,8 @@ void AboutDialog::buildControls() {
                    dialogFont(link ? 12 : 11, row.valueStyle), link ? kLinkYellow : QColor(Qt::white));
         values[i] = value;
     }
-    la_website_2->clicked = [this] { la_website_2Click(); };
-    la_email_2->clicked = [this] { la_email_2Click(); };
+    websiteLink->clicked = [this] { websiteClicked(); };
+    emailLink->clicked = [this] { emailClicked(); };
 }
 
 void AboutDialog::FormCreate() {
@@ -94,20 +94,20 @@ void AboutDialog::FormKeyDown(int key) {
     }
 }
 
-void AboutDialog::la_website_2Click() {
+void AboutDialog::websiteClicked() {
     desktop_.open(kWebsiteAddress);
     hide();
 }
 
-void AboutDialog::la_email_2Click() {
+void AboutDialog::emailClicked() {
     desktop_.open(kEmailAddress);
     hide();
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
     // The picture, with the fonts its text needs, is drawn the first time the dialog is shown.
-    if (im_picture->pixmap().isNull()) {
-        im_picture->setPixmap(scaledPixmap(aboutPicture(), *im_picture));
+    if (pictureLabel->pixmap().isNull()) {
+        pictureLabel->setPixmap(scaledPixmap(aboutPicture(), *pictureLabel));
     }
     if (centreOnShow_) {
         centreOnShow_ = false;

@@ -19,18 +19,18 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(Desktop& desktop, MainWindowLink& main);
 
-    void la_website_2Click();
-    void la_email_2Click();
+    void websiteClicked();
+    void emailClicked();
     // Esc hides the dialog; no other key does anything.
     void FormKeyDown(int key);
 
-    QLabel* im_picture = nullptr;
+    QLabel* pictureLabel = nullptr;
     // Caption and value labels of the seven rows: name, birthplace, birth date, occupation, hobby,
     // website, email.
     std::array<QLabel*, 7> captions{};
     std::array<QLabel*, 7> values{};
-    ClickLabel* la_website_2 = nullptr;
-    ClickLabel* la_email_2 = nullptr;
+    ClickLabel* websiteLink = nullptr;
+    ClickLabel* emailLink = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -72,9 +72,9 @@ void KeySettingsDialog::buildControls() {
     setFont(dialogFont(11));
 
     const QFont heading = dialogFont(11, FontBold | FontUnderline);
-    la_main =
+    mainOperationsHeading =
         makeLabel(this, QRect(8, 8, 104, 13), QStringLiteral("Main operations"), heading, Qt::AlignLeft);
-    la_controls =
+    gameControlsHeading =
         makeLabel(this, QRect(336, 8, 104, 13), QStringLiteral("Game controls"), heading, Qt::AlignRight);
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -88,27 +88,27 @@ void KeySettingsDialog::buildControls() {
         setListColours(*lists[i]);
     }
 
-    btn_accept = new QPushButton(QStringLiteral("- ACCEPT -"), this);
-    btn_accept->setGeometry(183, 162, 82, 25);
-    btn_accept->setFont(dialogFont(11, FontBold));
-    btn_accept->setCursor(Qt::PointingHandCursor);
-    btn_accept->setAutoDefault(false);
+    acceptButton = new QPushButton(QStringLiteral("- ACCEPT -"), this);
+    acceptButton->setGeometry(183, 162, 82, 25);
+    acceptButton->setFont(dialogFont(11, FontBold));
+    acceptButton->setCursor(Qt::PointingHandCursor);
+    acceptButton->setAutoDefault(false);
     // The text in the system's light bevel colour, on a face dark enough to carry it; dimmed when
     // disabled, so a blocked Accept shows at a glance.
-    QPalette acceptColours = btn_accept->palette();
+    QPalette acceptColours = acceptButton->palette();
     acceptColours.setColor(QPalette::Active, QPalette::ButtonText, acceptColours.color(QPalette::Light));
     acceptColours.setColor(QPalette::Inactive, QPalette::ButtonText, acceptColours.color(QPalette::Light));
     acceptColours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 128, 152));
     acceptColours.setColor(QPalette::Active, QPalette::Button, kDarkBlue.lighter(160));
     acceptColours.setColor(QPalette::Inactive, QPalette::Button, kDarkBlue.lighter(160));
     acceptColours.setColor(QPalette::Disabled, QPalette::Button, kDarkBlue.lighter(125));
-    btn_accept->setPalette(acceptColours);
-    connect(btn_accept, &QPushButton::clicked, this, [this] { btn_acceptClick(); });
+    acceptButton->setPalette(acceptColours);
+    connect(acceptButton, &QPushButton::clicked, this, [this] { acceptClicked(); });
 
     for (std::size_t i = 1; i < lists.size(); ++i) {
         setTabOrder(lists[i - 1], lists[i]);
     }
-    setTabOrder(lists.back(), btn_accept);
+    setTabOrder(lists.back(), acceptButton);
     new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
 }
 
@@ -125,17 +125,17 @@ void KeySettingsDialog::FormCreate() {
         lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);
     }
     for (QComboBox* list : lists) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { cbChange(); });
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { choiceChanged(); });
     }
-    cbChange();
+    choiceChanged();
 }
 
 void KeySettingsDialog::FormActivate() {
     lists[0]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void KeySettingsDialog::cbChange() {
-    btn_accept->setEnabled(!CheckKeys());
+void KeySettingsDialog::choiceChanged() {
+    acceptButton->setEnabled(!CheckKeys());
 }
 
 bool KeySettingsDialog::CheckKeys() {
@@ -156,7 +156,7 @@ bool KeySettingsDialog::CheckKeys() {
     return conflict;
 }
 
-void KeySettingsDialog::btn_acceptClick() {
+void KeySettingsDialog::acceptClicked() {
     std::array<std::int32_t, 7> chosen{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         chosen[i] = lists[i]->currentIndex() + 1;
@@ -168,8 +168,8 @@ void KeySettingsDialog::btn_acceptClick() {
 bool KeySettingsDialog::FormKeyDown(int key) {
     switch (key) {
     case vk::Enter:
-        if (btn_accept->isEnabled()) {
-            btn_acceptClick();
+        if (acceptButton->isEnabled()) {
+            acceptClicked();
         }
         return true;
     case vk::Escape:

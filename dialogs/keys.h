@@ -20,16 +20,16 @@ class KeySettingsDialog : public QDialog {
 public:
     KeySettingsDialog(Handheld& handheld, MainWindowLink& main);
 
-    void cbChange();
+    void choiceChanged();
     // True when two lists show the same entry; colours the labels of every shared key red.
     bool CheckKeys();
-    void btn_acceptClick();
+    void acceptClicked();
     // Returns true when the key was handled here and must not reach the focused control.
     bool FormKeyDown(int key);
 
-    QLabel* la_main = nullptr;
-    QLabel* la_controls = nullptr;
-    QPushButton* btn_accept = nullptr;
+    QLabel* mainOperationsHeading = nullptr;
+    QLabel* gameControlsHeading = nullptr;
+    QPushButton* acceptButton = nullptr;
     // In binding order: Game A, Game B, Time, NW, NE, SW, SE.
     std::array<QLabel*, 7> labels{};
     std::array<QComboBox*, 7> lists{};

@@ -30,13 +30,13 @@ ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, Main
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
       main_(main), pageLoader_(pictures) {
     setWindowTitle(QStringLiteral("Manual"));
-    btn_close_down.image = manualButtonPicture(ManualSymbol::Close, true);
-    btn_close_up.image = manualButtonPicture(ManualSymbol::Close, false);
-    btn_left_down.image = manualButtonPicture(ManualSymbol::Previous, true);
-    btn_left_up.image = manualButtonPicture(ManualSymbol::Previous, false);
-    btn_right_down.image = manualButtonPicture(ManualSymbol::Next, true);
-    btn_right_up.image = manualButtonPicture(ManualSymbol::Next, false);
-    setPair(btn_left_down, btn_left_up, false);
+    closeDown.image = manualButtonPicture(ManualSymbol::Close, true);
+    closeUp.image = manualButtonPicture(ManualSymbol::Close, false);
+    previousDown.image = manualButtonPicture(ManualSymbol::Previous, true);
+    previousUp.image = manualButtonPicture(ManualSymbol::Previous, false);
+    nextDown.image = manualButtonPicture(ManualSymbol::Next, true);
+    nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
+    setPair(previousDown, previousUp, false);
     setFixedSize(415, 270);
     placeButtons();
     FormCreate();
@@ -61,18 +61,18 @@ void ManualWindow::Vid_Show_Page() {
     const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
     if (ManualPage == kFirstPage) {
-        setPair(btn_left_down, btn_left_up, false);
+        setPair(previousDown, previousUp, false);
     } else if (ManualPage == kLastPage) {
-        setPair(btn_right_down, btn_right_up, false);
+        setPair(nextDown, nextUp, false);
     } else {
-        setPair(btn_left_down, btn_left_up, true);
-        setPair(btn_right_down, btn_right_up, true);
+        setPair(previousDown, previousUp, true);
+        setPair(nextDown, nextUp, true);
     }
     update();
 }
 
 void ManualWindow::Inp_left_down() {
-    btn_left_up.visible = false;
+    previousUp.visible = false;
     update();
 }
 
@@ -82,7 +82,7 @@ void ManualWindow::Inp_left_up() {
 }
 
 void ManualWindow::Inp_right_down() {
-    btn_right_up.visible = false;
+    nextUp.visible = false;
     update();
 }
 
@@ -92,12 +92,12 @@ void ManualWindow::Inp_right_up() {
 }
 
 void ManualWindow::Inp_esc_down() {
-    btn_close_up.visible = false;
+    closeUp.visible = false;
     update();
 }
 
 void ManualWindow::Inp_esc_up() {
-    btn_close_up.visible = true;
+    closeUp.visible = true;
     hide();
 }
 
@@ -156,9 +156,9 @@ void ManualWindow::placeButtons() {
     const QPoint closeAt(width() - kButtonMargin - kButtonWidth, kButtonMargin);
     const QPoint leftAt(kButtonMargin, height() - kButtonMargin - kButtonHeight);
     const QPoint rightAt(width() - kButtonMargin - kButtonWidth, height() - kButtonMargin - kButtonHeight);
-    btn_close_down.geometry = btn_close_up.geometry = QRect(closeAt, size);
-    btn_left_down.geometry = btn_left_up.geometry = QRect(leftAt, size);
-    btn_right_down.geometry = btn_right_up.geometry = QRect(rightAt, size);
+    closeDown.geometry = closeUp.geometry = QRect(closeAt, size);
+    previousDown.geometry = previousUp.geometry = QRect(leftAt, size);
+    nextDown.geometry = nextUp.geometry = QRect(rightAt, size);
 }
 
 void ManualWindow::showEvent(QShowEvent* event) {
@@ -183,7 +183,7 @@ void ManualWindow::paintEvent(QPaintEvent*) {
     painter.drawRect(pageDisplay_.adjusted(0, 0, -1, -1));
     // Bottom to top: each pressed look under its released look.
     for (const ButtonPicture* picture :
-         {&btn_close_down, &btn_close_up, &btn_left_down, &btn_left_up, &btn_right_down, &btn_right_up}) {
+         {&closeDown, &closeUp, &previousDown, &previousUp, &nextDown, &nextUp}) {
         if (picture->visible) {
             painter.drawImage(picture->geometry.topLeft(), picture->image);
         }
@@ -209,16 +209,16 @@ void ManualWindow::mousePressEvent(QMouseEvent* event) {
     const auto on = [&at](const ButtonPicture& picture) {
         return picture.visible && picture.geometry.contains(at);
     };
-    if (on(btn_close_up)) {
+    if (on(closeUp)) {
         pressed_ = Pressed::Close;
         Inp_esc_down();
-    } else if (on(btn_left_up)) {
+    } else if (on(previousUp)) {
         pressed_ = Pressed::Left;
         Inp_left_down();
-    } else if (on(btn_right_up)) {
+    } else if (on(nextUp)) {
         pressed_ = Pressed::Right;
         Inp_right_down();
-    } else if (on(btn_close_down) || on(btn_left_down) || on(btn_right_down)) {
+    } else if (on(closeDown) || on(previousDown) || on(nextDown)) {
         // A pressed look has no handler of its own.
         pressed_ = Pressed::None;
     } else {

@@ -44,14 +44,14 @@ public:
     int ManualPage = 1;
 
     // Each button's released look lies above its pressed look.
-    ButtonPicture btn_close_down;
-    ButtonPicture btn_close_up;
-    ButtonPicture btn_left_down;
-    ButtonPicture btn_left_up;
-    ButtonPicture btn_right_down;
-    ButtonPicture btn_right_up;
+    ButtonPicture closeDown;
+    ButtonPicture closeUp;
+    ButtonPicture previousDown;
+    ButtonPicture previousUp;
+    ButtonPicture nextDown;
+    ButtonPicture nextUp;
 
-    // What im_page_top shows: a copy of the current page's picture.
+    // What the page display shows: a copy of the current page's picture.
     const QImage& pageOnDisplay() const { return pageTop_; }
 
     // ManualFrame, for the manual loader.
@@ -84,10 +84,10 @@ private:
     MainWindowLink& main_;
     // The pages are decoded when they are first viewed.
     DeferredPictureLoader pageLoader_;
-    // ManualPageTable: the page holders im_page_01 to im_page_08, index 1..8.
+    // The eight page pictures, index 1..8.
     std::array<PictureRef, 9> ManualPageTable{};
     QImage pageTop_;
-    QRect pageDisplay_; // im_page_top and sh_page_top
+    QRect pageDisplay_; // where the page is shown
     Pressed pressed_ = Pressed::None;
     QPoint dragOrigin_;
     bool centreOnShow_ = false;

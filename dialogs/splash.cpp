@@ -69,83 +69,84 @@ void SplashDialog::buildControls() {
     setFont(dialogFont(11));
     setTextColour(*this, Qt::white);
 
-    im_background = makePicture(this, QRect(0, 0, 460, 420), Qt::AlignLeft | Qt::AlignTop);
-    im_box_picture = makePicture(this, QRect(0, 56, 460, 160), Qt::AlignCenter);
+    backgroundLabel = makePicture(this, QRect(0, 0, 460, 420), Qt::AlignLeft | Qt::AlignTop);
+    boxLabel = makePicture(this, QRect(0, 56, 460, 160), Qt::AlignCenter);
 
     const QFont title = dialogFont(12, FontBold);
     const QFont text = dialogFont(12);
     const QFont link = dialogFont(12, FontBold | FontUnderline);
-    la_game_title =
+    titleLabel =
         makeLabel<QLabel>(this, QRect(0, 12, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
-    la_version =
+    versionLabel =
         makeLabel<QLabel>(this, QRect(0, 28, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
-    la_release_date =
+    releaseLabel =
         makeLabel<QLabel>(this, QRect(0, 236, 460, 15), QString(), text, Qt::black, Qt::AlignHCenter);
-    la_website_1 =
+    websiteCaption =
         makeLabel<QLabel>(this, QRect(118, 259, 56, 15), QStringLiteral("website:"), text, Qt::black);
-    la_website_2 = makeLabel<ClickLabel>(this, QRect(174, 259, 168, 15), QString::fromLatin1(kWebsiteText),
-                                         link, kMediumBlue);
-    la_website_2->setCursor(Qt::PointingHandCursor);
-    la_website_2->clicked = [this] { la_website_2Click(); };
-    la_email_1 = makeLabel<QLabel>(this, QRect(118, 282, 56, 15), QStringLiteral("email:"), text, Qt::black);
-    la_email_2 = makeLabel<ClickLabel>(this, QRect(174, 282, 168, 15), QString::fromLatin1(kEmailText), link,
-                                       kMediumBlue);
-    la_email_2->setCursor(Qt::PointingHandCursor);
-    la_email_2->clicked = [this] { la_email_2Click(); };
-    la_sound_select = makeLabel<QLabel>(this, QRect(98, 308, 116, 15), QStringLiteral("Select sound driver:"),
-                                        text, Qt::black);
+    websiteLink = makeLabel<ClickLabel>(this, QRect(174, 259, 168, 15), QString::fromLatin1(kWebsiteText),
+                                        link, kMediumBlue);
+    websiteLink->setCursor(Qt::PointingHandCursor);
+    websiteLink->clicked = [this] { websiteClicked(); };
+    emailCaption =
+        makeLabel<QLabel>(this, QRect(118, 282, 56, 15), QStringLiteral("email:"), text, Qt::black);
+    emailLink = makeLabel<ClickLabel>(this, QRect(174, 282, 168, 15), QString::fromLatin1(kEmailText), link,
+                                      kMediumBlue);
+    emailLink->setCursor(Qt::PointingHandCursor);
+    emailLink->clicked = [this] { emailClicked(); };
+    soundCaption = makeLabel<QLabel>(this, QRect(98, 308, 116, 15), QStringLiteral("Select sound driver:"),
+                                     text, Qt::black);
 
-    cb_sound = new QComboBox(this);
-    cb_sound->setGeometry(217, 308, 144, 21);
-    cb_sound->setEditable(false);
+    soundList = new QComboBox(this);
+    soundList->setGeometry(217, 308, 144, 21);
+    soundList->setEditable(false);
     // The font first: a font change lays out the items already in the list, which measures their text.
-    cb_sound->setFont(dialogFont(11));
-    cb_sound->addItems({kSoundServer, kAlsa, kNoSound});
-    cb_sound->setMaxVisibleItems(3);
-    setListColours(*cb_sound);
-    connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
+    soundList->setFont(dialogFont(11));
+    soundList->addItems({kSoundServer, kAlsa, kNoSound});
+    soundList->setMaxVisibleItems(3);
+    setListColours(*soundList);
+    connect(soundList, &QComboBox::currentIndexChanged, this, [this] { soundChosen(); });
 
-    btn_play_disabled = makePicture(this, QRect(116, 340, 107, 30), Qt::AlignCenter);
-    btn_play_disabled->setCursor(Qt::WhatsThisCursor);
-    btn_play_disabled->setToolTip(QStringLiteral("please select sound driver first"));
-    btn_play_disabled->hide();
-    btn_play = new ClickLabel(this);
-    btn_play->setGeometry(116, 340, 107, 30);
-    btn_play->setCursor(Qt::PointingHandCursor);
-    btn_play->clicked = [this] { btn_playClick(); };
-    btn_paypal = new ClickLabel(this);
-    btn_paypal->setGeometry(237, 340, 107, 30);
-    btn_paypal->setCursor(Qt::PointingHandCursor);
-    btn_paypal->clicked = [this] { btn_paypalClick(); };
+    playDisabledButton = makePicture(this, QRect(116, 340, 107, 30), Qt::AlignCenter);
+    playDisabledButton->setCursor(Qt::WhatsThisCursor);
+    playDisabledButton->setToolTip(QStringLiteral("please select sound driver first"));
+    playDisabledButton->hide();
+    playButton = new ClickLabel(this);
+    playButton->setGeometry(116, 340, 107, 30);
+    playButton->setCursor(Qt::PointingHandCursor);
+    playButton->clicked = [this] { playClicked(); };
+    donateButton = new ClickLabel(this);
+    donateButton->setGeometry(237, 340, 107, 30);
+    donateButton->setCursor(Qt::PointingHandCursor);
+    donateButton->clicked = [this] { donateClicked(); };
 
-    chb_splashscreen = new QCheckBox(QStringLiteral("Display this splash screen at startup"), this);
-    chb_splashscreen->setGeometry(12, 391, 444, 17);
-    chb_splashscreen->setFont(dialogFont(12));
-    chb_splashscreen->setChecked(true);
-    setBackgroundColour(*chb_splashscreen, kDarkBlue);
-    setTextColour(*chb_splashscreen, Qt::white);
+    showAtStartBox = new QCheckBox(QStringLiteral("Display this splash screen at startup"), this);
+    showAtStartBox->setGeometry(12, 391, 444, 17);
+    showAtStartBox->setFont(dialogFont(12));
+    showAtStartBox->setChecked(true);
+    setBackgroundColour(*showAtStartBox, kDarkBlue);
+    setTextColour(*showAtStartBox, Qt::white);
 
-    setTabOrder(cb_sound, chb_splashscreen);
+    setTabOrder(soundList, showAtStartBox);
     new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
 }
 
 void SplashDialog::FormCreate() {
-    la_game_title->setText(QString::fromUtf8(kTitle));
-    la_version->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
-    la_release_date->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
+    titleLabel->setText(QString::fromUtf8(kTitle));
+    versionLabel->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
+    releaseLabel->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
     const int stored = settings_.read(setting::SoundMode);
-    cb_sound->setCurrentIndex(stored >= 0 && stored < cb_sound->count() ? stored : -1);
-    chb_splashscreen->setChecked(settings_.read(setting::SplashScreen));
+    soundList->setCurrentIndex(stored >= 0 && stored < soundList->count() ? stored : -1);
+    showAtStartBox->setChecked(settings_.read(setting::SplashScreen));
 
-    if (cb_sound->currentIndex() >= 0 && !chb_splashscreen->isChecked()) {
+    if (soundList->currentIndex() >= 0 && !showAtStartBox->isChecked()) {
         move(-width(), -height());
         pending_ = false;
-        btn_playClick();
+        playClicked();
         return;
     }
     centreOnShow_ = true;
-    cb_soundChange();
+    soundChosen();
 }
 
 void SplashDialog::showIfPending() {
@@ -160,17 +161,17 @@ void SplashDialog::showIfPending() {
 }
 
 void SplashDialog::FormActivate() {
-    cb_sound->setFocus(Qt::ActiveWindowFocusReason);
+    soundList->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void SplashDialog::cb_soundChange() {
-    btn_play->setEnabled(!cb_sound->currentText().isEmpty());
-    btn_play->setVisible(btn_play->isEnabled());
-    btn_play_disabled->setVisible(!btn_play->isEnabled());
+void SplashDialog::soundChosen() {
+    playButton->setEnabled(!soundList->currentText().isEmpty());
+    playButton->setVisible(playButton->isEnabled());
+    playDisabledButton->setVisible(!playButton->isEnabled());
 }
 
-void SplashDialog::btn_playClick() {
-    const QString choice = cb_sound->currentText();
+void SplashDialog::playClicked() {
+    const QString choice = soundList->currentText();
     int outputType = 0;
     if (choice == kNoSound) {
         sound_.SoundEnabled = false;
@@ -187,22 +188,22 @@ void SplashDialog::btn_playClick() {
     if (sound_.SoundEnabled && !sound_.Snd_Open(outputType)) {
         return;
     }
-    settings_.write(setting::SplashScreen, chb_splashscreen->isChecked());
+    settings_.write(setting::SplashScreen, showAtStartBox->isChecked());
     main_.showCentred();
     handheld_.setMode(ModeAllSegments);
     hide();
 }
 
 bool SplashDialog::showAtStartChecked() const {
-    return chb_splashscreen->isChecked();
+    return showAtStartBox->isChecked();
 }
 
 bool SplashDialog::FormKeyDown(int key) {
     switch (key) {
     case vk::Enter:
     case vk::Digit1:
-        if (btn_play->isEnabled()) {
-            btn_playClick();
+        if (playButton->isEnabled()) {
+            playClicked();
         }
         return true;
     case vk::Escape:
@@ -213,15 +214,15 @@ bool SplashDialog::FormKeyDown(int key) {
     }
 }
 
-void SplashDialog::la_website_2Click() {
+void SplashDialog::websiteClicked() {
     desktop_.open(kWebsiteAddress);
 }
 
-void SplashDialog::la_email_2Click() {
+void SplashDialog::emailClicked() {
     desktop_.open(kEmailAddress);
 }
 
-void SplashDialog::btn_paypalClick() {
+void SplashDialog::donateClicked() {
     desktop_.open(kDonationAddress);
 }
 
@@ -235,15 +236,15 @@ bool SplashDialog::event(QEvent* event) {
 // Drawn the first time the dialog is shown, with the fonts their texts need: a dialog that skips itself
 // never draws them.
 void SplashDialog::drawArtwork() {
-    setPicture(*im_background, splashBackground());
-    setPicture(*im_box_picture, boxPicture());
-    setPicture(*btn_play_disabled, playButtonPicture(false));
-    setPicture(*btn_play, playButtonPicture(true));
-    setPicture(*btn_paypal, donationBadgePicture());
+    setPicture(*backgroundLabel, splashBackground());
+    setPicture(*boxLabel, boxPicture());
+    setPicture(*playDisabledButton, playButtonPicture(false));
+    setPicture(*playButton, playButtonPicture(true));
+    setPicture(*donateButton, donationBadgePicture());
 }
 
 void SplashDialog::showEvent(QShowEvent* event) {
-    if (im_background->pixmap().isNull()) {
+    if (backgroundLabel->pixmap().isNull()) {
         drawArtwork();
     }
     if (centreOnShow_) {

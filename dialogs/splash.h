@@ -31,31 +31,31 @@ public:
     // The dialog is still to be shown.
     bool pending() const { return pending_; }
 
-    void btn_playClick();
-    void cb_soundChange();
-    void la_website_2Click();
-    void la_email_2Click();
-    void btn_paypalClick();
+    void playClicked();
+    void soundChosen();
+    void websiteClicked();
+    void emailClicked();
+    void donateClicked();
     // Returns true when the key was handled here and must not reach the focused control.
     bool FormKeyDown(int key);
     // The state of the box that asks for the dialog at start-up.
     bool showAtStartChecked() const;
 
-    QLabel* im_background = nullptr;
-    QLabel* im_box_picture = nullptr;
-    QLabel* la_game_title = nullptr;
-    QLabel* la_version = nullptr;
-    QLabel* la_release_date = nullptr;
-    QLabel* la_website_1 = nullptr;
-    ClickLabel* la_website_2 = nullptr;
-    QLabel* la_email_1 = nullptr;
-    ClickLabel* la_email_2 = nullptr;
-    QLabel* la_sound_select = nullptr;
-    QComboBox* cb_sound = nullptr;
-    ClickLabel* btn_play = nullptr;
-    QLabel* btn_play_disabled = nullptr;
-    ClickLabel* btn_paypal = nullptr;
-    QCheckBox* chb_splashscreen = nullptr;
+    QLabel* backgroundLabel = nullptr;
+    QLabel* boxLabel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* releaseLabel = nullptr;
+    QLabel* websiteCaption = nullptr;
+    ClickLabel* websiteLink = nullptr;
+    QLabel* emailCaption = nullptr;
+    ClickLabel* emailLink = nullptr;
+    QLabel* soundCaption = nullptr;
+    QComboBox* soundList = nullptr;
+    ClickLabel* playButton = nullptr;
+    QLabel* playDisabledButton = nullptr;
+    ClickLabel* donateButton = nullptr;
+    QCheckBox* showAtStartBox = nullptr;
 
 protected:
     bool event(QEvent* event) override;

@@ -219,18 +219,18 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
 }
 
 TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
-    menu().pm_0_menuPopup();
+    menu().beforeOpen();
     EXPECT_FALSE(menu().splashChecked());
     menu().GameMenuItems[10]->trigger();
     EXPECT_TRUE(menu().splashChecked());
     EXPECT_EQ(stored(setting::SplashScreen.key), "1");
-    EXPECT_FALSE(splash->chb_splashscreen->isChecked());
+    EXPECT_FALSE(splash->showAtStartBox->isChecked());
 
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
         .remove(setting::SplashScreen.key);
-    splash->chb_splashscreen->setChecked(true);
+    splash->showAtStartBox->setChecked(true);
     menu().setSplashChecked(false);
-    menu().pm_0_menuPopup();
+    menu().beforeOpen();
     EXPECT_TRUE(menu().splashChecked());
 }
 

@@ -29,8 +29,8 @@ TEST_F(AboutTest, TheCardHasItsSevenRows) {
         EXPECT_FALSE(about().values[i]->text().isEmpty());
     }
     EXPECT_EQ(about().values[0]->text(), "The Brelko team");
-    EXPECT_EQ(about().values[5], about().la_website_2);
-    EXPECT_EQ(about().values[6], about().la_email_2);
+    EXPECT_EQ(about().values[5], about().websiteLink);
+    EXPECT_EQ(about().values[6], about().emailLink);
 }
 
 TEST_F(AboutTest, OnlyEscapeAndTheCloseBoxHideIt) {
@@ -69,16 +69,16 @@ TEST_P(AboutLinkTest, ALinkClickOpensItsAddressAndClosesTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, AboutLinkTest,
-                         testing::Values(LinkCase{"website", &AboutDialog::la_website_2,
+                         testing::Values(LinkCase{"website", &AboutDialog::websiteLink,
                                                   "https://www.example.org/brelko/index.html"},
-                                         LinkCase{"email", &AboutDialog::la_email_2,
+                                         LinkCase{"email", &AboutDialog::emailLink,
                                                   "mailto:team@example.org"}));
 
 TEST_F(AboutTest, APressThatLeavesTheLinkOpensNothing) {
     start();
     open();
-    mouse(*about().la_website_2, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-    mouse(*about().la_website_2, QEvent::MouseButtonRelease, {-20, 40}, Qt::LeftButton, Qt::NoButton);
+    mouse(*about().websiteLink, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+    mouse(*about().websiteLink, QEvent::MouseButtonRelease, {-20, 40}, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(opened.urls.empty());
     EXPECT_TRUE(about().isVisible());
 }

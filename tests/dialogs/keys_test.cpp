@@ -69,7 +69,7 @@ TEST_F(KeysTest, ListsOfferTheFortyKeysAndShowTheDefaultBindings) {
     }
     EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "Q", "P", "A", "L"}));
     EXPECT_TRUE(redLabels().empty());
-    EXPECT_TRUE(keys().btn_accept->isEnabled());
+    EXPECT_TRUE(keys().acceptButton->isEnabled());
 }
 
 // An entry of null leaves the list without a selection.
@@ -92,7 +92,7 @@ TEST_P(KeysConflictTest, SharedKeysTurnRedAndBlockAccept) {
         }
     }
     EXPECT_EQ(redLabels(), GetParam().red) << GetParam().name;
-    EXPECT_EQ(keys().btn_accept->isEnabled(), GetParam().red.empty()) << GetParam().name;
+    EXPECT_EQ(keys().acceptButton->isEnabled(), GetParam().red.empty()) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +134,7 @@ TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
     open();
     EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "<SPACEBAR>", "Q", "1", "A", "L"}));
     EXPECT_EQ(redLabels(), (std::set<int>{0, 4}));
-    EXPECT_FALSE(keys().btn_accept->isEnabled());
+    EXPECT_FALSE(keys().acceptButton->isEnabled());
 }
 
 TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
@@ -168,7 +168,7 @@ TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
     start();
     open();
     pick(3, "W");
-    click(*keys().btn_accept, {40, 12});
+    click(*keys().acceptButton, {40, 12});
     EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "33");
     EXPECT_EQ(program().handheld.keyBindings()[4].VirtualKey, 'W');
     EXPECT_FALSE(keys().isVisible());
@@ -186,8 +186,8 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     program().handheld.applyKeyBindings(indices);
     KeySettingsDialog dialog(program().handheld, mainWindow());
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
-    EXPECT_TRUE(dialog.btn_accept->isEnabled());
-    dialog.btn_acceptClick();
+    EXPECT_TRUE(dialog.acceptButton->isEnabled());
+    dialog.acceptClicked();
     EXPECT_EQ(storedSetting(setting::KeyBinding[1].key), "0");
     EXPECT_EQ(binding.NameIndex, 0);
     EXPECT_EQ(binding.VirtualKey, before);

@@ -16,7 +16,7 @@ protected:
     void key(int qtKey) { typeKey(manual(), qtKey); }
     QColor shownColour() { return manual().pageOnDisplay().pixelColor(100, 100); }
     // Which arrow buttons show their released look: previous, next.
-    std::pair<bool, bool> arrows() { return {manual().btn_left_up.visible, manual().btn_right_up.visible}; }
+    std::pair<bool, bool> arrows() { return {manual().previousUp.visible, manual().nextUp.visible}; }
     void turnTo(int page) {
         while (manual().ManualPage < page) {
             key(Qt::Key_Right);
@@ -35,7 +35,7 @@ TEST_F(ManualTest, FirstOpeningShowsPageOneCentredWithOnlyTheNextButton) {
     EXPECT_EQ(manual().ManualPage, 1);
     EXPECT_EQ(shownColour(), pageColour(1));
     EXPECT_EQ(arrows(), std::make_pair(false, true));
-    EXPECT_FALSE(manual().btn_left_down.visible);
+    EXPECT_FALSE(manual().previousDown.visible);
 
     key(Qt::Key_Left);
     EXPECT_EQ(manual().ManualPage, 1);
@@ -51,7 +51,7 @@ TEST_F(ManualTest, ArrowKeysWalkThePagesWithinTheirBounds) {
         EXPECT_EQ(shownColour(), pageColour(page));
         EXPECT_EQ(arrows(), std::make_pair(true, page < 8)) << "page " << page;
     }
-    EXPECT_FALSE(manual().btn_right_down.visible);
+    EXPECT_FALSE(manual().nextDown.visible);
     key(Qt::Key_Right);
     EXPECT_EQ(manual().ManualPage, 8);
     EXPECT_EQ(shownColour(), pageColour(8));
@@ -65,18 +65,18 @@ TEST_F(ManualTest, HoldingAnArrowKeepsThePressedLookAndTurnsOncePerRelease) {
     start();
     open();
     pressKey(manual(), Qt::Key_Right);
-    EXPECT_FALSE(manual().btn_right_up.visible);
-    EXPECT_TRUE(manual().btn_right_down.visible);
+    EXPECT_FALSE(manual().nextUp.visible);
+    EXPECT_TRUE(manual().nextDown.visible);
     for (int i = 0; i < 5; ++i) {
         // X11's auto-repeat: a release and a press, both flagged as repeats.
         releaseKey(manual(), Qt::Key_Right, Qt::NoModifier, true);
         pressKey(manual(), Qt::Key_Right, Qt::NoModifier, true);
-        EXPECT_FALSE(manual().btn_right_up.visible);
+        EXPECT_FALSE(manual().nextUp.visible);
         EXPECT_EQ(manual().ManualPage, 1);
     }
     releaseKey(manual(), Qt::Key_Right);
     EXPECT_EQ(manual().ManualPage, 2);
-    EXPECT_TRUE(manual().btn_right_up.visible);
+    EXPECT_TRUE(manual().nextUp.visible);
 }
 
 TEST_F(ManualTest, EscapeClosesOnReleaseAndReopensOnTheSamePageAndPlace) {
@@ -87,11 +87,11 @@ TEST_F(ManualTest, EscapeClosesOnReleaseAndReopensOnTheSamePageAndPlace) {
     const QPoint left = manual().pos();
 
     pressKey(manual(), Qt::Key_Escape);
-    EXPECT_FALSE(manual().btn_close_up.visible);
+    EXPECT_FALSE(manual().closeUp.visible);
     EXPECT_TRUE(manual().isVisible());
     releaseKey(manual(), Qt::Key_Escape);
     EXPECT_FALSE(manual().isVisible());
-    EXPECT_TRUE(manual().btn_close_up.visible);
+    EXPECT_TRUE(manual().closeUp.visible);
 
     open();
     EXPECT_EQ(manual().ManualPage, 5);
@@ -102,15 +102,15 @@ TEST_F(ManualTest, EscapeClosesOnReleaseAndReopensOnTheSamePageAndPlace) {
 TEST_F(ManualTest, ButtonsActOnReleaseWhereverThePointerIs) {
     start();
     open();
-    const QPoint next = manual().btn_right_up.geometry.center();
+    const QPoint next = manual().nextUp.geometry.center();
     mouse(manual(), QEvent::MouseButtonPress, next, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_FALSE(manual().btn_right_up.visible);
+    EXPECT_FALSE(manual().nextUp.visible);
     EXPECT_EQ(manual().ManualPage, 1);
     mouse(manual(), QEvent::MouseButtonRelease, QPoint(200, 100), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(manual().ManualPage, 2);
     EXPECT_EQ(arrows(), std::make_pair(true, true));
 
-    click(manual(), manual().btn_left_up.geometry.center());
+    click(manual(), manual().previousUp.geometry.center());
     EXPECT_EQ(manual().ManualPage, 1);
 
     // Other buttons do nothing.
@@ -118,7 +118,7 @@ TEST_F(ManualTest, ButtonsActOnReleaseWhereverThePointerIs) {
     mouse(manual(), QEvent::MouseButtonRelease, next, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(manual().ManualPage, 1);
 
-    click(manual(), manual().btn_close_up.geometry.center());
+    click(manual(), manual().closeUp.geometry.center());
     EXPECT_FALSE(manual().isVisible());
 }
 
@@ -150,10 +150,10 @@ TEST_F(ManualTest, AnotherConfiguredSizeKeepsTheButtonsFourPixelsFromTheEdges) {
     small.show();
 
     EXPECT_EQ(small.size(), QSize(300, 200));
-    EXPECT_EQ(small.btn_close_up.geometry, QRect(280, 4, 16, 14));
-    EXPECT_EQ(small.btn_left_up.geometry, QRect(4, 182, 16, 14));
-    EXPECT_EQ(small.btn_right_up.geometry, QRect(280, 182, 16, 14));
-    EXPECT_EQ(small.btn_right_down.geometry, small.btn_right_up.geometry);
+    EXPECT_EQ(small.closeUp.geometry, QRect(280, 4, 16, 14));
+    EXPECT_EQ(small.previousUp.geometry, QRect(4, 182, 16, 14));
+    EXPECT_EQ(small.nextUp.geometry, QRect(280, 182, 16, 14));
+    EXPECT_EQ(small.nextDown.geometry, small.nextUp.geometry);
     // The 415 x 270 page is clipped at the window's edges, not scaled.
     const QImage screen = small.grab().toImage();
     EXPECT_EQ(screen.size(), QSize(300, 200));
@@ -163,8 +163,8 @@ TEST_F(ManualTest, AnotherConfiguredSizeKeepsTheButtonsFourPixelsFromTheEdges) {
 
 TEST_F(ManualTest, ButtonPicturesShowRaisedAndSunkenLooks) {
     start();
-    const QImage& up = manual().btn_right_up.image;
-    const QImage& down = manual().btn_right_down.image;
+    const QImage& up = manual().nextUp.image;
+    const QImage& down = manual().nextDown.image;
     ASSERT_EQ(up.size(), QSize(16, 14));
     ASSERT_EQ(down.size(), QSize(16, 14));
     // Raised: light top-left, dark bottom-right; sunken the other way round.

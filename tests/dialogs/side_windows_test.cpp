@@ -36,8 +36,8 @@ TEST_F(SideWindowsTest, TheParkedMainWindowLeavesTheKeyboardWithTheSplash) {
     activate(mainWindow());
     EXPECT_EQ(QApplication::activeWindow(), &splash());
 
-    splash().cb_sound->setCurrentIndex(2);
-    splash().btn_playClick();
+    splash().soundList->setCurrentIndex(2);
+    splash().playClicked();
     activate(mainWindow());
     EXPECT_EQ(QApplication::activeWindow(), &mainWindow());
 }

@@ -17,9 +17,9 @@ constexpr int kNoSound = 2;
 class SplashTest : public DialogTest {
 protected:
     // The user picks a driver in the list and presses a key on it.
-    void choose(int index) { splash().cb_sound->setCurrentIndex(index); }
+    void choose(int index) { splash().soundList->setCurrentIndex(index); }
     void keyOnList(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        typeKey(*splash().cb_sound, qtKey, modifiers);
+        typeKey(*splash().soundList, qtKey, modifiers);
     }
     bool mainWindowCentred() {
         return mainWindow().isVisible() &&
@@ -34,15 +34,15 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     EXPECT_EQ(splash().windowTitle(), "About this game...");
     EXPECT_FALSE(splash().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(splash().size(), QSize(460, 420));
-    EXPECT_EQ(splash().cb_sound->currentIndex(), -1);
-    EXPECT_TRUE(splash().chb_splashscreen->isChecked());
-    EXPECT_FALSE(splash().btn_play->isEnabled());
-    EXPECT_FALSE(splash().btn_play->isVisibleTo(&splash()));
-    EXPECT_TRUE(splash().btn_play_disabled->isVisibleTo(&splash()));
-    EXPECT_EQ(splash().btn_play_disabled->toolTip(), "please select sound driver first");
-    EXPECT_EQ(splash().la_game_title->text(), "Brelko (Quelt, Vindelo) Simulator");
-    EXPECT_EQ(splash().la_version->text(), "Version 5.00 * Final *");
-    EXPECT_EQ(splash().cb_sound->count(), 3);
+    EXPECT_EQ(splash().soundList->currentIndex(), -1);
+    EXPECT_TRUE(splash().showAtStartBox->isChecked());
+    EXPECT_FALSE(splash().playButton->isEnabled());
+    EXPECT_FALSE(splash().playButton->isVisibleTo(&splash()));
+    EXPECT_TRUE(splash().playDisabledButton->isVisibleTo(&splash()));
+    EXPECT_EQ(splash().playDisabledButton->toolTip(), "please select sound driver first");
+    EXPECT_EQ(splash().titleLabel->text(), "Brelko (Quelt, Vindelo) Simulator");
+    EXPECT_EQ(splash().versionLabel->text(), "Version 5.00 * Final *");
+    EXPECT_EQ(splash().soundList->count(), 3);
 
     // The main window's first activation shows the dialog alone, centred; the handheld stays parked.
     mainWindow().FormActivate();
@@ -52,7 +52,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
               centredPosition(screenSize(), splash().frameGeometry().size()));
     EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
     activate(splash());
-    EXPECT_EQ(splash().focusWidget(), splash().cb_sound);
+    EXPECT_EQ(splash().focusWidget(), splash().soundList);
 
     // Enter and 1 do nothing until a driver is chosen.
     keyOnList(Qt::Key_Return);
@@ -65,15 +65,15 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
 TEST_F(SplashTest, ChoosingADriverSwapsInThePlayButton) {
     start();
     choose(kNoSound);
-    EXPECT_TRUE(splash().btn_play->isEnabled());
-    EXPECT_TRUE(splash().btn_play->isVisibleTo(&splash()));
-    EXPECT_FALSE(splash().btn_play_disabled->isVisibleTo(&splash()));
+    EXPECT_TRUE(splash().playButton->isEnabled());
+    EXPECT_TRUE(splash().playButton->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().playDisabledButton->isVisibleTo(&splash()));
     // The arrow keys move the selection, which runs the change handler too.
     choose(-1);
     splash().show();
     keyOnList(Qt::Key_Down);
-    EXPECT_GE(splash().cb_sound->currentIndex(), 0);
-    EXPECT_TRUE(splash().btn_play->isEnabled());
+    EXPECT_GE(splash().soundList->currentIndex(), 0);
+    EXPECT_TRUE(splash().playButton->isEnabled());
 }
 
 TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
@@ -107,8 +107,8 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     start();
     mainWindow().FormActivate();
     choose(GetParam().index);
-    EXPECT_EQ(splash().cb_sound->currentText(), GetParam().caption);
-    click(*splash().btn_play, {50, 15});
+    EXPECT_EQ(splash().soundList->currentText(), GetParam().caption);
+    click(*splash().playButton, {50, 15});
 
     EXPECT_EQ(storedSetting(setting::SoundMode.key), GetParam().storedMode);
     EXPECT_EQ(program().sound.SoundEnabled, GetParam().soundEnabled);
@@ -128,7 +128,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
-    splash().chb_splashscreen->setChecked(false);
+    splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Return);
     EXPECT_EQ(storedSetting(setting::SplashScreen.key), "0");
     EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
@@ -140,7 +140,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_TRUE(mainWindowCentred());
     EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
-    EXPECT_EQ(splash().cb_sound->currentIndex(), kNoSound);
+    EXPECT_EQ(splash().soundList->currentIndex(), kNoSound);
     // The menu's check mark follows the box already, before the menu ever opens.
     EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
     // The first activation finds nothing left to show.
@@ -152,7 +152,7 @@ TEST_F(SplashTest, AStartThatChangesNoSettingLeavesTheSettingsFileAlone) {
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
-    splash().chb_splashscreen->setChecked(false);
+    splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Return);
     finish();
     const std::string file = (settingsHome() + QStringLiteral("/Orvantis/Brelko50.conf")).toStdString();
@@ -179,11 +179,11 @@ TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
     storeSetting(setting::SoundMode.key, GetParam().soundMode);
     storeSetting(setting::SplashScreen.key, GetParam().splashScreen);
     start();
-    EXPECT_EQ(splash().cb_sound->currentIndex(), GetParam().selection);
+    EXPECT_EQ(splash().soundList->currentIndex(), GetParam().selection);
     EXPECT_EQ(splash().pending(), !GetParam().skipped);
     EXPECT_EQ(mainWindow().isVisible(), GetParam().skipped);
-    EXPECT_EQ(splash().btn_play->isEnabled(), GetParam().selection >= 0);
-    EXPECT_EQ(splash().btn_play_disabled->isVisibleTo(&splash()), GetParam().selection < 0);
+    EXPECT_EQ(splash().playButton->isEnabled(), GetParam().selection >= 0);
+    EXPECT_EQ(splash().playDisabledButton->isVisibleTo(&splash()), GetParam().selection < 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SplashStoredTest,
@@ -197,7 +197,7 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     start();
     mainWindow().FormActivate();
     choose(kNoSound);
-    splash().chb_splashscreen->setChecked(false);
+    splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Escape);
 
     EXPECT_TRUE(program().desktop.terminationRequested());
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
 TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
     start();
     mainWindow().FormActivate();
-    click(*splash().la_website_2);
-    click(*splash().la_email_2);
-    click(*splash().btn_paypal, {50, 15});
+    click(*splash().websiteLink);
+    click(*splash().emailLink);
+    click(*splash().donateButton, {50, 15});
     ASSERT_EQ(opened.urls.size(), 3u);
     EXPECT_EQ(opened.texts()[0], "https://www.example.org/brelko/index.html");
     EXPECT_EQ(opened.texts()[1], "mailto:team@example.org");
@@ -262,8 +262,8 @@ TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
 TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
     start();
     mainWindow().FormActivate();
-    click(*splash().btn_play_disabled, {50, 15});
-    click(*splash().btn_play, {50, 15});
+    click(*splash().playDisabledButton, {50, 15});
+    click(*splash().playButton, {50, 15});
     EXPECT_TRUE(splash().isVisible());
     EXPECT_EQ(storedSetting(setting::SoundMode.key), std::nullopt);
 }
