@@ -123,7 +123,7 @@ void ContextMenu::beforeOpen() {
     const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
-    if (program_.FullscreenActive && mainWindow_.GameMenuOpen) {
+    if (program_.fullscreenActive() && mainWindow_.GameMenuOpen) {
         mainWindow_.GameMenuOpen = false;
         gameMenu_->Vid_Display_Game_Menu();
     }
@@ -169,9 +169,8 @@ void ContextMenu::resetHighScoresClicked() {
 }
 
 void ContextMenu::fullscreenClicked() {
-    program_.FullscreenActive = !program_.FullscreenActive;
     mainWindow_.GameMenuOpen = false;
-    program_.settings.write(setting::FullscreenMode, program_.FullscreenActive);
+    program_.settings.write(setting::FullscreenMode, !program_.fullscreenActive());
     mainWindow_.relayoutSkin();
 }
 

@@ -120,8 +120,8 @@ void MainWindow::FormCreate() {
     setWindowTitle(QString::fromUtf8(kTitle));
     park();
     program_.textStore.open();
-    program_.FullscreenActive = program_.settings.read(setting::FullscreenMode);
-    menu_->setFullscreenChecked(program_.FullscreenActive);
+    program_.readFullscreenMode();
+    menu_->setFullscreenChecked(program_.fullscreenActive());
     loadSkin();
     GameMenuOpen = false;
     // Painting goes through the window's back buffer, so switching segments never flickers.
@@ -199,10 +199,10 @@ void MainWindow::relayoutSkin() {
 }
 
 void MainWindow::loadSkin() {
-    Gfx_Load_Game_Skin(program_.paths, program_.FullscreenActive, program_.face, *this, program_.pictures,
+    Gfx_Load_Game_Skin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
                        program_.desktop);
     // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
-    if (program_.FullscreenActive && !program_.face.image(ImageId::btn_game_menu_background).picture) {
+    if (program_.fullscreenActive() && !program_.face.image(ImageId::btn_game_menu_background).picture) {
         program_.face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
     }
     updateShape();
@@ -417,7 +417,7 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
 }
 
 void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
-    if (program_.FullscreenActive || button != Qt::LeftButton) {
+    if (program_.fullscreenActive() || button != Qt::LeftButton) {
         return;
     }
     DragOriginX = pos.x();
@@ -429,7 +429,7 @@ void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos
 }
 
 void MainWindow::backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
-    if (program_.FullscreenActive || !(buttons & Qt::LeftButton)) {
+    if (program_.fullscreenActive() || !(buttons & Qt::LeftButton)) {
         return;
     }
     // top := top + Y - DragOriginY, left := left + X - DragOriginX. Taken from the pointer's screen

@@ -35,7 +35,7 @@ public:
     // Centres the window on the screen now, and again when it is next shown if it is hidden; it is no
     // longer parked.
     void centre();
-    // Park, lay the skin out anew for the current FullscreenActive, centre: the full-screen switch.
+    // Park, lay the skin out anew for the current full-screen choice, centre: the full-screen switch.
     void relayoutSkin();
 
     // The side windows, once they all exist; until then the menus open none of them.

@@ -15,4 +15,8 @@ Program::Program(const std::filesystem::path& dataFolder) {
 Program::Program()
     : Program(dataFolderFor(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())) {}
 
+void Program::readFullscreenMode() {
+    fullscreenActive_ = settings.read(setting::FullscreenMode);
+}
+
 } // namespace brelko

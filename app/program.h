@@ -44,8 +44,15 @@ struct Program {
     ControllerInput controllerInput;
     SdlControllers controllers{controllerInput};
 
-    // The main window is laid out full screen.
-    bool FullscreenActive = true;
+    // The main window is laid out full screen: the stored layout as read once the settings are open, then
+    // following every write of it.
+    bool fullscreenActive() const { return fullscreenActive_; }
+    void readFullscreenMode();
+
+private:
+    bool fullscreenActive_ = true;
+    Settings::Subscription fullscreenFollows_ =
+        settings.onChange<bool>(setting::FullscreenMode, [this](bool on) { fullscreenActive_ = on; });
 };
 
 } // namespace brelko

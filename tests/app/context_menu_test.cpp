@@ -148,7 +148,7 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
     EXPECT_EQ(menu().menu().defaultAction(), menu().GameMenuItems[0]);
     EXPECT_TRUE(menu().GameMenuItems[9]->isCheckable());
     EXPECT_TRUE(menu().GameMenuItems[10]->isCheckable());
-    EXPECT_EQ(menu().fullscreenChecked(), program->FullscreenActive);
+    EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
 
 TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
@@ -173,18 +173,18 @@ TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
 }
 
 TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
-    ASSERT_TRUE(program->FullscreenActive);
+    ASSERT_TRUE(program->fullscreenActive());
     handheld().setMode(ModeGameA);
     ASSERT_TRUE(handheld().state().Timer_Game->enabled());
     key(Qt::Key_F12);
-    EXPECT_FALSE(program->FullscreenActive);
+    EXPECT_FALSE(program->fullscreenActive());
     EXPECT_FALSE(menu().fullscreenChecked());
     EXPECT_EQ(stored(setting::FullscreenMode.key), "0");
     EXPECT_EQ(mainWindow->size(), QSize(60, 40));
     EXPECT_EQ(mainWindow->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_top).visible);
     key(Qt::Key_F12);
-    EXPECT_TRUE(program->FullscreenActive);
+    EXPECT_TRUE(program->fullscreenActive());
     EXPECT_EQ(stored(setting::FullscreenMode.key), "1");
     EXPECT_EQ(mainWindow->size(), screen());
     EXPECT_EQ(mainWindow->pos(), QPoint(0, 0));
@@ -199,7 +199,7 @@ TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
     key(Qt::Key_F12);
     EXPECT_FALSE(mainWindow->GameMenuOpen);
     EXPECT_EQ(row(1), nullptr);
-    EXPECT_FALSE(program->FullscreenActive);
+    EXPECT_FALSE(program->fullscreenActive());
 }
 
 TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
@@ -290,7 +290,7 @@ TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
     openGameMenu();
     click(*row(10), {20, 10}, {20, 10});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(program->FullscreenActive);
+    EXPECT_FALSE(program->fullscreenActive());
     EXPECT_FALSE(mainWindow->GameMenuOpen);
     EXPECT_EQ(row(10), nullptr);
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_background).visible);

@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
     EXPECT_EQ(mainWindow.pos(), QPoint(-screen().width(), -screen().height()));
     EXPECT_EQ(mainWindow.windowTitle(), QString("Brelko (Quelt, Vindelo) Simulator"));
     EXPECT_EQ(mainWindow.size(), QSize(60, 40));
-    EXPECT_FALSE(program().FullscreenActive);
+    EXPECT_FALSE(program().fullscreenActive());
     EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_FALSE(image(ImageId::im_panel_game_a).visible);
     // The key set-up ran: the defaults were stored and the hints composed.
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
 
 TEST_F(MainWindowTest, AnEmptyStoreGivesTheFullScreenLayoutAndZeroHighScores) {
     MainWindow& mainWindow = start(false);
-    EXPECT_TRUE(program().FullscreenActive);
+    EXPECT_TRUE(program().fullscreenActive());
     EXPECT_EQ(mainWindow.size(), screen());
     EXPECT_EQ(program().handheld.state().HiScoreA, 0);
     EXPECT_EQ(program().handheld.state().HiScoreB, 0);
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, FullScreenCentresToTheOriginAndRelayoutSwitchesBack) {
     EXPECT_EQ(mainWindow.pos(), QPoint(0, 0));
     EXPECT_TRUE(image(ImageId::btn_game_menu_top).visible);
 
-    program().FullscreenActive = false;
+    program().settings.write(setting::FullscreenMode, false);
     mainWindow.relayoutSkin();
     EXPECT_EQ(mainWindow.size(), QSize(60, 40));
     EXPECT_EQ(mainWindow.pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));

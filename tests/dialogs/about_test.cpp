@@ -37,13 +37,13 @@ TEST_F(AboutTest, OnlyEscapeAndTheCloseBoxHideIt) {
     start();
     open();
     // The main window's shortcuts belong to it alone: the manual and the layout switch stay put.
-    const bool fullscreen = program().FullscreenActive;
+    const bool fullscreen = program().fullscreenActive();
     for (int key : {Qt::Key_F1, Qt::Key_F4, Qt::Key_F12, Qt::Key_Return}) {
         typeKey(about(), key);
     }
     EXPECT_TRUE(about().isVisible());
     EXPECT_FALSE(manual().isVisible());
-    EXPECT_EQ(program().FullscreenActive, fullscreen);
+    EXPECT_EQ(program().fullscreenActive(), fullscreen);
     typeKey(about(), Qt::Key_Escape);
     EXPECT_FALSE(about().isVisible());
     open();
