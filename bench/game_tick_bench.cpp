@@ -23,7 +23,7 @@ using namespace brelko;
 class CountingSoundLibrary : public SoundLibrary {
 public:
     bool init(int, int) override { return true; }
-    bool setOutput(int) override { return true; }
+    bool setOutput(SoundChoice) override { return true; }
     SampleHandle loadSample(const std::string&) override { return reinterpret_cast<SampleHandle>(this); }
     void play(SampleHandle) override { ++plays; }
     void freeSample(SampleHandle) override {}
@@ -64,8 +64,8 @@ void oneTick(benchmark::State& state, GameMode readyMode) {
     random.seed(1);
     test::SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
-    sound.Snd_Open(2);
-    sound.SoundEnabled = true;
+    sound.choose(SoundChoice::SoundServer);
+    sound.Snd_Open();
     handheld.setMode(readyMode);
     clock.advance(1750);
 

@@ -112,10 +112,10 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
     SoundOutput sound{library, settings, desktop};
-    sound.SoundEnabled = true;
+    sound.choose(SoundChoice::SoundServer);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
-    const bool opened = sound.Snd_Open(2);
+    const bool opened = sound.Snd_Open();
     fs::current_path(previous);
     if (!opened) {
         unbufferedFile = nullptr;

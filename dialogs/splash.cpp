@@ -13,25 +13,18 @@
 #include "settings/settings.h"
 #include "shell/main_window_link.h"
 #include "shell/scaled_pixmap.h"
+#include "sound/sound_choice.h"
 #include "sound/sound_output.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <optional>
 
 namespace brelko {
 
 namespace {
-
-// The driver list's captions, in the order of the stored sound mode values 0, 1 and 2.
-const QString kSoundServer = QStringLiteral("Desktop sound server");
-const QString kAlsa = QStringLiteral("ALSA");
-const QString kNoSound = QStringLiteral("(no sound)");
-
-// Output types of the sound library: 2 the desktop's sound server, 1 the plain system driver.
-constexpr int kOutputSoundServer = 2;
-constexpr int kOutputSystemDriver = 1;
 
 template <typename Label>
 Label* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
@@ -101,7 +94,9 @@ void SplashDialog::buildControls() {
     soundList->setEditable(false);
     // The font first: a font change lays out the items already in the list, which measures their text.
     soundList->setFont(dialogFont(11));
-    soundList->addItems({kSoundServer, kAlsa, kNoSound});
+    for (const SoundChoiceEntry& entry : kSoundChoices) {
+        soundList->addItem(QString::fromUtf8(entry.caption), entry.stored);
+    }
     soundList->setMaxVisibleItems(3);
     setListColours(*soundList);
     connect(soundList, &QComboBox::currentIndexChanged, this, [this] { soundChosen(); });
@@ -135,8 +130,7 @@ void SplashDialog::FormCreate() {
     versionLabel->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     releaseLabel->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
 
-    const int stored = settings_.read(setting::SoundMode);
-    soundList->setCurrentIndex(stored >= 0 && stored < soundList->count() ? stored : -1);
+    soundList->setCurrentIndex(soundList->findData(settings_.read(setting::SoundMode)));
     showAtStartBox->setChecked(settings_.read(setting::SplashScreen));
 
     if (soundList->currentIndex() >= 0 && !showAtStartBox->isChecked()) {
@@ -171,21 +165,13 @@ void SplashDialog::soundChosen() {
 }
 
 void SplashDialog::playClicked() {
-    const QString choice = soundList->currentText();
-    int outputType = 0;
-    if (choice == kNoSound) {
-        sound_.SoundEnabled = false;
-        settings_.write(setting::SoundMode, 2);
-    } else if (choice == kAlsa) {
-        sound_.SoundEnabled = true;
-        settings_.write(setting::SoundMode, 1);
-        outputType = kOutputSystemDriver;
-    } else if (choice == kSoundServer) {
-        sound_.SoundEnabled = true;
-        settings_.write(setting::SoundMode, 0);
-        outputType = kOutputSoundServer;
+    const std::optional<SoundChoice> choice = storedSoundChoice(soundList->currentData().toInt());
+    if (!choice) {
+        return;
     }
-    if (sound_.SoundEnabled && !sound_.Snd_Open(outputType)) {
+    sound_.choose(*choice);
+    settings_.write(setting::SoundMode, soundChoiceEntry(*choice).stored);
+    if (sound_.enabled() && !sound_.Snd_Open()) {
         return;
     }
     settings_.write(setting::SplashScreen, showAtStartBox->isChecked());

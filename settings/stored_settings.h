@@ -18,7 +18,8 @@ namespace setting {
 inline constexpr Setting<bool> FullscreenMode{"FullscreenMode", true};
 // The splash dialog is shown at start-up.
 inline constexpr Setting<bool> SplashScreen{"SplashScreen", true};
-// The chosen sound driver: its position in the splash dialog's list, -1 for none chosen.
+// The chosen sound output: its stored value in sound/sound_choice.h (its position in the splash dialog's
+// list), -1 for none chosen.
 inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};
 // The high scores of Game A and Game B.
 inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/sound_choice.h"
+
 #include <string>
 
 namespace brelko {
@@ -12,8 +14,8 @@ class SoundLibrary {
 public:
     virtual ~SoundLibrary() = default;
     virtual bool init(int mixRate, int maxChannels) = 0;
-    // 2: the desktop's sound server, 1: plain ALSA.
-    virtual bool setOutput(int outputType) = 0;
+    // Opens the device of a chosen output (never NoSound); false when it cannot be opened.
+    virtual bool setOutput(SoundChoice output) = 0;
     // Null when the file cannot be loaded: missing, damaged, or larger than the mixer should hold.
     virtual SampleHandle loadSample(const std::string& file) = 0;
     // Starts the sample on a free channel; a null sample is silent.

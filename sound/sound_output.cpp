@@ -18,9 +18,9 @@ constexpr const char* kSampleFiles[SampleCount] = {
 
 } // namespace
 
-bool SoundOutput::Snd_Open(int outputType) {
+bool SoundOutput::Snd_Open() {
     library_.init(kMixRate, kMaxChannels);
-    library_.setOutput(outputType);
+    library_.setOutput(choice_);
     for (int i = 0; i < SampleCount; ++i) {
         SampleTable[i] = library_.loadSample(caseBlindPath(kSampleFiles[i]));
     }
@@ -34,11 +34,11 @@ bool SoundOutput::Snd_Open(int outputType) {
     return false;
 }
 
-void SoundOutput::Snd_Play(SampleHandle sample) {
-    if (!SoundEnabled) {
+void SoundOutput::Snd_Play(SampleId id) {
+    if (!enabled()) {
         return;
     }
-    library_.play(sample);
+    library_.play(SampleTable[id]);
 }
 
 void SoundOutput::Snd_Close() {

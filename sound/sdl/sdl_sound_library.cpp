@@ -5,6 +5,7 @@
 #include "sound/wav_check.h"
 
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace brelko {
@@ -17,20 +18,17 @@ namespace {
 constexpr int kBufferFrames = 256;
 constexpr int kOutputChannels = 2;
 
-// The SDL drivers to try for an output type, in order; the user's SDL_AUDIODRIVER replaces them.
-std::vector<const char*> driversFor(int outputType) {
+// The SDL drivers to try for an output, in order; the user's SDL_AUDIODRIVER replaces them, and none
+// leaves the choice to SDL.
+std::vector<const char*> driversFor(std::span<const char* const> outputDrivers) {
     const char* chosen = std::getenv("SDL_AUDIODRIVER");
     if (chosen != nullptr && *chosen != '\0') {
         return {chosen};
     }
-    switch (outputType) {
-    case 2:
-        return {"pipewire", "pulseaudio"};
-    case 1:
-        return {"alsa"};
-    default:
+    if (outputDrivers.empty()) {
         return {nullptr};
     }
+    return {outputDrivers.begin(), outputDrivers.end()};
 }
 
 Mix_Chunk* chunkOf(SampleHandle sample) {
@@ -55,9 +53,13 @@ bool SdlSoundLibrary::init(int mixRate, int maxChannels) {
     return true;
 }
 
-bool SdlSoundLibrary::setOutput(int outputType) {
+bool SdlSoundLibrary::setOutput(SoundChoice output) {
+    return openFirst(soundChoiceEntry(output).drivers);
+}
+
+bool SdlSoundLibrary::openFirst(std::span<const char* const> drivers) {
     shutDown();
-    for (const char* driver : driversFor(outputType)) {
+    for (const char* driver : driversFor(drivers)) {
         if (open(driver)) {
             return true;
         }
@@ -68,7 +70,7 @@ bool SdlSoundLibrary::setOutput(int outputType) {
 
 SampleHandle SdlSoundLibrary::loadSample(const std::string& file) {
     if (!open_) {
-        setOutput(0);
+        openFirst({});
     }
     // A damaged file, or one whose header claims more than the mixer should hold, is never handed to it.
     if (!wavFileFitsMixer(file, mixRate_, kOutputChannels)) {

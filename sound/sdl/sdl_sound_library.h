@@ -2,23 +2,26 @@
 
 #include "sound/sound_library.h"
 
+#include <span>
+
 namespace brelko {
 
-// The sound library on SDL2_mixer. The device opens when the output type is set (or, failing that, at
-// the first load), with the driver that type stands for; SDL_AUDIODRIVER in the environment wins. When
+// The sound library on SDL2_mixer. The device opens when the output is set (or, failing that, at the
+// first load), with the drivers that output stands for; SDL_AUDIODRIVER in the environment wins. When
 // no device opens, SDL's silent "dummy" driver takes its place, so samples still load and play unheard.
 class SdlSoundLibrary : public SoundLibrary {
 public:
     ~SdlSoundLibrary() override;
 
     bool init(int mixRate, int maxChannels) override;
-    bool setOutput(int outputType) override;
+    bool setOutput(SoundChoice output) override;
     SampleHandle loadSample(const std::string& file) override;
     void play(SampleHandle sample) override;
     void freeSample(SampleHandle sample) override;
     void close() override;
 
 private:
+    bool openFirst(std::span<const char* const> drivers);
     bool open(const char* driver);
     void shutDown();
 

@@ -87,8 +87,8 @@ TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
     EXPECT_TRUE(mainWindowCentred());
     EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
-    EXPECT_FALSE(program().sound.SoundEnabled);
-    EXPECT_EQ(program().sound.SampleTable[SampleGameover], nullptr);
+    EXPECT_FALSE(program().sound.enabled());
+    EXPECT_EQ(program().sound.sample(SampleGameover), nullptr);
     EXPECT_EQ(storedSetting(setting::SoundMode.key), "2");
     EXPECT_EQ(storedSetting(setting::SplashScreen.key), "1");
     EXPECT_FALSE(program().desktop.terminationRequested());
@@ -111,9 +111,9 @@ TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     click(*splash().playButton, {50, 15});
 
     EXPECT_EQ(storedSetting(setting::SoundMode.key), GetParam().storedMode);
-    EXPECT_EQ(program().sound.SoundEnabled, GetParam().soundEnabled);
+    EXPECT_EQ(program().sound.enabled(), GetParam().soundEnabled);
     // The samples are loaded exactly when sound is on.
-    EXPECT_EQ(program().sound.SampleTable[SampleGameover] != nullptr, GetParam().soundEnabled);
+    EXPECT_EQ(program().sound.sample(SampleGameover) != nullptr, GetParam().soundEnabled);
     EXPECT_TRUE(mainWindowCentred());
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_FALSE(splash().isVisible());

@@ -146,9 +146,10 @@ TEST_P(DefaultSkinLoad, EverySampleLoads) {
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
     SoundOutput sound(library, settings, desktop);
-    EXPECT_TRUE(sound.Snd_Open(2));
+    sound.choose(SoundChoice::SoundServer);
+    EXPECT_TRUE(sound.Snd_Open());
     for (int sample = 0; sample < SampleCount; ++sample) {
-        EXPECT_NE(sound.SampleTable[sample], nullptr) << sample;
+        EXPECT_NE(sound.sample(static_cast<SampleId>(sample)), nullptr) << sample;
     }
     EXPECT_TRUE(desktop.errors.empty());
     sound.Snd_Close();

@@ -38,8 +38,8 @@ LogicalButton directionTo(int column, int row) {
 class Soak {
 public:
     Soak() {
-        sound.SoundEnabled = true;
-        sound.Snd_Open(2);
+        sound.choose(SoundChoice::SoundServer);
+        sound.Snd_Open();
         gameRandom.seed(20240611);
         clock.beforeFiring = [this](const Timer* fired) {
             if (fired == state.Timer_Game.get()) {

@@ -99,7 +99,7 @@ TEST(SdlLoadingTest, SdlAndItsMixerAreLoadedOnlyByWhatUsesThem) {
     const Case cases[] = {
         {"the sound output opens",
          [&] { sound.init(22050, 64); },
-         [&] { return sound.setOutput(2); },
+         [&] { return sound.setOutput(SoundChoice::SoundServer); },
          {true, true}},
         {"the controllers start",
          [&] {

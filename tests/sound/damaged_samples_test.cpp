@@ -84,10 +84,10 @@ TEST_F(DamagedSamplesTest, ADamagedGameoverEndsTheProgramAnyOtherIsLeftOut) {
             write(damaged, damage.bytes);
             store.values.clear();
             desktop = RecordingDesktop();
-            sound.SoundEnabled = true;
-            const bool opened = sound.Snd_Open(2);
+            sound.choose(SoundChoice::SoundServer);
+            const bool opened = sound.Snd_Open();
             for (int i = 0; i < SampleCount; ++i) {
-                EXPECT_EQ(sound.SampleTable[i] == nullptr, i == damaged) << kNames[i];
+                EXPECT_EQ(sound.sample(static_cast<SampleId>(i)) == nullptr, i == damaged) << kNames[i];
             }
             if (damaged == SampleGameover) {
                 EXPECT_FALSE(opened);
@@ -118,8 +118,8 @@ TEST_F(DamagedSamplesTest, DamagedSamplesPlayAsSilence) {
     for (int i = 1; i < SampleCount; ++i) {
         write(i, kinds[static_cast<std::size_t>(i) % kinds.size()].bytes);
     }
-    sound.SoundEnabled = true;
-    ASSERT_TRUE(sound.Snd_Open(2));
+    sound.choose(SoundChoice::SoundServer);
+    ASSERT_TRUE(sound.Snd_Open());
     for (int i = 1; i < SampleCount; ++i) {
         sound.Snd_Play(static_cast<SampleId>(i));
     }

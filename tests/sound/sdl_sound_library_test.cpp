@@ -61,7 +61,7 @@ struct SdlSoundTest : ::testing::Test {
     }
     void openDisk() {
         library.init(kRate, 64);
-        ASSERT_TRUE(library.setOutput(2));
+        ASSERT_TRUE(library.setOutput(SoundChoice::SoundServer));
         ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
     }
     std::vector<std::int16_t> closeAndRead() {
@@ -148,7 +148,7 @@ TEST_F(SdlSoundTest, FreeingASoundingSampleStopsIt) {
 TEST_F(SdlSoundTest, UnopenableDriverFallsBackToSilentOutputThatStillLoads) {
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
     library.init(kRate, 64);
-    EXPECT_FALSE(library.setOutput(2));
+    EXPECT_FALSE(library.setOutput(SoundChoice::SoundServer));
     EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     SampleHandle sample = library.loadSample(wav("tone.wav", 1000, 100).string());
     EXPECT_NE(sample, nullptr);
@@ -158,21 +158,21 @@ TEST_F(SdlSoundTest, UnopenableDriverFallsBackToSilentOutputThatStillLoads) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-TEST_F(SdlSoundTest, OutputTypeChoosesItsDriversOrTheSilentFallback) {
+TEST_F(SdlSoundTest, OutputChoosesItsDriversOrTheSilentFallback) {
     unsetenv("SDL_AUDIODRIVER");
     const struct {
-        int outputType;
+        SoundChoice output;
         std::set<std::string> drivers;
     } cases[] = {
-        {1, {"alsa"}},
-        {2, {"pipewire", "pulseaudio"}},
+        {SoundChoice::Alsa, {"alsa"}},
+        {SoundChoice::SoundServer, {"pipewire", "pulseaudio"}},
     };
     for (const auto& c : cases) {
         SdlSoundLibrary run;
         run.init(kRate, 64);
-        const bool opened = run.setOutput(c.outputType);
+        const bool opened = run.setOutput(c.output);
         const std::string driver = SDL_GetCurrentAudioDriver();
-        SCOPED_TRACE("type " + std::to_string(c.outputType) + " opened " + driver);
+        SCOPED_TRACE(std::string(soundChoiceEntry(c.output).caption) + " opened " + driver);
         if (opened) {
             EXPECT_EQ(c.drivers.count(driver), 1u);
         } else {
@@ -205,8 +205,8 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
 
-    sound.SoundEnabled = true;
-    const bool opened = sound.Snd_Open(2);
+    sound.choose(SoundChoice::SoundServer);
+    const bool opened = sound.Snd_Open();
     fs::current_path(previous);
     ASSERT_TRUE(opened);
     pause(200);

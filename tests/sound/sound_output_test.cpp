@@ -34,20 +34,20 @@ struct SoundOutputTest : ::testing::Test {
 };
 
 TEST_F(SoundOutputTest, OpenInitialisesSetsTheOutputAndLoadsTheSixSamplesInOrder) {
-    for (const int outputType : {2, 1}) {
+    for (const SoundChoice choice : {SoundChoice::SoundServer, SoundChoice::Alsa}) {
         RecordingSoundLibrary run;
         SoundOutput output{run, settings, desktop};
-        output.SoundEnabled = true;
-        EXPECT_TRUE(output.Snd_Open(outputType));
+        output.choose(choice);
+        EXPECT_TRUE(output.Snd_Open());
         ASSERT_EQ(run.calls.size(), 8u);
         EXPECT_EQ(run.calls[0].what, "init");
         EXPECT_EQ(run.calls[0].arg, "22050 64");
         EXPECT_EQ(run.calls[1].what, "setOutput");
-        EXPECT_EQ(run.calls[1].arg, std::to_string(outputType));
+        EXPECT_EQ(run.calls[1].arg, soundChoiceEntry(choice).caption);
         for (int i = 0; i < SampleCount; ++i) {
             EXPECT_EQ(run.calls[2 + i].what, "load");
             EXPECT_EQ(run.calls[2 + i].arg, kFiles[i]);
-            EXPECT_EQ(RecordingSoundLibrary::fileOf(output.SampleTable[i]), kFiles[i]);
+            EXPECT_EQ(RecordingSoundLibrary::fileOf(output.sample(static_cast<SampleId>(i))), kFiles[i]);
         }
     }
     EXPECT_TRUE(desktop.errors.empty());
@@ -56,15 +56,15 @@ TEST_F(SoundOutputTest, OpenInitialisesSetsTheOutputAndLoadsTheSixSamplesInOrder
 }
 
 TEST_F(SoundOutputTest, PlayStartsTheGivenSampleOnlyWhileSoundIsEnabled) {
-    sound.SoundEnabled = true;
-    sound.Snd_Open(2);
+    sound.choose(SoundChoice::SoundServer);
+    sound.Snd_Open();
     library.calls.clear();
     sound.Snd_Play(SampleStart);
-    sound.Snd_Play(sound.SampleTable[SampleMovedown]);
+    sound.Snd_Play(SampleMovedown);
     sound.Snd_Play(SampleStart);
     EXPECT_EQ(library.played(),
               (std::vector<std::string>{"Sound/Start.wav", "Sound/Movedown.wav", "Sound/Start.wav"}));
-    sound.SoundEnabled = false;
+    sound.choose(SoundChoice::NoSound);
     sound.Snd_Play(SampleGot);
     EXPECT_EQ(library.played().size(), 3u);
 }
@@ -100,8 +100,8 @@ TEST_F(SoundOutputTest, NoSoundStaysSilentThroughAWholeGame) {
 }
 
 TEST_F(SoundOutputTest, CloseFreesTheSamplesInTableOrderThenClosesTheLibrary) {
-    sound.SoundEnabled = true;
-    sound.Snd_Open(1);
+    sound.choose(SoundChoice::Alsa);
+    sound.Snd_Open();
     library.calls.clear();
     sound.Snd_Close();
     std::vector<std::string> expected;
@@ -126,9 +126,9 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
         runStore.values[setting::SoundMode.key] = "2";
         runStore.values[setting::SplashScreen.key] = "0";
         SoundOutput output{runLibrary, runSettings, runDesktop};
-        output.SoundEnabled = true;
+        output.choose(SoundChoice::SoundServer);
 
-        EXPECT_FALSE(output.Snd_Open(2));
+        EXPECT_FALSE(output.Snd_Open());
         EXPECT_EQ(runDesktop.errors,
                   std::vector<std::string>{"Sound folder unproperly installed. Please reinstall the game."});
         EXPECT_EQ(runSettings.read(setting::SoundMode, 0), -1);
@@ -142,12 +142,12 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
 
 TEST_F(SoundOutputTest, OnlyGotMissingRunsOnAndItsPlaysAreSilent) {
     library.missing.insert("Sound/Got.wav");
-    sound.SoundEnabled = true;
-    EXPECT_TRUE(sound.Snd_Open(2));
+    sound.choose(SoundChoice::SoundServer);
+    EXPECT_TRUE(sound.Snd_Open());
     EXPECT_TRUE(desktop.errors.empty());
     EXPECT_FALSE(desktop.terminated);
     EXPECT_EQ(store.writes, 0);
-    EXPECT_EQ(sound.SampleTable[SampleGot], nullptr);
+    EXPECT_EQ(sound.sample(SampleGot), nullptr);
     library.calls.clear();
     sound.Snd_Play(SampleGot);
     sound.Snd_Play(SampleMiss);

@@ -31,8 +31,8 @@ struct HandheldFixture {
 
     // Opens the sound output as the splash dialog does for a real driver, so plays are recorded.
     void enableSound() {
-        sound.SoundEnabled = true;
-        sound.Snd_Open(2);
+        sound.choose(SoundChoice::SoundServer);
+        sound.Snd_Open();
         soundLibrary.calls.clear();
     }
 

@@ -16,7 +16,7 @@ class RecordingSoundLibrary : public SoundLibrary {
 public:
     struct Call {
         std::string what; // "init", "setOutput", "load", "play", "free", "close"
-        std::string arg;  // "22050 64", "2", the sample's file, or empty
+        std::string arg;  // "22050 64", the output's caption, the sample's file, or empty
         std::int64_t at;  // the virtual time of the call, when now is set
     };
 
@@ -24,8 +24,8 @@ public:
         record("init", std::to_string(mixRate) + " " + std::to_string(maxChannels));
         return true;
     }
-    bool setOutput(int outputType) override {
-        record("setOutput", std::to_string(outputType));
+    bool setOutput(SoundChoice output) override {
+        record("setOutput", soundChoiceEntry(output).caption);
         return true;
     }
     SampleHandle loadSample(const std::string& file) override {
