@@ -7,6 +7,15 @@
 
 namespace brelko {
 
+namespace {
+
+// An open drop-down list is a popup window of its own, holding the list's view.
+bool inPopup(QObject* watched) {
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window()->windowType() == Qt::Popup;
+}
+
+} // namespace
+
 KeyPreview::KeyPreview(QWidget& window, Handler keyDown) : QObject(&window), keyDown_(std::move(keyDown)) {
     window.installEventFilter(this);
     for (QWidget* child : window.findChildren<QWidget*>()) {
@@ -19,6 +28,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Esc in an open drop-down list belongs to the list, which closes and leaves the window as it was.
+    if (key->key() == Qt::Key_Escape && inPopup(watched)) {
+        return QObject::eventFilter(watched, event);
+    }
     const int virtualKey = virtualKeyFor(key->key(), key->modifiers());
     return virtualKey != 0 && keyDown_(virtualKey);
 }

@@ -9,7 +9,7 @@ namespace brelko {
 
 // Lets a window see every key before its focused control, as a window with key preview does. The
 // handler gets the virtual-key code of each key-down, auto-repeats included, and returns true to keep
-// the key from the control.
+// the key from the control. Esc while a drop-down list is open is left to the list.
 class KeyPreview : public QObject {
     Q_OBJECT
 

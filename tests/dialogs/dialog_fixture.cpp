@@ -2,6 +2,7 @@
 
 #include "tests/support/qt_application.h"
 
+#include <QAbstractItemView>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,15 @@ void DialogTest::releaseKey(QWidget& target, int qtKey, Qt::KeyboardModifiers mo
 void DialogTest::typeKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers) {
     pressKey(target, qtKey, modifiers);
     releaseKey(target, qtKey, modifiers);
+}
+
+void DialogTest::typeKeyInOpenList(QComboBox& list, int qtKey) {
+    list.showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(list.view()->isVisible());
+    QWidget* focus = popup->focusWidget();
+    typeKey(focus != nullptr ? *focus : *popup, qtKey);
 }
 
 void DialogTest::mouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton button,

@@ -11,6 +11,7 @@
 #include "tests/support/url_recorder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -52,6 +53,8 @@ protected:
     static void releaseKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                            bool autoRepeat = false);
     static void typeKey(QWidget& target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Opens the drop-down list and types a key where the keyboard sends it while the list is open.
+    static void typeKeyInOpenList(QComboBox& list, int qtKey);
 
     static void mouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                       Qt::MouseButtons buttons);

@@ -1,6 +1,7 @@
 #include "settings/stored_settings.h"
 #include "tests/dialogs/dialog_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -106,6 +107,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ConflictCase{"swap through a conflict", {{0, "2"}, {1, "1"}}, {}},
                     ConflictCase{"two lists left empty", {{2, nullptr}, {5, nullptr}}, {2, 5}},
                     ConflictCase{"one list left empty", {{2, nullptr}}, {}}));
+
+TEST_F(KeysTest, EscapeInAnOpenListClosesTheListOnly) {
+    start();
+    open();
+    pick(2, "<SPACEBAR>");
+    typeKeyInOpenList(*keys().lists[2], Qt::Key_Escape);
+
+    EXPECT_FALSE(keys().lists[2]->view()->isVisible());
+    EXPECT_TRUE(keys().isVisible());
+    EXPECT_FALSE(mainWindow().isEnabled());
+    EXPECT_EQ(keys().lists[2]->currentText(), "<SPACEBAR>");
+
+    // Esc with every list closed leaves the dialog without applying anything.
+    typeKey(*keys().lists[2], Qt::Key_Escape);
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    EXPECT_EQ(storedSetting(setting::KeyBinding[2].key), "4");
+}
 
 TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     start();

@@ -5,6 +5,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/file_identity.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -205,6 +206,27 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     EXPECT_EQ(storedSetting(setting::SplashScreen.key), "1");
     EXPECT_EQ(litSegments(), 0);
     EXPECT_EQ(mainWindow().pos(), parkedPosition(screenSize()));
+}
+
+TEST_F(SplashTest, EscapeInTheOpenDriverListClosesTheListOnly) {
+    storeSetting(setting::SoundMode.key, "1");
+    start();
+    mainWindow().FormActivate();
+    activate(splash());
+    choose(kNoSound);
+    typeKeyInOpenList(*splash().soundList, Qt::Key_Escape);
+
+    EXPECT_FALSE(splash().soundList->view()->isVisible());
+    EXPECT_FALSE(program().desktop.terminationRequested());
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_EQ(splash().soundList->currentIndex(), kNoSound);
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "1");
+
+    // With the list closed again, Esc ends the program as before.
+    keyOnList(Qt::Key_Escape);
+    EXPECT_TRUE(program().desktop.terminationRequested());
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "1");
+    EXPECT_EQ(litSegments(), 0);
 }
 
 TEST_F(SplashTest, AWindowManagerCloseEndsTheProgramLikeEscape) {
