@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/data_folder_entry.h"
 #include "app/desktop_identity.h"
+#include "app/display_opening.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
@@ -9,19 +10,22 @@
 #include "sound/fpu_control.h"
 
 #include <QApplication>
+#include <optional>
 
 using namespace brelko;
 
-// Creates the five windows in order, each finishing its creation before the next exists, then runs the
-// event loop. A run that asked to end during creation (no Config.ini, no sound samples) ends here
-// without the device ever showing.
+// Without a display the run ends with one line and status 1. Creates the five windows in order, each
+// finishing its creation before the next exists, then runs the event loop. A run that asked to end during
+// creation (no Config.ini, no sound samples) ends here without the device ever showing.
 int main(int argc, char** argv) {
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitNow) {
         return commandLine.exitCode;
     }
     preferXWayland();
+    std::optional<DisplayOpening> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     takeDesktopIdentity();
     requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
