@@ -37,9 +37,25 @@ QUrl QtDesktop::urlFor(const std::string& target) {
 
 void QtDesktop::open(const std::string& target) {
     const QUrl url = urlFor(target);
-    if (url.isValid()) {
-        QDesktopServices::openUrl(url);
+    if (url.isValid() && !QDesktopServices::openUrl(url)) {
+        showUnopened(url);
     }
+}
+
+// Names the file or address, selectable, so the user can open it by hand. The box does not wait for an
+// answer: the program carries on behind it.
+void QtDesktop::showUnopened(const QUrl& url) {
+    const bool file = url.isLocalFile();
+    const QString what = file ? url.toLocalFile() : url.toString();
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                        (file ? QStringLiteral("The desktop has no program to open this file:\n\n%1")
+                              : QStringLiteral("The desktop has no program to open this address:\n\n%1"))
+                            .arg(what),
+                        QMessageBox::Ok);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void QtDesktop::beep() {

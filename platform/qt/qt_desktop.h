@@ -7,7 +7,8 @@
 namespace brelko {
 
 // The desktop services on Qt: a modal critical message box, QDesktopServices for opening files and
-// addresses (never a shell or a command line), the application's beep and its termination.
+// addresses (never a shell or a command line) with a box naming what the desktop could not open, the
+// application's beep and its termination.
 class QtDesktop : public Desktop {
 public:
     void showError(const std::string& text) override;
@@ -21,6 +22,8 @@ public:
     static QUrl urlFor(const std::string& target);
 
 private:
+    static void showUnopened(const QUrl& url);
+
     bool terminationRequested_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace brelko {
 namespace {
@@ -69,6 +70,41 @@ TEST(QtDesktopTest, OpenHandsTheUrlToTheDesktopServices) {
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("Whatsnew.txt")));
     EXPECT_EQ(recorder.urls[1], QUrl("https://example.org/"));
     EXPECT_EQ(recorder.urls[2], QUrl("mailto:author@example.org"));
+}
+
+// The message boxes shown now, each closed once read.
+std::vector<QString> takeShownBoxes() {
+    std::vector<QString> texts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box != nullptr && box->isVisible()) {
+            texts.push_back(box->text());
+            box->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return texts;
+}
+
+TEST(QtDesktopTest, WhatTheDesktopCannotOpenIsNamedInABoxThatDoesNotWait) {
+    test::QtApplication qt;
+    QtDesktop desktop;
+    // The offscreen desktop has no program for anything, so every open fails.
+    desktop.open("Readme.txt");
+    EXPECT_EQ(takeShownBoxes(), std::vector<QString>{"The desktop has no program to open this file:\n\n" +
+                                                     QDir::current().absoluteFilePath("Readme.txt")});
+    desktop.open("mailto:author@example.org");
+    EXPECT_EQ(takeShownBoxes(), std::vector<QString>{"The desktop has no program to open this address:\n\n"
+                                                     "mailto:author@example.org"});
+
+    // An address that opens, or one the program refuses to hand on, shows nothing.
+    {
+        test::UrlRecorder recorder{"https"};
+        desktop.open("https://example.org/");
+        desktop.open("ftp://example.org/");
+        EXPECT_EQ(recorder.urls.size(), 1U);
+    }
+    EXPECT_TRUE(takeShownBoxes().empty());
 }
 
 // Runs the event loop with a watchdog; true when it ended before the watchdog.
