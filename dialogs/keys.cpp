@@ -1,14 +1,20 @@
 #include "dialogs/keys.h"
 
+#include "dialogs/click_label.h"
 #include "dialogs/dialog_style.h"
+#include "dialogs/key_capture.h"
 #include "dialogs/key_preview.h"
 #include "dialogs/main_window_focus.h"
 #include "game/handheld.h"
+#include "game/key_bindings.h"
 #include "platform/virtual_key_codes.h"
+#include "settings/stored_settings.h"
 #include "shell/main_window_link.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -49,11 +55,41 @@ QStringList keyEntries() {
     return entries;
 }
 
-QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
-                  Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+// The name of a row waiting for its key, and the line under the left column that says what to do.
+const QColor kWaitingColour{255, 214, 64};
+const QString kPressHint = QStringLiteral("Click a name, then press its key");
+
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
+                 Qt::Alignment alignment) {
+    auto* label = new Label(parent);
     placeLabel(*label, geometry, text, font, Qt::white, alignment);
     return label;
+}
+
+// The text in the system's light bevel colour, on a face dark enough to carry it; dimmed when disabled,
+// so a blocked button shows at a glance.
+QPushButton* makeButton(QWidget* parent, const QRect& geometry, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    button->setFont(dialogFont(11, FontBold));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::Active, QPalette::ButtonText, colours.color(QPalette::Light));
+    colours.setColor(QPalette::Inactive, QPalette::ButtonText, colours.color(QPalette::Light));
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 128, 152));
+    colours.setColor(QPalette::Active, QPalette::Button, kDarkBlue.lighter(160));
+    colours.setColor(QPalette::Inactive, QPalette::Button, kDarkBlue.lighter(160));
+    colours.setColor(QPalette::Disabled, QPalette::Button, kDarkBlue.lighter(125));
+    button->setPalette(colours);
+    return button;
+}
+
+// A key's name as the keyboard shows it, for the word that refuses it.
+QString keyText(const QKeyEvent& event) {
+    const QString name = QKeySequence(event.key()).toString(QKeySequence::NativeText);
+    return name.isEmpty() ? QStringLiteral("that key") : name;
 }
 
 } // namespace
@@ -79,8 +115,12 @@ void KeySettingsDialog::buildControls() {
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
-        labels[i] = makeLabel(this, row.label, QString::fromLatin1(row.caption), dialogFont(11, FontBold),
-                              row.alignment);
+        auto* label = makeLabel<ClickLabel>(this, row.label, QString::fromLatin1(row.caption),
+                                            dialogFont(11, FontBold), row.alignment);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip(QStringLiteral("click, then press the key for this button"));
+        label->clicked = [this, i] { armCapture(i); };
+        labels[i] = label;
         lists[i] = new QComboBox(this);
         lists[i]->setGeometry(row.list);
         lists[i]->setEditable(false);
@@ -88,28 +128,21 @@ void KeySettingsDialog::buildControls() {
         setListColours(*lists[i]);
     }
 
-    acceptButton = new QPushButton(QStringLiteral("- ACCEPT -"), this);
-    acceptButton->setGeometry(183, 162, 82, 25);
-    acceptButton->setFont(dialogFont(11, FontBold));
-    acceptButton->setCursor(Qt::PointingHandCursor);
-    acceptButton->setAutoDefault(false);
-    // The text in the system's light bevel colour, on a face dark enough to carry it; dimmed when
-    // disabled, so a blocked Accept shows at a glance.
-    QPalette acceptColours = acceptButton->palette();
-    acceptColours.setColor(QPalette::Active, QPalette::ButtonText, acceptColours.color(QPalette::Light));
-    acceptColours.setColor(QPalette::Inactive, QPalette::ButtonText, acceptColours.color(QPalette::Light));
-    acceptColours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 128, 152));
-    acceptColours.setColor(QPalette::Active, QPalette::Button, kDarkBlue.lighter(160));
-    acceptColours.setColor(QPalette::Inactive, QPalette::Button, kDarkBlue.lighter(160));
-    acceptColours.setColor(QPalette::Disabled, QPalette::Button, kDarkBlue.lighter(125));
-    acceptButton->setPalette(acceptColours);
+    keyPrompt = makeLabel(this, QRect(8, 129, 200, 14), kPressHint, dialogFont(11), Qt::AlignLeft);
+
+    acceptButton = makeButton(this, QRect(183, 162, 82, 25), QStringLiteral("- ACCEPT -"));
     connect(acceptButton, &QPushButton::clicked, this, [this] { acceptClicked(); });
+    defaultsButton = makeButton(this, QRect(8, 162, 82, 25), QStringLiteral("Defaults"));
+    connect(defaultsButton, &QPushButton::clicked, this, [this] { defaultsClicked(); });
 
     for (std::size_t i = 1; i < lists.size(); ++i) {
         setTabOrder(lists[i - 1], lists[i]);
     }
     setTabOrder(lists.back(), acceptButton);
+    setTabOrder(acceptButton, defaultsButton);
     new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
+    capture_ =
+        new KeyCapture(*this, [this](int key, const QKeyEvent& event) { keyPressedForCapture(key, event); });
 }
 
 void KeySettingsDialog::FormCreate() {
@@ -151,12 +184,47 @@ bool KeySettingsDialog::CheckKeys() {
         }
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        setTextColour(*labels[i], shared[i] ? Qt::red : Qt::white);
+        const bool waiting = capture_->armed() && i == captureRow_;
+        setTextColour(*labels[i], waiting ? kWaitingColour : shared[i] ? QColor(Qt::red) : QColor(Qt::white));
     }
     return conflict;
 }
 
+void KeySettingsDialog::defaultsClicked() {
+    endCapture();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i]->setCurrentIndex(setting::KeyBinding[i].fallback - 1);
+    }
+}
+
+void KeySettingsDialog::armCapture(std::size_t i) {
+    captureRow_ = i;
+    capture_->arm();
+    keyPrompt->setText(QStringLiteral("Press the key for %1").arg(QString::fromLatin1(kRows[i].caption)));
+    CheckKeys();
+}
+
+void KeySettingsDialog::keyPressedForCapture(int virtualKey, const QKeyEvent& event) {
+    const std::int32_t index = nameIndexOfKey(virtualKey);
+    if (index == 0) {
+        keyPrompt->setText(QStringLiteral("Not choosable: %1").arg(keyText(event)));
+        return;
+    }
+    QComboBox& list = *lists[captureRow_];
+    endCapture();
+    list.setCurrentIndex(index - 1);
+    list.setFocus(Qt::OtherFocusReason);
+}
+
+// Back to waiting for a click on a name; the colours of the names follow.
+void KeySettingsDialog::endCapture() {
+    capture_->disarm();
+    keyPrompt->setText(kPressHint);
+    choiceChanged();
+}
+
 void KeySettingsDialog::acceptClicked() {
+    endCapture();
     std::array<std::int32_t, 7> chosen{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         chosen[i] = lists[i]->currentIndex() + 1;
@@ -182,6 +250,7 @@ bool KeySettingsDialog::FormKeyDown(int key) {
 
 // Gives the main window its input back and hides the dialog.
 void KeySettingsDialog::leave() {
+    endCapture();
     main_.enableInput();
     hide();
 }

@@ -54,4 +54,17 @@ void AssignWord(KeyBindingTable& table, int n) {
     }
 }
 
+// The inverse of AssignWord, so both always agree on which code a name stands for.
+std::int32_t nameIndexOfKey(int virtualKey) {
+    KeyBindingTable table{};
+    for (std::int32_t index = 1; index <= kSpaceIndex; ++index) {
+        table[1] = {index, 0};
+        AssignWord(table, 1);
+        if (virtualKey != 0 && table[1].VirtualKey == virtualKey) {
+            return index;
+        }
+    }
+    return 0;
+}
+
 } // namespace brelko

@@ -22,4 +22,8 @@ using KeyBindingTable = std::array<KeyBinding, 8>;
 // Sets the virtual-key code of KeyBindings[n] from its NameIndex; an index outside 1..40 leaves it.
 void AssignWord(KeyBindingTable& table, int n);
 
+// The 1-based name index of the choosable key with this virtual-key code; 0 for a key that cannot be
+// chosen.
+std::int32_t nameIndexOfKey(int virtualKey);
+
 } // namespace brelko

@@ -38,6 +38,12 @@ protected:
         }
         return red;
     }
+    // A letter key with its text, as a real keyboard sends it: a focused list searches its entries by it.
+    static void sendLetter(QWidget& target, QEvent::Type type, char letter, bool autoRepeat = false) {
+        QKeyEvent event(type, Qt::Key_A + (letter - 'A'), Qt::NoModifier, QString(QChar::fromLatin1(letter)),
+                        autoRepeat);
+        QCoreApplication::sendEvent(&target, &event);
+    }
     std::vector<QString> shown() {
         std::vector<QString> texts;
         for (QComboBox* box : keys().lists) {
@@ -220,6 +226,118 @@ TEST_F(KeysTest, EveryOpeningFocusesTheGameAList) {
     typeKey(*keys().lists[5], Qt::Key_Escape);
     open();
     EXPECT_EQ(keys().focusWidget(), keys().lists[0]);
+}
+
+// A key pressed after a click on a button's name, as the keyboard delivers it to the focused list.
+struct PressCase {
+    int row;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const char* entry;
+};
+
+class KeysPressTest : public KeysTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(KeysPressTest, AKeyPressedAfterAClickOnANameIsChosenInItsList) {
+    start();
+    open();
+    click(*keys().labels[GetParam().row]);
+    EXPECT_EQ(keys().keyPrompt->text(), "Press the key for " + keys().labels[GetParam().row]->text());
+    typeKey(*keys().focusWidget(), GetParam().qtKey, GetParam().modifiers);
+    EXPECT_EQ(keys().lists[GetParam().row]->currentText(), GetParam().entry);
+    EXPECT_EQ(keys().keyPrompt->text(), "Click a name, then press its key");
+    // Nothing is kept before Accept.
+    EXPECT_EQ(storedSetting(setting::KeyBinding[GetParam().row].key),
+              std::to_string(setting::KeyBinding[GetParam().row].fallback));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysPressTest,
+                         testing::Values(PressCase{3, Qt::Key_W, Qt::NoModifier, "W"},
+                                         PressCase{1, Qt::Key_5, Qt::NoModifier, "5"},
+                                         PressCase{6, Qt::Key_Percent, Qt::ShiftModifier, "5"},
+                                         PressCase{0, Qt::Key_Space, Qt::NoModifier, "<SPACEBAR>"},
+                                         PressCase{2, Qt::Key_Alt, Qt::AltModifier, "<ALT>"},
+                                         PressCase{4, Qt::Key_Control, Qt::ControlModifier, "<CTRL>"},
+                                         PressCase{5, Qt::Key_Shift, Qt::ShiftModifier, "<SHIFT>"}));
+
+TEST_F(KeysTest, AKeyThatCannotBeChosenIsRefusedAndTheNextOneTaken) {
+    start();
+    open();
+    click(*keys().labels[4]);
+    QWidget& focus = *keys().focusWidget();
+    typeKey(focus, Qt::Key_F5);
+    EXPECT_EQ(keys().keyPrompt->text(), "Not choosable: F5");
+    typeKey(focus, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(keys().keyPrompt->text(), "Not choosable: 7");
+    typeKey(focus, Qt::Key_Left);
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "Q", "P", "A", "L"}));
+    EXPECT_EQ(keys().labels[4]->palette().color(QPalette::WindowText), QColor(255, 214, 64));
+
+    typeKey(focus, Qt::Key_Z);
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "Q", "Z", "A", "L"}));
+    EXPECT_TRUE(redLabels().empty());
+}
+
+TEST_F(KeysTest, TheRestOfATakenPressReachesNoList) {
+    start();
+    open();
+    ASSERT_EQ(keys().focusWidget(), keys().lists[0]);
+    click(*keys().labels[3]);
+    // W held: its repeats and its release would otherwise pick W in the focused Game A list.
+    sendLetter(*keys().lists[0], QEvent::KeyPress, 'W');
+    EXPECT_EQ(keys().focusWidget(), keys().lists[3]);
+    sendLetter(*keys().focusWidget(), QEvent::KeyRelease, 'W', true);
+    sendLetter(*keys().focusWidget(), QEvent::KeyPress, 'W', true);
+    sendLetter(*keys().lists[0], QEvent::KeyPress, 'W', true);
+    sendLetter(*keys().focusWidget(), QEvent::KeyRelease, 'W');
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "W", "P", "A", "L"}));
+    // The next press is the lists' own again: a letter picks its entry in the focused list.
+    sendLetter(*keys().focusWidget(), QEvent::KeyPress, 'E');
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "E", "P", "A", "L"}));
+}
+
+TEST_F(KeysTest, APressedKeyIsMarkedWhenSharedAndKeptByAccept) {
+    start();
+    open();
+    click(*keys().labels[0]);
+    typeKey(*keys().focusWidget(), Qt::Key_Q);
+    EXPECT_EQ(redLabels(), (std::set<int>{0, 3}));
+    EXPECT_FALSE(keys().acceptButton->isEnabled());
+    click(*keys().labels[3]);
+    typeKey(*keys().focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(redLabels().empty());
+    typeKey(*keys().focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "27");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "39");
+    EXPECT_EQ(program().handheld.keyBindings()[4].VirtualKey, 16);
+}
+
+TEST_F(KeysTest, EscapeWhileWaitingForAKeyLeavesAsAlways) {
+    start();
+    open();
+    click(*keys().labels[2]);
+    typeKey(*keys().focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(keys().isVisible());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    open();
+    EXPECT_EQ(keys().keyPrompt->text(), "Click a name, then press its key");
+    // No longer waiting: a letter on the focused list is the list's own search.
+    sendLetter(*keys().lists[0], QEvent::KeyPress, 'B');
+    EXPECT_EQ(shown(), (std::vector<QString>{"B", "2", "3", "Q", "P", "A", "L"}));
+}
+
+TEST_F(KeysTest, DefaultsPutsTheFirstKeysBackWithoutStoringThem) {
+    storeSetting(setting::KeyBinding[0].key, "40");
+    storeSetting(setting::KeyBinding[5].key, "36");
+    start();
+    open();
+    pick(3, "9");
+    click(*keys().defaultsButton);
+    EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "3", "Q", "P", "A", "L"}));
+    EXPECT_TRUE(keys().acceptButton->isEnabled());
+    EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "40");
+    EXPECT_EQ(storedSetting(setting::KeyBinding[5].key), "36");
 }
 
 TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {

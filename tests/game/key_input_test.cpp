@@ -1,5 +1,6 @@
 #include "game/handheld.h"
 #include "game/key_bindings.h"
+#include "platform/virtual_key_codes.h"
 #include "settings/stored_settings.h"
 #include "tests/support/handheld_fixture.h"
 
@@ -82,6 +83,19 @@ TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
         EXPECT_EQ(table[5].VirtualKey, c.key);
         EXPECT_EQ(table[4].VirtualKey, 999);
         EXPECT_EQ(table[6].VirtualKey, 999);
+    }
+}
+
+TEST(NameIndexOfKey, FindsEveryChoosableKeyAndRefusesTheOthers) {
+    for (std::int32_t index = 1; index <= 40; ++index) {
+        KeyBindingTable table{};
+        table[1].NameIndex = index;
+        AssignWord(table, 1);
+        EXPECT_EQ(nameIndexOfKey(table[1].VirtualKey), index);
+    }
+    // No code at all, Enter, Esc, an arrow, a keypad digit and a function key are not choosable.
+    for (const int key : {0, vk::Enter, vk::Escape, vk::Left, vk::Numpad0, vk::Numpad0 + 5, vk::F1, 999}) {
+        EXPECT_EQ(nameIndexOfKey(key), 0) << key;
     }
 }
 
