@@ -390,7 +390,7 @@ void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
     if (dragsWindow(image.mouse)) {
         backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
     } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
-        program_.handheld.buttonDown(*buttonOf(id));
+        program_.handheld.press(*buttonOf(id));
     }
 }
 
@@ -406,7 +406,7 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
     }
     const Image& image = program_.face.image(id);
     if (image.mouse == MouseRole::Button) {
-        program_.handheld.buttonUp(*buttonOf(id));
+        program_.handheld.release(*buttonOf(id));
     } else if (image.mouse == MouseRole::MenuButton && gameMenuClicked) {
         // A click: the release lies inside the image that was pressed.
         const QPoint pos = event->position().toPoint();
@@ -464,12 +464,12 @@ void MainWindow::keyDown(int virtualKey) {
     if (virtualKey == 0 || (shortcutKey && shortcutKey(virtualKey))) {
         return;
     }
-    program_.handheld.FormKeyDown(virtualKey);
+    program_.handheld.keyDown(virtualKey);
 }
 
 void MainWindow::keyUp(int virtualKey) {
     if (virtualKey != 0) {
-        program_.handheld.FormKeyUp(virtualKey);
+        program_.handheld.keyUp(virtualKey);
     }
 }
 

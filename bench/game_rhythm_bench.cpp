@@ -46,13 +46,10 @@ double percentile(std::vector<double> values, double p) {
 
 // The direction button that leads to a station, pressed and released.
 void pressStation(Handheld& handheld, int row, int column) {
-    if (row == 1) {
-        column == 4 ? handheld.Inp_1_nw_down() : handheld.Inp_2_ne_down();
-        column == 4 ? handheld.Inp_1_nw_up() : handheld.Inp_2_ne_up();
-    } else {
-        column == 4 ? handheld.Inp_3_sw_down() : handheld.Inp_4_se_down();
-        column == 4 ? handheld.Inp_3_sw_up() : handheld.Inp_4_se_up();
-    }
+    const LogicalButton direction = row == 1 ? (column == 4 ? LogicalButton::NW : LogicalButton::NE)
+                                             : (column == 4 ? LogicalButton::SW : LogicalButton::SE);
+    handheld.press(direction);
+    handheld.release(direction);
 }
 
 // After a tick at most one item waits unattended at a station; the player goes there.
@@ -103,7 +100,7 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
             // A catch that sets a new score band restarts the game timer at once.
             state.Score = startScore;
             state.segments.Vid_Show_Panel_Score(state.Score, true);
-            handheld.Gam_Set_Level();
+            test::HandheldAccess::routines(handheld).Gam_Set_Level();
         }
         previous = Clock::now();
     };
@@ -138,7 +135,7 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
 
     handheld.setMode(ModeGameAReady);
     loop.exec();
-    handheld.Gam_Stop_All_Timers();
+    test::HandheldAccess::routines(handheld).Gam_Stop_All_Timers();
     state.Timer_Game_Start->onTimer = ready;
     state.Timer_Game->onTimer = tick;
     return !missed;

@@ -72,7 +72,7 @@ void oneTick(benchmark::State& state, GameMode readyMode) {
     HandheldState& rigged = test::HandheldAccess::state(handheld);
     for (auto _ : state) {
         placeHero(rigged);
-        handheld.Timer_GameTimer();
+        test::HandheldAccess::routines(handheld).Timer_GameTimer();
     }
     if (handheld.state().MissStation != 0) {
         state.SkipWithError("a tick found a miss");

@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 
 namespace brelko {
 
@@ -22,7 +22,7 @@ void invertColon(Face& face) {
 
 } // namespace
 
-void Handheld::Timer_ClockTimer() {
+void HandheldRoutines::Timer_ClockTimer() {
     const LocalDateTime now = localTime.now();
     int hour = now.hour;
     const bool afternoon = hour >= 12;
@@ -41,12 +41,12 @@ void Handheld::Timer_ClockTimer() {
     Timer_Clock->setInterval(kBlinkInterval);
 }
 
-void Handheld::Timer_AlarmTimer() {
+void HandheldRoutines::Timer_AlarmTimer() {
     invertColon(face);
     Timer_Alarm->setInterval(kBlinkInterval);
 }
 
-void Handheld::Timer_DateTimer() {
+void HandheldRoutines::Timer_DateTimer() {
     const LocalDateTime now = localTime.now();
     showTwoDigits(segments, 1, now.month);
     showTwoDigits(segments, 3, now.day);

@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 #include "game/stations.h"
 
 namespace brelko {
@@ -15,7 +15,7 @@ bool inClockOrGameOver(GameMode mode) {
 
 // Game A and Game B share one press rule: from the all-segments state to TIME 1, from a clock mode or
 // game over to the game's ready mode; a repeated press while held only relights the pressed picture.
-void Handheld::gameButtonDown(ImageId pressed, bool& held, GameMode readyMode) {
+void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode readyMode) {
     face.setVisible(pressed, true);
     if (held) {
         return;
@@ -29,7 +29,7 @@ void Handheld::gameButtonDown(ImageId pressed, bool& held, GameMode readyMode) {
 }
 
 // A release after the ready timer has already fired starts the game held back by the hold.
-void Handheld::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
+void HandheldRoutines::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
     face.setVisible(pressed, false);
     held = false;
     if (CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
@@ -38,7 +38,7 @@ void Handheld::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
 }
 
 // A direction press moves the hero to its station when a move is allowed and the hero stands elsewhere.
-void Handheld::directionDown(ImageId pressed, Station station) {
+void HandheldRoutines::directionDown(ImageId pressed, Station station) {
     const int column = station.column;
     const int row = station.row;
     face.setVisible(pressed, true);
@@ -53,23 +53,23 @@ void Handheld::directionDown(ImageId pressed, Station station) {
     Timer_Fork->setEnabled(true);
 }
 
-void Handheld::Inp_game_a_down() {
+void HandheldRoutines::Inp_game_a_down() {
     gameButtonDown(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
 }
 
-void Handheld::Inp_game_a_up() {
+void HandheldRoutines::Inp_game_a_up() {
     gameButtonUp(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
 }
 
-void Handheld::Inp_game_b_down() {
+void HandheldRoutines::Inp_game_b_down() {
     gameButtonDown(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
 }
 
-void Handheld::Inp_game_b_up() {
+void HandheldRoutines::Inp_game_b_up() {
     gameButtonUp(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
 }
 
-void Handheld::Inp_time_down() {
+void HandheldRoutines::Inp_time_down() {
     face.setVisible(ImageId::btn_time_down, true);
     if (TimeHeld) {
         return;
@@ -80,50 +80,50 @@ void Handheld::Inp_time_down() {
     }
 }
 
-void Handheld::Inp_time_up() {
+void HandheldRoutines::Inp_time_up() {
     face.setVisible(ImageId::btn_time_down, false);
     TimeHeld = false;
 }
 
-void Handheld::Inp_1_nw_down() {
+void HandheldRoutines::Inp_1_nw_down() {
     directionDown(ImageId::btn_1_nw_down, Stations[0]);
 }
 
-void Handheld::Inp_1_nw_up() {
+void HandheldRoutines::Inp_1_nw_up() {
     face.setVisible(ImageId::btn_1_nw_down, false);
 }
 
-void Handheld::Inp_2_ne_down() {
+void HandheldRoutines::Inp_2_ne_down() {
     directionDown(ImageId::btn_2_ne_down, Stations[1]);
 }
 
-void Handheld::Inp_2_ne_up() {
+void HandheldRoutines::Inp_2_ne_up() {
     face.setVisible(ImageId::btn_2_ne_down, false);
 }
 
-void Handheld::Inp_3_sw_down() {
+void HandheldRoutines::Inp_3_sw_down() {
     directionDown(ImageId::btn_3_sw_down, Stations[2]);
 }
 
-void Handheld::Inp_3_sw_up() {
+void HandheldRoutines::Inp_3_sw_up() {
     face.setVisible(ImageId::btn_3_sw_down, false);
 }
 
-void Handheld::Inp_4_se_down() {
+void HandheldRoutines::Inp_4_se_down() {
     directionDown(ImageId::btn_4_se_down, Stations[3]);
 }
 
-void Handheld::Inp_4_se_up() {
+void HandheldRoutines::Inp_4_se_up() {
     face.setVisible(ImageId::btn_4_se_down, false);
 }
 
-void Handheld::Timer_ForkTimer() {
+void HandheldRoutines::Timer_ForkTimer() {
     segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
     HeroReady = true;
     Timer_Fork->setEnabled(false);
 }
 
-void Handheld::buttonDown(LogicalButton button) {
+void HandheldRoutines::press(LogicalButton button) {
     switch (button) {
     case LogicalButton::GameA:
         Inp_game_a_down();
@@ -149,7 +149,7 @@ void Handheld::buttonDown(LogicalButton button) {
     }
 }
 
-void Handheld::buttonUp(LogicalButton button) {
+void HandheldRoutines::release(LogicalButton button) {
     switch (button) {
     case LogicalButton::GameA:
         Inp_game_a_up();

@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 #include "game/stations.h"
 
 namespace brelko {
@@ -42,7 +42,7 @@ int countItems(const int (&lanes)[3][11]) {
 
 } // namespace
 
-void Handheld::Gam_Start_Game() {
+void HandheldRoutines::Gam_Start_Game() {
     Score = 0;
     segments.Vid_Show_Panel_Score(Score, true);
     MissCount = 0;
@@ -58,7 +58,7 @@ void Handheld::Gam_Start_Game() {
     Timer_Game->setEnabled(true);
 }
 
-void Handheld::Gam_Set_Level() {
+void HandheldRoutines::Gam_Set_Level() {
     const int band = levelBand(Score);
     if (CurrentMode != ModeGameA && CurrentMode != ModeGameB) {
         return;
@@ -69,7 +69,7 @@ void Handheld::Gam_Set_Level() {
     Timer_Game->setInterval(intervalFor(band, gameA));
 }
 
-void Handheld::Timer_GameTimer() {
+void HandheldRoutines::Timer_GameTimer() {
     // Step 1: an item standing at a station without the hero is a miss; only the first is taken.
     MissStation = 0;
     for (std::size_t i = 0; i < Stations.size(); ++i) {

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "game/handheld_state.h"
-#include "game/stations.h"
-#include "platform/local_time.h"
-#include "platform/random_source.h"
-#include "platform/timer.h"
-#include "settings/settings.h"
-#include "sound/sound_output.h"
-
-#include <array>
-#include <cstdint>
+#include "game/handheld_routines.h"
 
 namespace brelko {
 
@@ -17,91 +8,30 @@ namespace test {
 struct HandheldAccess;
 }
 
-// The handheld: its state, its eight timers and the operations that drive its LCD. The shell hosts it and
-// drives it only through the operations; it may read the state but not write it. Tests run it on a
-// manual clock.
-class Handheld : private HandheldState {
+// The handheld as a host drives it: start-up, the mode, the key bindings, the high-score reset, the
+// press and release of a button (the mouse, a controller and a key all end there) and of a key, and the
+// state, read-only. The described routines stay inside; only the core's tests reach them, through one door.
+class Handheld : private HandheldRoutines {
 public:
-    Handheld(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound, RandomSource& random,
-             LocalTime& localTime);
+    using HandheldRoutines::HandheldRoutines;
 
-    // The state as it is now, read-only: the shell and its tests look, only the operations change it.
+    // The state as it is now, read-only: the host looks, only the operations change it.
     const HandheldState& state() const { return *this; }
 
-    // What the program's start does to the handheld once its window is laid out: the key bindings and the
-    // high scores from the settings, every button released, the hero not ready to move, the all-segments
-    // state stored without drawing (the LCD stays dark until it is entered).
-    void startUp();
-    // Stores a mode and runs its entry actions.
-    void setMode(GameMode mode);
-    // Both high scores back to 0, kept and stored.
-    void resetHighScores();
-    // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
-    // stored, turned into key codes and named in the buttons' hints.
-    void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
-    // The key bindings as they are now, for the windows to show and to hand on.
-    const KeyBindingTable& keyBindings() const { return KeyBindings; }
-
-    // Mode machine.
-    void Gam_Set_Mode();
-    void Gam_Stop_All_Timers();
-    void Timer_Game_StartTimer();
-
-    // Game tick, scoring and speed.
-    void Gam_Start_Game();
-    void Gam_Set_Level();
-    void Timer_GameTimer();
-
-    // Miss and game-over sequences.
-    void Timer_MissTimer();
-    void Timer_Game_OverTimer();
-
-    // Button actions.
-    void Inp_game_a_down();
-    void Inp_game_a_up();
-    void Inp_game_b_down();
-    void Inp_game_b_up();
-    void Inp_time_down();
-    void Inp_time_up();
-    void Inp_1_nw_down();
-    void Inp_1_nw_up();
-    void Inp_2_ne_down();
-    void Inp_2_ne_up();
-    void Inp_3_sw_down();
-    void Inp_3_sw_up();
-    void Inp_4_se_down();
-    void Inp_4_se_up();
-    void Timer_ForkTimer();
-
-    // Press and release of a button by the mouse on its click area (left button only).
-    void buttonDown(LogicalButton button);
-    void buttonUp(LogicalButton button);
-
-    // Key bindings and input mapping.
-    void setUpKeys();
-    void Inp_Set_Hints();
-    void FormKeyDown(int key);
-    void FormKeyUp(int key);
-
-    // Clock, alarm and date displays.
-    void Timer_ClockTimer();
-    void Timer_AlarmTimer();
-    void Timer_DateTimer();
+    using HandheldRoutines::applyKeyBindings;
+    using HandheldRoutines::keyBindings;
+    using HandheldRoutines::keyDown;
+    using HandheldRoutines::keyUp;
+    using HandheldRoutines::press;
+    using HandheldRoutines::release;
+    using HandheldRoutines::resetHighScores;
+    using HandheldRoutines::setMode;
+    using HandheldRoutines::startUp;
 
 private:
-    // The core's tests set up a case by writing the state directly, through this one door.
+    // The core's tests set up a case by writing the state directly and run single routines, through this
+    // one door.
     friend struct test::HandheldAccess;
-
-    // Game A and Game B share one press rule and one release rule; the four directions share one.
-    void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
-    void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
-    void directionDown(ImageId pressed, Station station);
-
-    Face& face;
-    Settings& settings;
-    SoundOutput& sound;
-    RandomSource& random;
-    LocalTime& localTime;
 };
 
 } // namespace brelko

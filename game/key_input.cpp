@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 #include "platform/virtual_key_codes.h"
 
 #include <string>
@@ -32,7 +32,7 @@ int bindingOf(const HandheldState& handheld, int key) {
 
 } // namespace
 
-void Handheld::setUpKeys() {
+void HandheldRoutines::setUpKeys() {
     KeyNames = composeKeyNames();
     std::array<std::int32_t, kBindingCount> stored{};
     for (int n = 1; n <= kBindingCount; ++n) {
@@ -42,7 +42,7 @@ void Handheld::setUpKeys() {
     applyKeyBindings(stored);
 }
 
-void Handheld::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
+void HandheldRoutines::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
     for (int n = 1; n <= kBindingCount; ++n) {
         KeyBindings[n].NameIndex = nameIndices[n - 1];
         settings.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
@@ -51,7 +51,7 @@ void Handheld::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) 
     Inp_Set_Hints();
 }
 
-void Handheld::Inp_Set_Hints() {
+void HandheldRoutines::Inp_Set_Hints() {
     face.setHint(ImageId::btn_game_a_top,
                  "click or press " + keyName(*this, 1) + " to start game A (hold to view highscore)");
     face.setHint(ImageId::btn_game_b_top,
@@ -64,7 +64,7 @@ void Handheld::Inp_Set_Hints() {
     face.setHint(ImageId::btn_4_se_top, "click or press " + keyName(*this, 7) + " or arrow keys");
 }
 
-void Handheld::FormKeyDown(int key) {
+void HandheldRoutines::keyDown(int key) {
     switch (key) {
     case vk::Left:
         LeftArrowHeld = true;
@@ -82,24 +82,21 @@ void Handheld::FormKeyDown(int key) {
         break;
     }
     const int binding = bindingOf(*this, key);
-    if (binding == 1) {
-        Inp_game_a_down();
-    } else if (binding == 2) {
-        Inp_game_b_down();
-    } else if (binding == 3) {
-        Inp_time_down();
+    // The arrow pairs are weighed among the direction bindings, in button order.
+    if (binding >= 1 && binding <= 3) {
+        press(static_cast<LogicalButton>(binding - 1));
     } else if (binding == 4 || (LeftArrowHeld && UpArrowHeld)) {
-        Inp_1_nw_down();
+        press(LogicalButton::NW);
     } else if (binding == 5 || (RightArrowHeld && UpArrowHeld)) {
-        Inp_2_ne_down();
+        press(LogicalButton::NE);
     } else if (binding == 6 || (LeftArrowHeld && DownArrowHeld)) {
-        Inp_3_sw_down();
+        press(LogicalButton::SW);
     } else if (binding == 7 || (RightArrowHeld && DownArrowHeld)) {
-        Inp_4_se_down();
+        press(LogicalButton::SE);
     }
 }
 
-void Handheld::FormKeyUp(int key) {
+void HandheldRoutines::keyUp(int key) {
     switch (key) {
     case vk::Left:
         LeftArrowHeld = false;
@@ -126,7 +123,7 @@ void Handheld::FormKeyUp(int key) {
     }
     const int binding = bindingOf(*this, key);
     if (binding != 0) {
-        buttonUp(static_cast<LogicalButton>(binding - 1));
+        release(static_cast<LogicalButton>(binding - 1));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 #include "game/stations.h"
 
 namespace brelko {
@@ -13,7 +13,7 @@ constexpr int kGameOverShownMs = 30000;
 
 } // namespace
 
-void Handheld::Timer_MissTimer() {
+void HandheldRoutines::Timer_MissTimer() {
     const SegmentTables& tables = segments.tables();
     if (MissStep == 1) {
         const Station station = stationOf(MissStation);
@@ -48,7 +48,7 @@ void Handheld::Timer_MissTimer() {
     ++MissStep;
 }
 
-void Handheld::Timer_Game_OverTimer() {
+void HandheldRoutines::Timer_Game_OverTimer() {
     if (GamePhase == 1) {
         sound.Snd_Play(SampleGameover);
         Timer_Game_Over->setInterval(kGameOverSoundMs);

@@ -1,4 +1,4 @@
-#include "game/handheld.h"
+#include "game/handheld_routines.h"
 
 namespace brelko {
 
@@ -13,7 +13,7 @@ void startTimer(Timer& timer, int ms) {
 
 } // namespace
 
-void Handheld::Gam_Set_Mode() {
+void HandheldRoutines::Gam_Set_Mode() {
     switch (CurrentMode) {
     case ModeAllSegments:
         segments.Vid_Show_All(true);
@@ -81,7 +81,7 @@ void Handheld::Gam_Set_Mode() {
     }
 }
 
-void Handheld::Gam_Stop_All_Timers() {
+void HandheldRoutines::Gam_Stop_All_Timers() {
     Timer_Alarm->setEnabled(false);
     Timer_Clock->setEnabled(false);
     Timer_Date->setEnabled(false);
@@ -92,7 +92,7 @@ void Handheld::Gam_Stop_All_Timers() {
     Timer_Miss->setEnabled(false);
 }
 
-void Handheld::Timer_Game_StartTimer() {
+void HandheldRoutines::Timer_Game_StartTimer() {
     if ((CurrentMode == ModeGameAReady && !GameAHeld) || (CurrentMode == ModeGameBReady && !GameBHeld)) {
         setMode(playedFrom(CurrentMode));
     }

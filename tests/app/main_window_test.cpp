@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, FullScreenCentresToTheOriginAndRelayoutSwitchesBack) {
 
 TEST_F(MainWindowTest, AGrabShowsALitSegmentAndTheKeyColourTransparent) {
     MainWindow& mainWindow = start(true);
-    program().handheld.Gam_Set_Mode();
+    program().handheld.setMode(ModeAllSegments);
     ASSERT_TRUE(image(ImageId::im_panel_game_a).visible);
     const QImage grab = mainWindow.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(grab.pixelColor(22, 14), QColor(Qt::black));

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(ScaledMainWindowTest, TheWindowIsPaintedInDevicePixelsAtTwiceTheSkinsSize) {
-    program->handheld.Gam_Set_Mode();
+    program->handheld.setMode(ModeAllSegments);
     ASSERT_EQ(mainWindow->devicePixelRatioF(), 2);
     EXPECT_EQ(mainWindow->size(), QSize(30, 20));
     const QImage grab = mainWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -63,14 +63,14 @@ TEST(ButtonActions, PressedPictureIsLitWhileHeldInEveryMode) {
                 f.enterMode(ModeTime1);
             }
             f.enterMode(static_cast<GameMode>(mode));
-            f.handheld.buttonDown(b.button);
+            f.handheld.press(b.button);
             EXPECT_TRUE(f.lit(b.pressed));
             if (b.held) {
                 EXPECT_TRUE(f.state.*b.held);
             }
             f.clock.advance(5000);
             EXPECT_TRUE(f.lit(b.pressed));
-            f.handheld.buttonUp(b.button);
+            f.handheld.release(b.button);
             EXPECT_FALSE(f.lit(b.pressed));
             if (b.held) {
                 EXPECT_FALSE(f.state.*b.held);
@@ -83,17 +83,17 @@ TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
     HandheldFixture f;
     f.enableSound();
     f.enterMode(ModeTime1);
-    f.handheld.Inp_game_a_down();
+    f.routines.Inp_game_a_down();
     ASSERT_EQ(f.state.CurrentMode, ModeGameAReady);
     for (int repeat = 0; repeat < 10; ++repeat) {
         f.clock.advance(100);
         f.face.setVisible(ImageId::btn_game_a_down, false);
-        f.handheld.Inp_game_a_down();
+        f.routines.Inp_game_a_down();
         EXPECT_TRUE(f.lit(ImageId::btn_game_a_down));
     }
     EXPECT_EQ(f.played(), std::vector<std::string>{"Sound/Start.wav"});
     // The ready timer still runs from the first press: released at 1000 ms, the game starts at 1750.
-    f.handheld.Inp_game_a_up();
+    f.routines.Inp_game_a_up();
     f.clock.advance(749);
     EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
     f.clock.advance(1);
@@ -107,11 +107,11 @@ TEST(ButtonActions, RepeatedPressFromAllSegmentsStaysInTimeOne) {
         HandheldFixture f;
         f.enterMode(ModeAllSegments);
         for (int repeat = 0; repeat < 4; ++repeat) {
-            f.handheld.buttonDown(button);
+            f.handheld.press(button);
             f.clock.advance(30);
         }
         EXPECT_EQ(f.state.CurrentMode, ModeTime1);
-        f.handheld.buttonUp(button);
+        f.handheld.release(button);
         EXPECT_EQ(f.state.CurrentMode, ModeTime1);
     }
 }
@@ -119,12 +119,12 @@ TEST(ButtonActions, RepeatedPressFromAllSegmentsStaysInTimeOne) {
 TEST(ButtonActions, RepeatedTimePressWhileHeldDoesNotStepTheMode) {
     HandheldFixture f;
     f.enterMode(ModeTime1);
-    f.handheld.Inp_time_down();
-    f.handheld.Inp_time_down();
-    f.handheld.Inp_time_down();
+    f.routines.Inp_time_down();
+    f.routines.Inp_time_down();
+    f.routines.Inp_time_down();
     EXPECT_EQ(f.state.CurrentMode, ModeTime2);
-    f.handheld.Inp_time_up();
-    f.handheld.Inp_time_down();
+    f.routines.Inp_time_up();
+    f.routines.Inp_time_down();
     EXPECT_EQ(f.state.CurrentMode, ModeAlarm);
 }
 
@@ -132,9 +132,9 @@ TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothi
     for (LogicalButton button : {LogicalButton::GameA, LogicalButton::GameB}) {
         HandheldFixture f;
         f.enterMode(ModeAllSegments);
-        f.handheld.buttonDown(button);
+        f.handheld.press(button);
         EXPECT_EQ(f.state.CurrentMode, ModeTime1);
-        f.handheld.buttonUp(button);
+        f.handheld.release(button);
         EXPECT_EQ(f.state.CurrentMode, ModeTime1);
         f.clock.advance(2000);
         EXPECT_EQ(f.state.CurrentMode, ModeTime1);
@@ -144,12 +144,12 @@ TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothi
 TEST(ButtonActions, ReleaseOfTheOtherGameButtonDoesNotStartAHeldBackGame) {
     HandheldFixture f;
     f.enterMode(ModeTime1);
-    f.handheld.Inp_game_a_down();
+    f.routines.Inp_game_a_down();
     f.clock.advance(2000);
-    f.handheld.Inp_game_b_down();
-    f.handheld.Inp_game_b_up();
+    f.routines.Inp_game_b_down();
+    f.routines.Inp_game_b_up();
     EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
-    f.handheld.Inp_game_a_up();
+    f.routines.Inp_game_a_up();
     EXPECT_EQ(f.state.CurrentMode, ModeGameA);
 }
 
@@ -157,7 +157,7 @@ TEST(ButtonActions, TimeDuringAGameOnlyLightsItsPicture) {
     StillGame g;
     const int score = g.state.Score;
     const auto hero = heroPictures(g);
-    g.handheld.Inp_time_down();
+    g.routines.Inp_time_down();
     EXPECT_TRUE(g.lit(ImageId::btn_time_down));
     EXPECT_EQ(g.state.CurrentMode, ModeGameA);
     EXPECT_EQ(g.state.Score, score);
@@ -185,7 +185,7 @@ TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
             StillGame g;
             g.state.HeroColumn = from.column;
             g.state.HeroRow = from.row;
-            g.handheld.buttonDown(to.button);
+            g.handheld.press(to.button);
             EXPECT_TRUE(g.heroAt(to.column, to.row, PoseDown));
             EXPECT_FALSE(g.state.HeroReady);
             EXPECT_TRUE(g.state.Timer_Fork->enabled());
@@ -197,7 +197,7 @@ TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
 TEST(ButtonActions, MoveShowsTheDownPoseForSeventyMilliseconds) {
     StillGame g;
     g.clock.advance(10);
-    g.handheld.Inp_4_se_down();
+    g.routines.Inp_4_se_down();
     g.clock.advance(69);
     EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
     EXPECT_TRUE(g.lit(ImageId::im_obstacle_27));
@@ -212,22 +212,22 @@ TEST(ButtonActions, MoveShowsTheDownPoseForSeventyMilliseconds) {
 
 TEST(ButtonActions, PressesWithinTheMoveAreIgnoredApartFromTheirPicture) {
     StillGame g;
-    g.handheld.Inp_4_se_down();
+    g.routines.Inp_4_se_down();
     g.clock.advance(30);
-    g.handheld.Inp_1_nw_down();
+    g.routines.Inp_1_nw_down();
     EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
     EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
     g.clock.advance(40);
     EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
     // The next press after the pose ends moves again.
-    g.handheld.Inp_1_nw_down();
+    g.routines.Inp_1_nw_down();
     EXPECT_TRUE(g.heroAt(4, 1, PoseDown));
 }
 
 TEST(ButtonActions, PressAtTheHerosOwnStationOnlyLightsThePicture) {
     StillGame g;
     ASSERT_TRUE(g.heroAt(4, 1, PoseUp));
-    g.handheld.Inp_1_nw_down();
+    g.routines.Inp_1_nw_down();
     EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
     EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
     EXPECT_TRUE(g.state.HeroReady);
@@ -236,10 +236,10 @@ TEST(ButtonActions, PressAtTheHerosOwnStationOnlyLightsThePicture) {
 
 TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
     StillGame g;
-    g.handheld.Inp_2_ne_down();
+    g.routines.Inp_2_ne_down();
     for (int repeat = 0; repeat < 5; ++repeat) {
         g.clock.advance(33);
-        g.handheld.Inp_2_ne_down();
+        g.routines.Inp_2_ne_down();
     }
     EXPECT_TRUE(g.heroAt(7, 1, PoseUp));
     EXPECT_FALSE(g.state.Timer_Fork->enabled());
@@ -253,8 +253,8 @@ TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
         f.enterMode(mode);
         const auto hero = heroPictures(f);
         for (LogicalButton button : {LogicalButton::NE, LogicalButton::SW, LogicalButton::SE}) {
-            f.handheld.buttonDown(button);
-            f.handheld.buttonUp(button);
+            f.handheld.press(button);
+            f.handheld.release(button);
         }
         EXPECT_EQ(heroPictures(f), hero);
         EXPECT_EQ(f.state.HeroColumn, 4);
@@ -266,8 +266,8 @@ TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
 
 TEST(ButtonActions, DirectionReleaseOnlyDarkensItsPicture) {
     StillGame g;
-    g.handheld.Inp_3_sw_down();
-    g.handheld.Inp_3_sw_up();
+    g.routines.Inp_3_sw_down();
+    g.routines.Inp_3_sw_up();
     EXPECT_FALSE(g.lit(ImageId::btn_3_sw_down));
     EXPECT_TRUE(g.heroAt(4, 2, PoseDown));
     EXPECT_TRUE(g.state.Timer_Fork->enabled());
@@ -278,7 +278,7 @@ TEST(ButtonActions, ForkTimerRestsTheHeroWhereverItStands) {
     f.state.HeroColumn = 7;
     f.state.HeroRow = 1;
     f.state.Timer_Fork->setEnabled(true);
-    f.handheld.Timer_ForkTimer();
+    f.routines.Timer_ForkTimer();
     EXPECT_TRUE(f.lit(ImageId::im_hero_17));
     EXPECT_TRUE(f.lit(ImageId::im_hero_17_up));
     EXPECT_FALSE(f.lit(ImageId::im_hero_17_down));

@@ -51,8 +51,8 @@ struct GameRig : HandheldFixture {
     void moveHero(int column, int row) {
         const LogicalButton button = row == 1 ? (column == 4 ? LogicalButton::NW : LogicalButton::NE)
                                               : (column == 4 ? LogicalButton::SW : LogicalButton::SE);
-        handheld.buttonDown(button);
-        handheld.buttonUp(button);
+        handheld.press(button);
+        handheld.release(button);
         clock.advance(70);
     }
 

@@ -98,7 +98,7 @@ TEST(GameLevel, ItemLimitAndIntervalFollowTheScoreBand) {
         GameRig g;
         g.state.CurrentMode = c.mode;
         g.state.Score = c.score;
-        g.handheld.Gam_Set_Level();
+        g.routines.Gam_Set_Level();
         EXPECT_EQ(g.state.MaxItems, c.maxItems);
         EXPECT_EQ(g.state.Timer_Game->interval(), c.interval);
     }
@@ -111,7 +111,7 @@ TEST(GameLevel, DoesNothingOutsideTheTwoGames) {
         g.state.CurrentMode = mode;
         g.state.Score = 150;
         g.state.MaxItems = 9;
-        g.handheld.Gam_Set_Level();
+        g.routines.Gam_Set_Level();
         EXPECT_EQ(g.state.MaxItems, 9);
         EXPECT_EQ(g.state.Timer_Game->interval(), 1);
     }
@@ -121,13 +121,13 @@ TEST(GameLevel, RhythmRestartsOnlyWhenTheIntervalChanges) {
     GameRig g;
     const std::int64_t start = g.startGame(ModeGameA);
     g.clock.advance(200);
-    g.handheld.Gam_Set_Level();
+    g.routines.Gam_Set_Level();
     g.clock.advance(300);
     ASSERT_EQ(g.tickTimes, std::vector<std::int64_t>{start + 500});
 
     g.clock.advance(200);
     g.state.Score = 100;
-    g.handheld.Gam_Set_Level();
+    g.routines.Gam_Set_Level();
     g.clock.advance(439);
     EXPECT_EQ(g.tickTimes.size(), 1u);
     g.clock.advance(1);
@@ -155,7 +155,7 @@ TEST(GameScore, CatchAtABandEdgeChangesSpeedAndItemLimitAtOnce) {
         GameRig g;
         const std::int64_t start = g.startGame(c.mode);
         g.state.Score = c.score;
-        g.handheld.Gam_Set_Level();
+        g.routines.Gam_Set_Level();
         g.setRow(1, {4});
 
         g.runTicks(1);
@@ -298,7 +298,7 @@ TEST(GameTick, MovingOntoAWaitingItemCatchesItAtTheNextTick) {
     g.setRow(1, {7});
     g.state.GamePhase = 2;
     g.clock.advance(300);
-    g.handheld.Inp_2_ne_down();
+    g.routines.Inp_2_ne_down();
     EXPECT_EQ(g.state.Score, 0);
     EXPECT_EQ(g.row(1), "......o...");
 

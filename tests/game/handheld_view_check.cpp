@@ -1,5 +1,6 @@
 // Compile-time checks of the handheld's boundary: outside the core and its tests' one door, the state can
-// be read but not written, and a timer seen through the read-only view cannot be started or rewired.
+// be read but not written, a timer seen through the read-only view cannot be started or rewired, and the
+// described routines cannot be run; a host presses buttons and keys.
 #include "game/handheld.h"
 
 #include <concepts>
@@ -32,6 +33,19 @@ concept DrawsThroughView = requires(H& h) {
     h.state().segments.Vid_Show_All(true);
 };
 template <typename H>
+concept RunsRoutines = requires(H& h) {
+    h.Gam_Set_Level();
+    h.Inp_game_a_down();
+    h.Timer_GameTimer();
+};
+template <typename H>
+concept PressesAsAHost = requires(H& h) {
+    h.press(LogicalButton::GameA);
+    h.release(LogicalButton::GameA);
+    h.keyDown(65);
+    h.keyUp(65);
+};
+template <typename H>
 concept ReadsThroughView = requires(const H& h) {
     { h.state().Score } -> std::convertible_to<int>;
     { h.state().Timer_Game->enabled() } -> std::same_as<bool>;
@@ -39,9 +53,11 @@ concept ReadsThroughView = requires(const H& h) {
 
 static_assert(!WritesScore<Handheld> && !WritesMode<Handheld> && !ReachesTimer<Handheld>);
 static_assert(!StartsViewedTimer<Handheld> && !RewiresViewedTimer<Handheld> && !DrawsThroughView<Handheld>);
+static_assert(!RunsRoutines<Handheld> && PressesAsAHost<Handheld>);
 static_assert(ReadsThroughView<Handheld>);
 // The checks themselves can fail: the writable state passes the ones the handheld must not.
 static_assert(WritesScore<HandheldState> && WritesMode<HandheldState> && ReachesTimer<HandheldState>);
+static_assert(RunsRoutines<HandheldRoutines>);
 
 } // namespace
 } // namespace brelko

@@ -27,7 +27,7 @@ constexpr ImageId kDiagonals[] = {ImageId::btn_1_nw_down, ImageId::btn_2_ne_down
 struct Keys : HandheldFixture {
     explicit Keys(Stored stored = {}) {
         store.values = std::move(stored);
-        handheld.setUpKeys();
+        routines.setUpKeys();
     }
 
     // The pressed pictures lit now, of the seven buttons.
@@ -160,7 +160,7 @@ TEST(KeyHints, FollowChangedBindings) {
     Keys k;
     k.state.KeyBindings[2].NameIndex = 38;
     AssignWord(k.state.KeyBindings, 2);
-    k.handheld.Inp_Set_Hints();
+    k.routines.Inp_Set_Hints();
     EXPECT_EQ(k.face.image(ImageId::btn_game_b_top).hint,
               "click or press 'ctrl' key to start game B (hold to view highscore)");
 }
@@ -175,9 +175,9 @@ TEST(KeyDown, EachBoundKeyPressesItsButtonAndItsReleaseReleasesIt) {
         SCOPED_TRACE(key);
         Keys k;
         k.enterMode(ModeChrono);
-        k.handheld.FormKeyDown(key);
+        k.handheld.keyDown(key);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{image});
-        k.handheld.FormKeyUp(key);
+        k.handheld.keyUp(key);
         EXPECT_TRUE(k.pressed().empty());
     }
 }
@@ -185,14 +185,14 @@ TEST(KeyDown, EachBoundKeyPressesItsButtonAndItsReleaseReleasesIt) {
 TEST(KeyDown, KeysDriveTheModeMachine) {
     Keys k;
     k.enterMode(ModeAllSegments);
-    k.handheld.FormKeyDown('3');
-    k.handheld.FormKeyUp('3');
+    k.handheld.keyDown('3');
+    k.handheld.keyUp('3');
     EXPECT_EQ(k.state.CurrentMode, ModeTime1);
-    k.handheld.FormKeyDown('1');
+    k.handheld.keyDown('1');
     EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
     EXPECT_TRUE(k.state.GameAHeld);
     k.clock.advance(2000);
-    k.handheld.FormKeyUp('1');
+    k.handheld.keyUp('1');
     EXPECT_EQ(k.state.CurrentMode, ModeGameA);
     EXPECT_FALSE(k.state.GameAHeld);
 }
@@ -201,8 +201,8 @@ TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
     Keys k(Stored{{setting::KeyBinding[0].key, "0"}, {setting::KeyBinding[3].key, "55"}});
     k.enterMode(ModeTime1);
     for (int key : std::initializer_list<int>{0, 'Z', '9', 13, 27, 112, 96}) {
-        k.handheld.FormKeyDown(key);
-        k.handheld.FormKeyUp(key);
+        k.handheld.keyDown(key);
+        k.handheld.keyUp(key);
     }
     EXPECT_TRUE(k.pressed().empty());
     EXPECT_EQ(k.state.CurrentMode, ModeTime1);
@@ -223,13 +223,13 @@ TEST(KeyDown, ArrowPairsPressTheirDiagonal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "+" << c.second);
         Keys k;
-        k.handheld.FormKeyDown(c.first);
+        k.handheld.keyDown(c.first);
         EXPECT_TRUE(k.pressed().empty());
-        k.handheld.FormKeyDown(c.second);
+        k.handheld.keyDown(c.second);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.diagonal});
         // Every auto-repeat of either arrow presses the diagonal again.
         k.darkenAll();
-        k.handheld.FormKeyDown(c.first);
+        k.handheld.keyDown(c.first);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.diagonal});
     }
 }
@@ -237,8 +237,8 @@ TEST(KeyDown, ArrowPairsPressTheirDiagonal) {
 TEST(KeyDown, OppositeArrowsAloneOrTogetherPressNothing) {
     for (auto [first, second] : {std::pair{kLeft, kRight}, std::pair{kUp, kDown}, std::pair{kLeft, kLeft}}) {
         Keys k;
-        k.handheld.FormKeyDown(first);
-        k.handheld.FormKeyDown(second);
+        k.handheld.keyDown(first);
+        k.handheld.keyDown(second);
         EXPECT_TRUE(k.pressed().empty());
     }
 }
@@ -264,10 +264,10 @@ TEST(KeyDown, RuleOrderDecidesBetweenArrowPairsAndBoundKeys) {
         Keys k;
         k.enterMode(ModeChrono);
         for (int arrow : c.arrows) {
-            k.handheld.FormKeyDown(arrow);
+            k.handheld.keyDown(arrow);
         }
         k.darkenAll();
-        k.handheld.FormKeyDown(c.key);
+        k.handheld.keyDown(c.key);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.pressed});
     }
 }
@@ -283,12 +283,12 @@ TEST(KeyUp, ArrowReleaseHidesItsTwoDiagonalsAndReleasesNoButton) {
         SCOPED_TRACE(arrow);
         Keys k;
         k.enterMode(ModeTime1);
-        k.handheld.FormKeyDown('1');
+        k.handheld.keyDown('1');
         for (ImageId id : kDiagonals) {
             k.face.setVisible(id, true);
         }
-        k.handheld.FormKeyDown(arrow);
-        k.handheld.FormKeyUp(arrow);
+        k.handheld.keyDown(arrow);
+        k.handheld.keyUp(arrow);
         std::vector<ImageId> expected = {ImageId::btn_game_a_down};
         expected.insert(expected.end(), stillLit.begin(), stillLit.end());
         EXPECT_EQ(k.pressed(), expected);
@@ -298,28 +298,28 @@ TEST(KeyUp, ArrowReleaseHidesItsTwoDiagonalsAndReleasesNoButton) {
 
 TEST(KeyUp, ReleasingOneArrowOfAPairEndsThePair) {
     Keys k;
-    k.handheld.FormKeyDown(kLeft);
-    k.handheld.FormKeyDown(kUp);
+    k.handheld.keyDown(kLeft);
+    k.handheld.keyDown(kUp);
     ASSERT_EQ(k.pressed(), std::vector<ImageId>{ImageId::btn_1_nw_down});
-    k.handheld.FormKeyUp(kLeft);
+    k.handheld.keyUp(kLeft);
     EXPECT_FALSE(k.state.LeftArrowHeld);
     EXPECT_TRUE(k.state.UpArrowHeld);
     EXPECT_TRUE(k.pressed().empty());
-    k.handheld.FormKeyDown(kUp);
+    k.handheld.keyDown(kUp);
     EXPECT_TRUE(k.pressed().empty());
 }
 
 TEST(KeyUp, ArrowFlagsFollowTheirOwnKeysOnly) {
     Keys k;
-    k.handheld.FormKeyDown(kLeft);
-    k.handheld.FormKeyDown(kDown);
+    k.handheld.keyDown(kLeft);
+    k.handheld.keyDown(kDown);
     k.enterMode(ModeTime1);
-    k.handheld.FormKeyUp('Q');
+    k.handheld.keyUp('Q');
     EXPECT_TRUE(k.state.LeftArrowHeld);
     EXPECT_TRUE(k.state.DownArrowHeld);
     EXPECT_FALSE(k.state.UpArrowHeld);
     EXPECT_FALSE(k.state.RightArrowHeld);
-    k.handheld.FormKeyUp(kDown);
+    k.handheld.keyUp(kDown);
     EXPECT_FALSE(k.state.DownArrowHeld);
 }
 
@@ -329,15 +329,15 @@ TEST(KeyDown, ArrowPairMovesTheHeroInAGame) {
     k.enterMode(ModeGameAReady);
     k.enterMode(ModeGameA);
     k.state.Timer_Game->setEnabled(false);
-    k.handheld.FormKeyDown(kRight);
-    k.handheld.FormKeyDown(kDown);
+    k.handheld.keyDown(kRight);
+    k.handheld.keyDown(kDown);
     EXPECT_EQ(k.state.HeroColumn, 7);
     EXPECT_EQ(k.state.HeroRow, 2);
     EXPECT_FALSE(k.state.HeroReady);
     k.clock.advance(70);
     EXPECT_TRUE(k.state.HeroReady);
-    k.handheld.FormKeyUp(kDown);
-    k.handheld.FormKeyDown(kUp);
+    k.handheld.keyUp(kDown);
+    k.handheld.keyDown(kUp);
     EXPECT_EQ(k.state.HeroColumn, 7);
     EXPECT_EQ(k.state.HeroRow, 1);
 }
@@ -357,14 +357,14 @@ TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
         SCOPED_TRACE(c.key);
         Keys k(c.stored);
         k.enterMode(ModeChrono);
-        k.handheld.FormKeyDown(c.key);
+        k.handheld.keyDown(c.key);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{c.winner});
         for (ImageId id : {ImageId::btn_game_a_down, ImageId::btn_game_b_down, ImageId::btn_time_down,
                            ImageId::btn_1_nw_down, ImageId::btn_2_ne_down, ImageId::btn_3_sw_down,
                            ImageId::btn_4_se_down}) {
             k.face.setVisible(id, true);
         }
-        k.handheld.FormKeyUp(c.key);
+        k.handheld.keyUp(c.key);
         EXPECT_FALSE(k.lit(c.winner));
         EXPECT_EQ(k.pressed().size(), 6U);
     }
@@ -373,10 +373,10 @@ TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
 TEST(KeyBindingsTwice, SharedKeyLeavesTheLaterButtonWithoutItsOwnKey) {
     Keys k(Stored{{setting::KeyBinding[1].key, "2"}});
     k.enterMode(ModeTime1);
-    k.handheld.FormKeyDown('2');
-    k.handheld.FormKeyUp('2');
+    k.handheld.keyDown('2');
+    k.handheld.keyUp('2');
     EXPECT_EQ(k.state.CurrentMode, ModeTime1);
-    k.handheld.FormKeyDown('1');
+    k.handheld.keyDown('1');
     EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
     EXPECT_FALSE(k.state.GameBHeld);
 }
@@ -392,9 +392,9 @@ TEST(MouseButtons, EachLogicalButtonReachesItsOwnActions) {
         SCOPED_TRACE(static_cast<int>(button));
         Keys k;
         k.enterMode(ModeDate);
-        k.handheld.buttonDown(button);
+        k.handheld.press(button);
         EXPECT_EQ(k.pressed(), std::vector<ImageId>{image});
-        k.handheld.buttonUp(button);
+        k.handheld.release(button);
         EXPECT_TRUE(k.pressed().empty());
     }
 }

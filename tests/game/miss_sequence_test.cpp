@@ -70,7 +70,7 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         GameRig g;
         g.startGame(c.mode);
         g.state.Score = c.score;
-        g.handheld.Gam_Set_Level();
+        g.routines.Gam_Set_Level();
         g.setRow(1, {7});
         g.setRow(2, {9});
         g.state.ItemLanes[2][2] = CellCaught;
@@ -139,7 +139,7 @@ TEST(MissSequence, MissWithinAMovesPoseEndsThePoseAtOnce) {
     const std::int64_t start = g.startGame(ModeGameA);
     g.setRow(1, {7});
     g.clock.advance(470);
-    g.handheld.Inp_3_sw_down();
+    g.routines.Inp_3_sw_down();
     ASSERT_TRUE(g.heroAt(4, 2, PoseDown));
 
     g.runTicks(1);

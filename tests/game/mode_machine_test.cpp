@@ -93,8 +93,8 @@ struct LoggedHandheld {
 };
 
 void click(Handheld& h, LogicalButton button) {
-    h.buttonDown(button);
-    h.buttonUp(button);
+    h.press(button);
+    h.release(button);
 }
 
 TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
@@ -264,7 +264,7 @@ TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
     LoggedHandheld l;
     HandheldState& h = l.state;
     l.timers.disabled.clear();
-    l.handheld.Gam_Stop_All_Timers();
+    test::HandheldAccess::routines(l.handheld).Gam_Stop_All_Timers();
     const std::vector<const Timer*> expected = {
         h.Timer_Alarm.get(), h.Timer_Clock.get(),     h.Timer_Date.get(),       h.Timer_Fork.get(),
         h.Timer_Game.get(),  h.Timer_Game_Over.get(), h.Timer_Game_Start.get(), h.Timer_Miss.get()};
@@ -306,7 +306,7 @@ TEST(ModeMachine, ButtonTransitions) {
             f.enterMode(ModeTime1);
         }
         f.enterMode(c.from);
-        f.handheld.buttonDown(c.button);
+        f.handheld.press(c.button);
         EXPECT_EQ(f.state.CurrentMode, c.to);
     }
 }
@@ -350,9 +350,9 @@ TEST(ModeMachine, ReadyTimerStartsTheGameUnlessTheButtonIsHeld) {
             // Pressed and released within 1750 ms: the game starts 1750 ms after the press.
             HandheldFixture f;
             f.enterMode(ModeTime1);
-            f.handheld.buttonDown(c.button);
+            f.handheld.press(c.button);
             f.clock.advance(120);
-            f.handheld.buttonUp(c.button);
+            f.handheld.release(c.button);
             EXPECT_EQ(f.state.CurrentMode, c.ready);
             f.clock.advance(1749 - 120);
             EXPECT_EQ(f.state.CurrentMode, c.ready);
@@ -367,13 +367,13 @@ TEST(ModeMachine, ReadyTimerStartsTheGameUnlessTheButtonIsHeld) {
             f.state.HiScoreA = 77;
             f.state.HiScoreB = 77;
             f.enterMode(ModeDate);
-            f.handheld.buttonDown(c.button);
+            f.handheld.press(c.button);
             f.clock.advance(3000);
             EXPECT_EQ(f.state.CurrentMode, c.ready);
             EXPECT_EQ(f.panel(), "  77");
             EXPECT_FALSE(f.state.Timer_Game_Start->enabled());
             EXPECT_FALSE(f.state.Timer_Game->enabled());
-            f.handheld.buttonUp(c.button);
+            f.handheld.release(c.button);
             EXPECT_EQ(f.state.CurrentMode, c.game);
             EXPECT_TRUE(f.state.Timer_Game->enabled());
         }
@@ -401,7 +401,7 @@ TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
         ASSERT_EQ(f.state.CurrentMode, mode);
         auto before = snapshot(f.face);
         const std::set<std::string> running = enabledTimers(f.state);
-        f.handheld.buttonDown(LogicalButton::GameB);
+        f.handheld.press(LogicalButton::GameB);
         EXPECT_EQ(f.state.CurrentMode, mode);
         EXPECT_EQ(enabledTimers(f.state), running);
         auto after = snapshot(f.face);
@@ -409,7 +409,7 @@ TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
         EXPECT_TRUE(after[pressed].first);
         after[pressed] = before[pressed];
         EXPECT_EQ(after, before);
-        f.handheld.buttonUp(LogicalButton::GameB);
+        f.handheld.release(LogicalButton::GameB);
         // Still the rhythm of the Game A press: the game starts at 1750 ms, not later.
         f.clock.advance(750);
     }
@@ -448,7 +448,7 @@ TEST(ModeMachine, ButtonsLeaveGameOverAtOnceAndStopItsTimer) {
         }
         ASSERT_EQ(f.state.CurrentMode, ModeGameOver);
         f.clock.advance(100);
-        f.handheld.buttonDown(button);
+        f.handheld.press(button);
         EXPECT_EQ(f.state.CurrentMode, to);
         EXPECT_FALSE(f.state.Timer_Game_Over->enabled());
         f.clock.advance(30000);

@@ -72,8 +72,8 @@ private:
         handheld.setMode(ModeTime1);
         const bool gameA = game == ModeGameA;
         const LogicalButton button = gameA ? LogicalButton::GameA : LogicalButton::GameB;
-        handheld.buttonDown(button);
-        handheld.buttonUp(button);
+        handheld.press(button);
+        handheld.release(button);
         clock.advance(1750);
         ASSERT_EQ(state.CurrentMode, game);
 
@@ -87,8 +87,8 @@ private:
             const int skill = state.Score < tiresAt ? skillPerMille_ : 300;
             const bool aim = static_cast<int>(player() % 1000) < skill;
             const LogicalButton press = aim ? target() : kDirections[player() % 4];
-            handheld.buttonDown(press);
-            handheld.buttonUp(press);
+            handheld.press(press);
+            handheld.release(press);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }

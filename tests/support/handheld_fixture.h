@@ -66,6 +66,8 @@ struct HandheldFixture {
     Handheld handheld{face, clock, settings, sound, random, localTime};
     // The handheld's state, writable for setting up a case.
     HandheldState& state = HandheldAccess::state(handheld);
+    // The described routines, for running one alone.
+    HandheldRoutines& routines = HandheldAccess::routines(handheld);
 };
 
 } // namespace brelko::test

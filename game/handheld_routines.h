@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/handheld_state.h"
+#include "game/stations.h"
+#include "platform/local_time.h"
+#include "platform/random_source.h"
+#include "platform/timer.h"
+#include "settings/settings.h"
+#include "sound/sound_output.h"
+
+#include <array>
+#include <cstdint>
+
+namespace brelko {
+
+// The handheld's inside: its state, its eight timers and the described routines that drive its LCD, with
+// the operations a host calls on top of them. Hosts reach it only through Handheld.
+class HandheldRoutines : public HandheldState {
+public:
+    HandheldRoutines(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
+                     RandomSource& random, LocalTime& localTime);
+
+    // What the program's start does to the handheld once its window is laid out: the key bindings and the
+    // high scores from the settings, every button released, the hero not ready to move, the all-segments
+    // state stored without drawing (the LCD stays dark until it is entered).
+    void startUp();
+    // Stores a mode and runs its entry actions.
+    void setMode(GameMode mode);
+    // Both high scores back to 0, kept and stored.
+    void resetHighScores();
+    // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
+    // stored, turned into key codes and named in the buttons' hints.
+    void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
+    // The key bindings as they are now, for the windows to show and to hand on.
+    const KeyBindingTable& keyBindings() const { return KeyBindings; }
+
+    // Mode machine.
+    void Gam_Set_Mode();
+    void Gam_Stop_All_Timers();
+    void Timer_Game_StartTimer();
+
+    // Game tick, scoring and speed.
+    void Gam_Start_Game();
+    void Gam_Set_Level();
+    void Timer_GameTimer();
+
+    // Miss and game-over sequences.
+    void Timer_MissTimer();
+    void Timer_Game_OverTimer();
+
+    // Button actions.
+    void Inp_game_a_down();
+    void Inp_game_a_up();
+    void Inp_game_b_down();
+    void Inp_game_b_up();
+    void Inp_time_down();
+    void Inp_time_up();
+    void Inp_1_nw_down();
+    void Inp_1_nw_up();
+    void Inp_2_ne_down();
+    void Inp_2_ne_up();
+    void Inp_3_sw_down();
+    void Inp_3_sw_up();
+    void Inp_4_se_down();
+    void Inp_4_se_up();
+    void Timer_ForkTimer();
+
+    // Press and release of a handheld button, whatever pressed it: the mouse on its click area, a
+    // controller, a bound key.
+    void press(LogicalButton button);
+    void release(LogicalButton button);
+
+    // Key bindings and input mapping.
+    void setUpKeys();
+    void Inp_Set_Hints();
+    // A key's press and release by desktop virtual-key code: a bound key presses its button, the arrow
+    // keys alone or in pairs press the directions.
+    void keyDown(int key);
+    void keyUp(int key);
+
+    // Clock, alarm and date displays.
+    void Timer_ClockTimer();
+    void Timer_AlarmTimer();
+    void Timer_DateTimer();
+
+private:
+    // Game A and Game B share one press rule and one release rule; the four directions share one.
+    void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
+    void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
+    void directionDown(ImageId pressed, Station station);
+
+    Face& face;
+    Settings& settings;
+    SoundOutput& sound;
+    RandomSource& random;
+    LocalTime& localTime;
+};
+
+} // namespace brelko
