@@ -32,7 +32,7 @@ struct Program {
     QSettingsTextStore textStore;
     Settings settings{textStore};
     SdlSoundLibrary soundLibrary;
-    SoundOutput sound{soundLibrary, settings, desktop};
+    SoundOutput sound{soundLibrary, settings, desktop, timers};
     SeededRandom random;
     SystemLocalTime localTime;
     QtPictureLoader pictures;

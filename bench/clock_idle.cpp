@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     Settings settings{store};
     test::RecordingSoundLibrary library;
     test::RecordingDesktop desktop;
-    SoundOutput sound{library, settings, desktop};
+    SoundOutput sound{library, settings, desktop, timers};
     test::ScriptedRandom random;
     SystemLocalTime localTime;
     Handheld handheld{face, timers, settings, sound, random, localTime};

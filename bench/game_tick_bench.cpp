@@ -25,7 +25,10 @@ public:
     bool init(int, int) override { return true; }
     bool setOutput(SoundChoice) override { return true; }
     SampleHandle loadSample(const std::string&) override { return reinterpret_cast<SampleHandle>(this); }
-    void play(SampleHandle) override { ++plays; }
+    void play(SampleHandle, int) override { ++plays; }
+    bool playing() override { return false; }
+    void suspend() override {}
+    void resume() override {}
     void freeSample(SampleHandle) override {}
     void close() override {}
     long plays = 0;
@@ -59,7 +62,7 @@ void oneTick(benchmark::State& state, GameMode readyMode) {
     Settings settings{store};
     CountingSoundLibrary library;
     test::RecordingDesktop desktop;
-    SoundOutput sound{library, settings, desktop};
+    SoundOutput sound{library, settings, desktop, clock};
     SeededRandom random;
     random.seed(1);
     test::SettableLocalTime localTime;

@@ -6,6 +6,7 @@
 // output) before anything reaches the file, whatever the device's buffer. The first benchmark takes that
 // buffer away, so a frame is in the file when the driver hands it over, as a sound server would get it;
 // the second keeps it, as SDL leaves it.
+#include "platform/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
@@ -111,7 +112,8 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     Settings settings{store};
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
-    SoundOutput sound{library, settings, desktop};
+    ManualClock clock;
+    SoundOutput sound{library, settings, desktop, clock};
     sound.choose(SoundChoice::SoundServer);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);

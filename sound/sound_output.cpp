@@ -1,6 +1,9 @@
 #include "sound/sound_output.h"
 
 #include "platform/case_blind_path.h"
+#include "sound/volume.h"
+
+#include <string>
 
 namespace brelko {
 
@@ -8,6 +11,10 @@ namespace {
 
 constexpr int kMixRate = 22050;
 constexpr int kMaxChannels = 64;
+
+// How long the device stays open after the last play, and how often it is looked at again while a
+// sample still sounds: longer than the game's rhythm and its longest sample, so a game never lets it go.
+constexpr int kIdleMs = 3000;
 
 // The six sample files in SampleTable order, relative to the current directory; each is found in
 // whatever case its folder and name have on the disk.
@@ -18,27 +25,51 @@ constexpr const char* kSampleFiles[SampleCount] = {
 
 } // namespace
 
+SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers)
+    : library_(library), settings_(settings), desktop_(desktop),
+      volume_(volumeFromStored(settings.read(setting::Volume))), muted_(settings.read(setting::Muted)),
+      idle_(timers.createTimer()) {
+    idle_->setInterval(kIdleMs);
+    idle_->onTimer = [this] { idleTimer(); };
+    volumeFollows_ = settings_.onChange<std::int32_t>(
+        setting::Volume, [this](std::int32_t volume) { volume_ = volumeFromStored(volume); });
+    mutedFollows_ = settings_.onChange<bool>(setting::Muted, [this](bool muted) { muted_ = muted; });
+}
+
 bool SoundOutput::Snd_Open() {
     library_.init(kMixRate, kMaxChannels);
-    library_.setOutput(choice_);
+    const bool deviceOpened = library_.setOutput(choice_);
     for (int i = 0; i < SampleCount; ++i) {
         SampleTable[i] = library_.loadSample(caseBlindPath(kSampleFiles[i]));
     }
-    if (SampleTable[SampleGameover] != nullptr) {
+    if (SampleTable[SampleGameover] == nullptr) {
+        desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
+        settings_.write(setting::SoundMode, -1);
+        settings_.write(setting::SplashScreen, true);
+        desktop_.requestTermination();
+        return false;
+    }
+    if (!deviceOpened) {
+        Snd_Close();
+        desktop_.showError(std::string("The sound output \"") + soundChoiceEntry(choice_).caption +
+                           "\" cannot be opened. The game goes on without sound; another output can be "
+                           "chosen in the menu.");
         return true;
     }
-    desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
-    settings_.write(setting::SoundMode, -1);
-    settings_.write(setting::SplashScreen, true);
-    desktop_.requestTermination();
-    return false;
+    opened_ = true;
+    idle_->setEnabled(true);
+    return true;
 }
 
 void SoundOutput::Snd_Play(SampleId id) {
-    if (!enabled()) {
+    if (!enabled() || !opened_ || muted_ || volume_ == 0) {
         return;
     }
-    library_.play(SampleTable[id]);
+    const SampleHandle sample = SampleTable[id];
+    if (sample != nullptr) {
+        wake();
+    }
+    library_.play(sample, volume_);
 }
 
 void SoundOutput::Snd_Close() {
@@ -47,6 +78,36 @@ void SoundOutput::Snd_Close() {
         sample = nullptr;
     }
     library_.close();
+    idle_->setEnabled(false);
+    opened_ = false;
+    asleep_ = false;
+}
+
+bool SoundOutput::switchTo(SoundChoice choice) {
+    if (opened_) {
+        Snd_Close();
+    }
+    choose(choice);
+    return !enabled() || Snd_Open();
+}
+
+// Takes the device back if it was let go, and counts the idle time from this play.
+void SoundOutput::wake() {
+    if (asleep_) {
+        library_.resume();
+        asleep_ = false;
+    }
+    idle_->setEnabled(false);
+    idle_->setEnabled(true);
+}
+
+void SoundOutput::idleTimer() {
+    if (library_.playing()) {
+        return;
+    }
+    idle_->setEnabled(false);
+    library_.suspend();
+    asleep_ = true;
 }
 
 } // namespace brelko

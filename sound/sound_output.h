@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/timer.h"
 #include "settings/settings.h"
 #include "sound/sound_choice.h"
 #include "sound/sound_library.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 namespace brelko {
 
@@ -19,32 +22,53 @@ enum SampleId : int {
     SampleCount
 };
 
-// The program's only contact with the sound library.
+// The program's only contact with the sound library. It plays at the stored volume unless muted, both
+// followed from their settings, and lets go of the device while nothing has sounded for a while.
 class SoundOutput {
 public:
-    SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop)
-        : library_(library), settings_(settings), desktop_(desktop) {}
+    SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers);
 
     // The output chosen for this run; sound is on for every choice but NoSound, which is also the choice
     // until one is made.
     void choose(SoundChoice choice) { choice_ = choice; }
     SoundChoice choice() const { return choice_; }
     bool enabled() const { return choice_ != SoundChoice::NoSound; }
+    // The chosen output's device is open and takes plays.
+    bool opened() const { return opened_; }
 
     // The loaded sample, null when its file could not be loaded or nothing is open.
     SampleHandle sample(SampleId id) const { return SampleTable[id]; }
 
-    // Opens the chosen output and loads the six samples.
+    // The volume in percent and the mute, as their settings hold them.
+    std::int32_t volume() const { return volume_; }
+    bool muted() const { return muted_; }
+
+    // Opens the chosen output and loads the six samples. Samples that cannot be loaded end the program
+    // through the error box of a missing Sound folder (false); an output that cannot be opened is named
+    // in an error box and the game goes on without sound.
     bool Snd_Open();
     void Snd_Play(SampleId id);
     void Snd_Close();
 
+    // Closes what is open and opens the new choice, as at start-up.
+    bool switchTo(SoundChoice choice);
+
 private:
+    void wake();
+    void idleTimer();
+
     SoundLibrary& library_;
     Settings& settings_;
     Desktop& desktop_;
     SoundChoice choice_ = SoundChoice::NoSound;
+    bool opened_ = false;
+    bool asleep_ = false;
+    std::int32_t volume_;
+    bool muted_;
     std::array<SampleHandle, SampleCount> SampleTable{};
+    std::unique_ptr<Timer> idle_;
+    Settings::Subscription volumeFollows_;
+    Settings::Subscription mutedFollows_;
 };
 
 } // namespace brelko

@@ -13,7 +13,10 @@ const MixerLibrary* load() {
                           mixer.bind("Mix_CloseAudio", library.CloseAudio) &&
                           mixer.bind("Mix_AllocateChannels", library.AllocateChannels) &&
                           mixer.bind("Mix_LoadWAV_RW", library.LoadWAV_RW) &&
+                          mixer.bind("Mix_GroupAvailable", library.GroupAvailable) &&
+                          mixer.bind("Mix_Volume", library.Volume) &&
                           mixer.bind("Mix_PlayChannelTimed", library.PlayChannelTimed) &&
+                          mixer.bind("Mix_Playing", library.Playing) &&
                           mixer.bind("Mix_FreeChunk", library.FreeChunk);
     return complete ? &library : nullptr;
 }

@@ -1,12 +1,13 @@
 #include "sound/sdl/sdl_sound_library.h"
 
+#include "platform/program_identity.h"
 #include "platform/sdl/sdl_library.h"
+#include "sound/sdl/audio_drivers.h"
 #include "sound/sdl/mixer_library.h"
 #include "sound/wav_check.h"
 
 #include <cstdlib>
-#include <span>
-#include <vector>
+#include <string>
 
 namespace brelko {
 
@@ -18,19 +19,6 @@ namespace {
 constexpr int kBufferFrames = 256;
 constexpr int kOutputChannels = 2;
 
-// The SDL drivers to try for an output, in order; the user's SDL_AUDIODRIVER replaces them, and none
-// leaves the choice to SDL.
-std::vector<const char*> driversFor(std::span<const char* const> outputDrivers) {
-    const char* chosen = std::getenv("SDL_AUDIODRIVER");
-    if (chosen != nullptr && *chosen != '\0') {
-        return {chosen};
-    }
-    if (outputDrivers.empty()) {
-        return {nullptr};
-    }
-    return {outputDrivers.begin(), outputDrivers.end()};
-}
-
 Mix_Chunk* chunkOf(SampleHandle sample) {
     return reinterpret_cast<Mix_Chunk*>(sample);
 }
@@ -39,6 +27,18 @@ Mix_Chunk* chunkOf(SampleHandle sample) {
 // this holds, an open device or a loaded sample vouches for both.
 bool librariesLoaded() {
     return sdlLibrary() != nullptr && mixerLibrary() != nullptr;
+}
+
+// What the desktop's volume mixer lists the program and its stream as: its name, the stream's, the role
+// of a game and the program's icon. SDL passes the names to every server and the role to PipeWire;
+// PulseAudio takes the rest from its environment, read when SDL connects. What the user set stays.
+void describeStream(const SdlLibrary& sdl) {
+    sdl.SetHint(SDL_HINT_APP_NAME, "Brelko");
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds");
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "Game");
+    setenv("PULSE_PROP_media.role", "game", 0);
+    setenv("PULSE_PROP_application.icon_name", kDesktopId, 0);
+    setenv("PIPEWIRE_PROPS", (std::string("{ application.icon-name = ") + kDesktopId + " }").c_str(), 0);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ bool SdlSoundLibrary::setOutput(SoundChoice output) {
 
 bool SdlSoundLibrary::openFirst(std::span<const char* const> drivers) {
     shutDown();
-    for (const char* driver : driversFor(drivers)) {
+    for (const char* driver : audioDriversFor(drivers, [](const char* name) { return std::getenv(name); })) {
         if (open(driver)) {
             return true;
         }
@@ -83,9 +83,35 @@ SampleHandle SdlSoundLibrary::loadSample(const std::string& file) {
         mixerLibrary()->LoadWAV_RW(sdlLibrary()->RWFromFile(file.c_str(), "rb"), 1));
 }
 
-void SdlSoundLibrary::play(SampleHandle sample) {
-    if (sample != nullptr && open_) {
-        mixerLibrary()->PlayChannelTimed(-1, chunkOf(sample), 0, -1);
+// The channel takes its volume before the sample starts, so no buffer of it is mixed at another volume
+// and the samples still sounding keep theirs.
+void SdlSoundLibrary::play(SampleHandle sample, int volume) {
+    if (sample == nullptr || !open_ || suspended_) {
+        return;
+    }
+    const MixerLibrary& mixer = *mixerLibrary();
+    const int channel = mixer.GroupAvailable(-1);
+    if (channel < 0) {
+        return;
+    }
+    mixer.Volume(channel, (volume * MIX_MAX_VOLUME + 50) / 100);
+    mixer.PlayChannelTimed(channel, chunkOf(sample), 0, -1);
+}
+
+bool SdlSoundLibrary::playing() {
+    return open_ && !suspended_ && mixerLibrary()->Playing(-1) > 0;
+}
+
+void SdlSoundLibrary::suspend() {
+    if (open_ && !suspended_) {
+        mixerLibrary()->CloseAudio();
+        suspended_ = true;
+    }
+}
+
+void SdlSoundLibrary::resume() {
+    if (open_ && suspended_) {
+        suspended_ = !openDevice();
     }
 }
 
@@ -107,26 +133,31 @@ bool SdlSoundLibrary::open(const char* driver) {
         return false;
     }
     const SdlLibrary& sdl = *sdlLibrary();
-    const MixerLibrary& mixer = *mixerLibrary();
     // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which this program never
     // reads, so the process could no longer be ended by them.
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // What the desktop's volume mixer lists the program and its stream as.
-    sdl.SetHint(SDL_HINT_APP_NAME, "Brelko");
-    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds");
+    describeStream(sdl);
     if (driver != nullptr) {
         sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     }
-    const bool opened =
-        sdl.InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        mixer.OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0;
+    const bool opened = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0 && openDevice();
     sdl.ResetHint(SDL_HINT_AUDIODRIVER);
     if (!opened) {
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    mixer.AllocateChannels(maxChannels_);
     open_ = true;
+    suspended_ = false;
+    return true;
+}
+
+// The device on the audio subsystem's driver, with the program's channels.
+bool SdlSoundLibrary::openDevice() {
+    const MixerLibrary& mixer = *mixerLibrary();
+    if (mixer.OpenAudioDevice(mixRate_, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
+        return false;
+    }
+    mixer.AllocateChannels(maxChannels_);
     return true;
 }
 
@@ -134,9 +165,12 @@ void SdlSoundLibrary::shutDown() {
     if (!open_) {
         return;
     }
-    mixerLibrary()->CloseAudio();
+    if (!suspended_) {
+        mixerLibrary()->CloseAudio();
+    }
     sdlLibrary()->QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
+    suspended_ = false;
 }
 
 } // namespace brelko

@@ -1,6 +1,7 @@
 #include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
+#include "platform/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
@@ -145,7 +146,8 @@ TEST_P(DefaultSkinLoad, EverySampleLoads) {
     Settings settings{store};
     test::RecordingDesktop desktop;
     SdlSoundLibrary library;
-    SoundOutput sound(library, settings, desktop);
+    ManualClock clock;
+    SoundOutput sound(library, settings, desktop, clock);
     sound.choose(SoundChoice::SoundServer);
     EXPECT_TRUE(sound.Snd_Open());
     for (int sample = 0; sample < SampleCount; ++sample) {

@@ -200,7 +200,7 @@ private:
     Settings settings{store};
     test::RecordingSoundLibrary soundLibrary;
     test::RecordingDesktop desktop;
-    SoundOutput sound{soundLibrary, settings, desktop};
+    SoundOutput sound{soundLibrary, settings, desktop, clock};
     SeededRandom gameRandom;
     test::SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, gameRandom, localTime};

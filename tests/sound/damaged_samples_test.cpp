@@ -1,3 +1,4 @@
+#include "platform/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
@@ -71,7 +72,8 @@ protected:
     Settings settings{store};
     RecordingDesktop desktop;
     SdlSoundLibrary library;
-    SoundOutput sound{library, settings, desktop};
+    ManualClock clock;
+    SoundOutput sound{library, settings, desktop, clock};
 };
 
 // Every damage in every one of the six files: the Gameover sample takes the error path of a missing

@@ -93,7 +93,7 @@ TEST_F(SdlSoundTest, PlayedSampleReachesTheOutputWhole) {
     SampleHandle sample = library.loadSample(wav("tone.wav", 6000, 4410).string());
     ASSERT_NE(sample, nullptr);
     pause(150);
-    library.play(sample);
+    library.play(sample, 100);
     pause(400);
     const auto frames = closeAndRead();
     const long first = firstSoundingFrame(frames);
@@ -108,9 +108,9 @@ TEST_F(SdlSoundTest, SampleStartedWhileSoundingTakesAFurtherChannel) {
     openDisk();
     SampleHandle sample = library.loadSample(wav("tone.wav", 4000, 6615).string());
     ASSERT_NE(sample, nullptr);
-    library.play(sample);
+    library.play(sample, 100);
     pause(100);
-    library.play(sample);
+    library.play(sample, 100);
     pause(700);
     const auto frames = closeAndRead();
     const long single = countAtLevel(frames, 4000);
@@ -120,10 +120,53 @@ TEST_F(SdlSoundTest, SampleStartedWhileSoundingTakesAFurtherChannel) {
     library.freeSample(sample);
 }
 
+TEST_F(SdlSoundTest, EachPlayTakesItsVolumeAndASoundingSampleKeepsIts) {
+    openDisk();
+    SampleHandle sample = library.loadSample(wav("tone.wav", 6000, 6615).string());
+    ASSERT_NE(sample, nullptr);
+    library.play(sample, 50);
+    EXPECT_TRUE(library.playing());
+    pause(100);
+    library.play(sample, 100);
+    pause(700);
+    EXPECT_FALSE(library.playing());
+    const auto frames = closeAndRead();
+    const long half = countAtLevel(frames, 3000);
+    const long full = countAtLevel(frames, 6000);
+    const long both = countAtLevel(frames, 9000);
+    EXPECT_GT(both, 0) << "the two plays overlap";
+    EXPECT_EQ(half + both, 6615) << "the first play keeps half volume to its end";
+    EXPECT_EQ(full + both, 6615);
+    EXPECT_EQ(countAtLevel(frames, 12000), 0);
+    library.freeSample(sample);
+}
+
+TEST_F(SdlSoundTest, ASuspendedDeviceWritesNothingAndResumesWithItsSamples) {
+    openDisk();
+    SampleHandle sample = library.loadSample(wav("tone.wav", 5000, 2205).string());
+    ASSERT_NE(sample, nullptr);
+    pause(100);
+    library.suspend();
+    const long asleep = framesIn(output);
+    pause(200);
+    EXPECT_EQ(framesIn(output), asleep) << "no device writes while suspended";
+    library.play(sample, 100);
+    EXPECT_FALSE(library.playing()) << "a suspended device takes no play";
+    library.resume();
+    library.play(sample, 100);
+    pause(400);
+    const auto frames = closeAndRead();
+    const long first = firstSoundingFrame(frames);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(countAtLevel(frames, 5000, first, first + 2205), 2205);
+    EXPECT_EQ(firstSoundingFrame(frames, static_cast<std::size_t>(first + 2205)), -1);
+    library.freeSample(sample);
+}
+
 TEST_F(SdlSoundTest, NullSampleAndMissingFileAreSilent) {
     openDisk();
     EXPECT_EQ(library.loadSample((dir / "absent.wav").string()), nullptr);
-    library.play(nullptr);
+    library.play(nullptr, 100);
     library.freeSample(nullptr);
     pause(200);
     const auto frames = closeAndRead();
@@ -135,7 +178,7 @@ TEST_F(SdlSoundTest, FreeingASoundingSampleStopsIt) {
     openDisk();
     SampleHandle sample = library.loadSample(wav("long.wav", 3000, kRate).string());
     ASSERT_NE(sample, nullptr);
-    library.play(sample);
+    library.play(sample, 100);
     pause(150);
     library.freeSample(sample);
     pause(300);
@@ -152,7 +195,7 @@ TEST_F(SdlSoundTest, UnopenableDriverFallsBackToSilentOutputThatStillLoads) {
     EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     SampleHandle sample = library.loadSample(wav("tone.wav", 1000, 100).string());
     EXPECT_NE(sample, nullptr);
-    library.play(sample);
+    library.play(sample, 100);
     library.freeSample(sample);
     library.close();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
@@ -200,7 +243,7 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     MemoryTextStore store;
     Settings settings{store};
     RecordingDesktop desktop;
-    SoundOutput sound{library, settings, desktop};
+    SoundOutput sound{library, settings, desktop, clock};
     ScriptedRandom random;
     SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};

@@ -1,3 +1,4 @@
+#include "platform/manual_clock.h"
 #include "settings/stored_settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/handheld_fixture.h"
@@ -30,13 +31,14 @@ struct SoundOutputTest : ::testing::Test {
     Settings settings{store};
     RecordingSoundLibrary library;
     RecordingDesktop desktop;
-    SoundOutput sound{library, settings, desktop};
+    ManualClock clock;
+    SoundOutput sound{library, settings, desktop, clock};
 };
 
 TEST_F(SoundOutputTest, OpenInitialisesSetsTheOutputAndLoadsTheSixSamplesInOrder) {
     for (const SoundChoice choice : {SoundChoice::SoundServer, SoundChoice::Alsa}) {
         RecordingSoundLibrary run;
-        SoundOutput output{run, settings, desktop};
+        SoundOutput output{run, settings, desktop, clock};
         output.choose(choice);
         EXPECT_TRUE(output.Snd_Open());
         ASSERT_EQ(run.calls.size(), 8u);
@@ -125,7 +127,7 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
         runLibrary.missing.insert(missing.begin(), missing.end());
         runStore.values[setting::SoundMode.key] = "2";
         runStore.values[setting::SplashScreen.key] = "0";
-        SoundOutput output{runLibrary, runSettings, runDesktop};
+        SoundOutput output{runLibrary, runSettings, runDesktop, clock};
         output.choose(SoundChoice::SoundServer);
 
         EXPECT_FALSE(output.Snd_Open());
@@ -153,6 +155,165 @@ TEST_F(SoundOutputTest, OnlyGotMissingRunsOnAndItsPlaysAreSilent) {
     sound.Snd_Play(SampleMiss);
     // The null handle reaches the library, whose duty is to play it as silence.
     EXPECT_EQ(library.played(), (std::vector<std::string>{"", "Sound/Miss.wav"}));
+}
+
+TEST_F(SoundOutputTest, StoredVolumeAndMuteSetEveryPlayGarbledValuesTakeTheDefaults) {
+    const struct {
+        const char* volume; // null: not stored
+        const char* muted;
+        int played; // the play's volume, 0 for no play at all
+    } cases[] = {
+        {nullptr, nullptr, 100}, {"35", nullptr, 35},  {"2", "0", 2},
+        {"0", nullptr, 0},       {"50", "1", 0},       {"loud", nullptr, 100},
+        {"101", nullptr, 100},   {"-5", nullptr, 100}, {"70", "maybe", 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.volume ? c.volume : "-") + " / " + (c.muted ? c.muted : "-"));
+        MemoryTextStore runStore;
+        if (c.volume) {
+            runStore.values[setting::Volume.key] = c.volume;
+        }
+        if (c.muted) {
+            runStore.values[setting::Muted.key] = c.muted;
+        }
+        Settings runSettings{runStore};
+        RecordingSoundLibrary run;
+        SoundOutput output{run, runSettings, desktop, clock};
+        output.choose(SoundChoice::SoundServer);
+        ASSERT_TRUE(output.Snd_Open());
+        output.Snd_Play(SampleGot);
+        const auto plays = run.callsOf("play");
+        if (c.played == 0) {
+            EXPECT_TRUE(plays.empty());
+        } else {
+            ASSERT_EQ(plays.size(), 1u);
+            EXPECT_EQ(plays[0].volume, c.played);
+        }
+        EXPECT_EQ(runStore.writes, 0);
+    }
+}
+
+TEST_F(SoundOutputTest, VolumeAndMuteFollowTheirSettingsFromTheNextPlayWithoutReopening) {
+    sound.choose(SoundChoice::SoundServer);
+    ASSERT_TRUE(sound.Snd_Open());
+    library.calls.clear();
+    sound.Snd_Play(SampleStart);
+    settings.write(setting::Volume, 20);
+    sound.Snd_Play(SampleGot);
+    settings.write(setting::Muted, true);
+    sound.Snd_Play(SampleMiss);
+    settings.write(setting::Volume, 5);
+    sound.Snd_Play(SampleMiss);
+    settings.write(setting::Muted, false);
+    sound.Snd_Play(SampleMoveup);
+    std::vector<std::string> played;
+    for (const auto& call : library.calls) {
+        ASSERT_EQ(call.what, "play") << "the device is neither closed nor opened again";
+        played.push_back(call.arg + " " + std::to_string(call.volume));
+    }
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"Sound/Start.wav 100", "Sound/Got.wav 20", "Sound/Moveup.wav 5"}));
+    EXPECT_EQ(sound.volume(), 5);
+    EXPECT_FALSE(sound.muted());
+}
+
+// The device is let go 3 s after the last play once nothing sounds, and taken back by the next play,
+// before that play reaches it.
+TEST_F(SoundOutputTest, AnIdleDeviceIsSuspendedAndTheNextPlayResumesIt) {
+    library.now = [this] { return clock.now(); };
+    sound.choose(SoundChoice::SoundServer);
+    ASSERT_TRUE(sound.Snd_Open());
+    library.calls.clear();
+    clock.advance(3000);
+    ASSERT_EQ(calls(), std::vector<std::string>{"suspend"}) << "an open device that never played sleeps too";
+    EXPECT_EQ(library.calls[0].at, 3000);
+
+    library.calls.clear();
+    sound.Snd_Play(SampleGameover);
+    clock.advance(3000);
+    // Still sounding at the first look: the device stays, and is looked at again 3 s later.
+    library.soundingEnds();
+    clock.advance(500);
+    sound.Snd_Play(SampleGot);
+    library.soundingEnds();
+    clock.advance(2999);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"resume", "play Sound/Gameover.wav", "play Sound/Got.wav"}));
+    clock.advance(1);
+    ASSERT_EQ(library.calls.back().what, "suspend");
+    EXPECT_EQ(library.calls.back().at, 3000 + 3500 + 3000);
+
+    // Muted plays and plays of a sample that did not load leave it asleep.
+    library.calls.clear();
+    library.missing.insert("Sound/Got.wav");
+    settings.write(setting::Muted, true);
+    sound.Snd_Play(SampleStart);
+    clock.advance(10000);
+    EXPECT_TRUE(library.calls.empty());
+}
+
+TEST_F(SoundOutputTest, GameTicksKeepTheDeviceAwakeAndTheClockLetsItSleep) {
+    HandheldFixture run;
+    run.soundLibrary.endsAtOnce = true;
+    run.enableSound();
+    run.enterMode(ModeGameAReady);
+    run.clock.advance(60000);
+    // Every tick plays, so the game never waits 3 s for a sound.
+    const auto suspends = run.soundLibrary.callsOf("suspend");
+    ASSERT_FALSE(suspends.empty());
+    const auto plays = run.soundLibrary.callsOf("play");
+    for (const auto& suspend : suspends) {
+        EXPECT_GT(suspend.at, plays.back().at) << "asleep at " << suspend.at << " during the game";
+    }
+}
+
+TEST_F(SoundOutputTest, AnOutputThatCannotBeOpenedIsNamedAndTheGameGoesOnSilent) {
+    library.unopenable.insert(SoundChoice::Alsa);
+    sound.choose(SoundChoice::Alsa);
+    EXPECT_TRUE(sound.Snd_Open());
+    EXPECT_EQ(desktop.errors,
+              std::vector<std::string>{"The sound output \"ALSA\" cannot be opened. The game goes "
+                                       "on without sound; another output can be chosen in the "
+                                       "menu."});
+    EXPECT_FALSE(desktop.terminated);
+    EXPECT_EQ(store.writes, 0) << "the choice stays for the next start";
+    EXPECT_FALSE(sound.opened());
+    EXPECT_EQ(sound.sample(SampleGameover), nullptr);
+    EXPECT_EQ(library.calls.back().what, "close");
+    library.calls.clear();
+    sound.Snd_Play(SampleStart);
+    clock.advance(10000);
+    EXPECT_TRUE(library.calls.empty());
+}
+
+TEST_F(SoundOutputTest, SwitchingTheOutputClosesTheDeviceAndOpensTheNewChoice) {
+    sound.choose(SoundChoice::SoundServer);
+    ASSERT_TRUE(sound.Snd_Open());
+    library.calls.clear();
+    EXPECT_TRUE(sound.switchTo(SoundChoice::Alsa));
+    std::vector<std::string> expected(SampleCount, "");
+    for (int i = 0; i < SampleCount; ++i) {
+        expected[i] = "free " + kFiles[i];
+    }
+    expected.insert(expected.end(), {"close", "init 22050 64", "setOutput ALSA"});
+    for (const std::string& file : kFiles) {
+        expected.push_back("load " + file);
+    }
+    EXPECT_EQ(calls(), expected);
+    sound.Snd_Play(SampleStart);
+    EXPECT_EQ(library.played().back(), "Sound/Start.wav");
+
+    library.calls.clear();
+    EXPECT_TRUE(sound.switchTo(SoundChoice::NoSound));
+    EXPECT_FALSE(sound.enabled());
+    sound.Snd_Play(SampleStart);
+    EXPECT_EQ(library.calls.back().what, "close");
+    EXPECT_TRUE(library.played().empty());
+
+    // From no sound the new output opens as at start-up, with its error path.
+    library.missing.insert("Sound/Gameover.wav");
+    EXPECT_FALSE(sound.switchTo(SoundChoice::SoundServer));
+    EXPECT_TRUE(desktop.terminated);
+    EXPECT_EQ(settings.read(setting::SoundMode), -1);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ struct HandheldFixture {
     Settings settings{store};
     RecordingSoundLibrary soundLibrary;
     RecordingDesktop desktop;
-    SoundOutput sound{soundLibrary, settings, desktop};
+    SoundOutput sound{soundLibrary, settings, desktop, clock};
     ScriptedRandom random;
     SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};

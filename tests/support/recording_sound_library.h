@@ -11,13 +11,15 @@
 
 namespace brelko::test {
 
-// Records every call of the sound library. Samples load unless their file is listed in missing.
+// Records every call of the sound library. Samples load unless their file is listed in missing; a
+// played sample sounds until soundingEnds() is called, or not at all with endsAtOnce.
 class RecordingSoundLibrary : public SoundLibrary {
 public:
     struct Call {
-        std::string what; // "init", "setOutput", "load", "play", "free", "close"
+        std::string what; // "init", "setOutput", "load", "play", "suspend", "resume", "free", "close"
         std::string arg;  // "22050 64", the output's caption, the sample's file, or empty
         std::int64_t at;  // the virtual time of the call, when now is set
+        int volume = 0;   // a play's volume
     };
 
     bool init(int mixRate, int maxChannels) override {
@@ -26,7 +28,7 @@ public:
     }
     bool setOutput(SoundChoice output) override {
         record("setOutput", soundChoiceEntry(output).caption);
-        return true;
+        return unopenable.count(output) == 0;
     }
     SampleHandle loadSample(const std::string& file) override {
         record("load", file);
@@ -36,7 +38,15 @@ public:
         files_.push_back(file);
         return reinterpret_cast<SampleHandle>(&files_.back());
     }
-    void play(SampleHandle sample) override { record("play", fileOf(sample)); }
+    void play(SampleHandle sample, int volume) override {
+        record("play", fileOf(sample));
+        calls.back().volume = volume;
+        sounding_ = sounding_ || (sample != nullptr && !endsAtOnce);
+    }
+    bool playing() override { return sounding_; }
+    void suspend() override { record("suspend", ""); }
+    void resume() override { record("resume", ""); }
+    void soundingEnds() { sounding_ = false; }
     void freeSample(SampleHandle sample) override { record("free", fileOf(sample)); }
     void close() override { record("close", ""); }
 
@@ -56,8 +66,21 @@ public:
         return files;
     }
 
+    // The calls of one kind, in order.
+    std::vector<Call> callsOf(const std::string& what) const {
+        std::vector<Call> found;
+        for (const Call& call : calls) {
+            if (call.what == what) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+
     std::vector<Call> calls;
     std::set<std::string> missing;
+    std::set<SoundChoice> unopenable;
+    bool endsAtOnce = false;
     std::function<std::int64_t()> now;
 
 private:
@@ -66,6 +89,7 @@ private:
     }
 
     std::deque<std::string> files_;
+    bool sounding_ = false;
 };
 
 } // namespace brelko::test
