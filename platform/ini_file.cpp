@@ -1,16 +1,11 @@
 #include "platform/ini_file.h"
 
 #include "platform/int_text.h"
-
-#include <algorithm>
-#include <fstream>
+#include "platform/regular_file.h"
 
 namespace brelko {
 
 namespace {
-
-// A configuration file is a few kilobytes; reading stops here so a huge file cannot exhaust memory.
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 std::string_view trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -44,17 +39,8 @@ std::string_view unquoted(std::string_view value) {
 } // namespace
 
 IniFile IniFile::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return IniFile{};
-    }
-    std::string text;
-    char chunk[64 * 1024];
-    while (text.size() < kMaxFileBytes && file.read(chunk, sizeof chunk).gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    }
-    text.resize(std::min(text.size(), kMaxFileBytes));
-    return parse(text);
+    RegularFile file(path);
+    return parse(file.readFirst(kMaxFileBytes).value_or(std::string()));
 }
 
 // Only the first section of a name is read, and within it the first of duplicate keys, as the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,11 +10,15 @@ namespace brelko {
 
 // A read-only INI profile with the desktop's private-profile rules: section and key names without regard
 // to case, the first of duplicate keys wins, blanks around names and values trimmed, a value in matching
-// quotes unquoted, ';' comment lines, CRLF or LF, a UTF-8 byte order mark tolerated. A missing file reads
-// as an empty profile.
+// quotes unquoted, ';' comment lines, CRLF or LF, a UTF-8 byte order mark tolerated. A missing file, or
+// anything but a regular file, reads as an empty profile.
 class IniFile {
 public:
+    // A configuration file is a few kilobytes; reading stops here so a huge file cannot exhaust memory.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
     IniFile() = default;
+    // The profile in the first kMaxFileBytes of the file.
     static IniFile load(const std::string& path);
     static IniFile parse(std::string_view text);
 
