@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdio>
 #include <system_error>
 
 namespace brelko {
@@ -18,13 +19,20 @@ fs::path localPath(const QString& path) {
 
 } // namespace
 
-fs::path enterDataFolder(const QString& skinFolder) {
+std::optional<DataFolders> enterDataFolder(const QString& skinFolder) {
     std::error_code error;
-    const fs::path folder = skinFolder.isEmpty()
-                                ? dataFolderFor(localPath(QCoreApplication::applicationDirPath()))
-                                : fs::absolute(localPath(skinFolder), error);
+    const fs::path own = dataFolderFor(localPath(QCoreApplication::applicationDirPath()));
+    fs::path folder = own;
+    if (!skinFolder.isEmpty()) {
+        const fs::path given = localPath(skinFolder);
+        if (const std::optional<std::string> problem = dataFolderProblem(given)) {
+            std::fprintf(stderr, "brelko: %s: %s\n", given.c_str(), problem->c_str());
+            return std::nullopt;
+        }
+        folder = fs::absolute(given, error);
+    }
     fs::current_path(folder, error);
-    return folder;
+    return DataFolders{folder, own};
 }
 
 } // namespace brelko

@@ -6,6 +6,8 @@
 #include "app/program.h"
 #include "app/program_windows.h"
 #include "app/x11_key_repeat.h"
+#include "display/skin_loader.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/window_system.h"
 #include "sound/fpu_control.h"
 
@@ -29,7 +31,13 @@ int main(int argc, char** argv) {
     takeDesktopIdentity();
     requestDetectableAutoRepeat();
     FpuControlGuard fpuControl;
-    Program program(enterDataFolder(commandLine.skinFolder));
+    const std::optional<DataFolders> folders = enterDataFolder(commandLine.skinFolder);
+    if (!folders) {
+        // A mistyped --skin: nothing of this run is loaded or stored.
+        QtDesktop().showError(kConfigMissingMessage);
+        return 1;
+    }
+    Program program(folders->data, folders->own);
 
     ProgramWindows windows(program);
 

@@ -8,12 +8,22 @@
 namespace brelko {
 
 // The configuration lies in the data folder; everything else is resolved against the current folder.
-Program::Program(const std::filesystem::path& dataFolder) {
+Program::Program(const std::filesystem::path& dataFolder, const std::filesystem::path& ownDataFolder) {
     paths.configPath = (dataFolder / "Config.ini").string();
+    if (ownDataFolder != dataFolder) {
+        sound.lendFrom(ownDataFolder);
+    }
 }
 
-Program::Program()
-    : Program(dataFolderFor(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())) {}
+namespace {
+
+std::filesystem::path executablesDataFolder() {
+    return dataFolderFor(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+} // namespace
+
+Program::Program() : Program(executablesDataFolder(), executablesDataFolder()) {}
 
 void Program::readFullscreenMode() {
     fullscreenActive_ = settings.read(setting::FullscreenMode);

@@ -22,8 +22,9 @@ namespace brelko {
 // Everything one run of the program owns but its windows: the desktop services, the handheld and its
 // face, and the program state the main window and its menus share. The windows are ProgramWindows'.
 struct Program {
-    // A run whose skin, sounds and texts lie in that data folder.
-    explicit Program(const std::filesystem::path& dataFolder);
+    // A run whose skin, sounds and texts lie in that data folder; a sample missing there is taken from
+    // the program's own data folder.
+    Program(const std::filesystem::path& dataFolder, const std::filesystem::path& ownDataFolder);
     // A run on the data folder of the executable.
     Program();
 

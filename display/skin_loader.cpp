@@ -13,9 +13,6 @@ namespace brelko {
 
 namespace {
 
-constexpr const char* kConfigMissing =
-    "Configuration file (Config.ini) not found. Please reinstall the game.";
-
 struct Offsets {
     int x = 0;
     int y = 0;
@@ -173,7 +170,7 @@ void placeGameMenu(bool fullscreenActive, Face& face) {
 void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                         PictureLoader& loader, Desktop& desktop) {
     if (!fileExists(paths.configPath)) {
-        desktop.showError(kConfigMissing);
+        desktop.showError(kConfigMissingMessage);
         desktop.requestTermination();
     } else {
         const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));

@@ -9,6 +9,10 @@
 
 namespace brelko {
 
+// The error box's text for a missing Config.ini.
+inline constexpr const char* kConfigMissingMessage =
+    "Configuration file (Config.ini) not found. Please reinstall the game.";
+
 // The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
 extern const std::array<ImageId, 92> SkinImageTable;
 

@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 
 #include "platform/case_blind_path.h"
+#include "platform/regular_file.h"
 
 #include <system_error>
 
@@ -9,8 +10,21 @@ namespace brelko {
 namespace fs = std::filesystem;
 
 bool holdsConfiguration(const fs::path& folder) {
+    return isRegularFile(caseBlindPath((folder / "Config.ini").string()));
+}
+
+std::optional<std::string> dataFolderProblem(const fs::path& folder) {
     std::error_code error;
-    return fs::is_regular_file(caseBlindPath((folder / "Config.ini").string()), error);
+    if (!fs::exists(folder, error)) {
+        return "no such folder";
+    }
+    if (!fs::is_directory(folder, error)) {
+        return "not a folder";
+    }
+    if (!holdsConfiguration(folder)) {
+        return "no Config.ini in it";
+    }
+    return std::nullopt;
 }
 
 fs::path dataFolderFor(const fs::path& executableFolder) {

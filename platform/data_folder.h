@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace brelko {
 
@@ -10,7 +12,11 @@ namespace brelko {
 // is then reported.
 std::filesystem::path dataFolderFor(const std::filesystem::path& executableFolder);
 
-// Whether a folder holds Config.ini, in any case of its name.
+// Whether a folder holds Config.ini, in any case of its name, as a regular file.
 bool holdsConfiguration(const std::filesystem::path& folder);
+
+// What keeps a folder given as the data folder from being one: "no such folder", "not a folder" or
+// "no Config.ini in it"; nothing for a folder that holds its Config.ini.
+std::optional<std::string> dataFolderProblem(const std::filesystem::path& folder);
 
 } // namespace brelko

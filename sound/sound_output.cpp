@@ -1,6 +1,7 @@
 #include "sound/sound_output.h"
 
 #include "platform/case_blind_path.h"
+#include "platform/regular_file.h"
 #include "sound/volume.h"
 
 #include <string>
@@ -36,11 +37,22 @@ SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& des
     mutedFollows_ = settings_.onChange<bool>(setting::Muted, [this](bool muted) { muted_ = muted; });
 }
 
+// The sample in the data folder, else the one of the lending folder; a name that is no regular file in
+// either stays as written, so it loads as no sample.
+std::string SoundOutput::samplePath(const char* file) const {
+    const std::string own = caseBlindPath(file);
+    if (isRegularFile(own) || lendingFolder_.empty()) {
+        return own;
+    }
+    const std::string lent = caseBlindPath((lendingFolder_ / file).string());
+    return isRegularFile(lent) ? lent : own;
+}
+
 bool SoundOutput::Snd_Open() {
     library_.init(kMixRate, kMaxChannels);
     const bool deviceOpened = library_.setOutput(choice_);
     for (int i = 0; i < SampleCount; ++i) {
-        SampleTable[i] = library_.loadSample(caseBlindPath(kSampleFiles[i]));
+        SampleTable[i] = library_.loadSample(samplePath(kSampleFiles[i]));
     }
     if (SampleTable[SampleGameover] == nullptr) {
         desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");

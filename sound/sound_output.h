@@ -8,7 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace brelko {
 
@@ -35,6 +38,9 @@ public:
     bool enabled() const { return choice_ != SoundChoice::NoSound; }
     // The chosen output's device is open and takes plays.
     bool opened() const { return opened_; }
+    // A folder whose Sound/ lends a sample the data folder lacks (the program's own, for a skin given
+    // with --skin that brings only pictures); none until given.
+    void lendFrom(std::filesystem::path folder) { lendingFolder_ = std::move(folder); }
 
     // The loaded sample, null when its file could not be loaded or nothing is open.
     SampleHandle sample(SampleId id) const { return SampleTable[id]; }
@@ -56,6 +62,7 @@ public:
 private:
     void wake();
     void idleTimer();
+    std::string samplePath(const char* file) const;
 
     SoundLibrary& library_;
     Settings& settings_;
@@ -65,6 +72,7 @@ private:
     bool asleep_ = false;
     std::int32_t volume_;
     bool muted_;
+    std::filesystem::path lendingFolder_;
     std::array<SampleHandle, SampleCount> SampleTable{};
     std::unique_ptr<Timer> idle_;
     Settings::Subscription volumeFollows_;

@@ -181,8 +181,8 @@ def no_config_box(run, brelko, settings, home, elsewhere):
     wait_for("the error box does not hold the keyboard", lambda: focused_window() == box, 10)
     xdotool("key", "Return")
     code = program.wait_exit("the run did not end after the error box", 10)
-    if code != 0:
-        fail("the run ended with code %d after the error box" % code)
+    if code != 1:
+        fail("the run ended with code %d after the error box, not 1" % code)
 
 
 def main():

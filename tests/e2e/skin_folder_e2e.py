@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""--skin DIR on the real program under Xvfb: a mistyped folder costs the player nothing.
+
+Checks: a folder that does not exist, a file, and a folder without Config.ini each print one line
+"brelko: DIR: ..." on standard error naming the folder and what is missing, show the Config.ini box and end
+with status 1, with the settings file byte for byte as before (an absent one stays absent); a skin that
+brings only its pictures (no Sound/ folder, or no Sound/Gameover.wav) plays on the program's own samples:
+the device comes up and no error box shows, and the settings file keeps its bytes.
+
+Usage: skin_folder_e2e.py <path to brelko> [folder for screenshots]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import MAIN_TITLE, Program, Settings, fail, session, settle, shoot, visible_windows, wait_for, \
+    wait_window, xdotool  # noqa: E402
+
+# A returning user with sound on, every key already stored: a start that goes well writes nothing.
+RETURNING = "[General]\nFullscreenMode=0\nKey1=2\nKey2=3\nKey3=4\nKey4=27\nKey5=26\nKey6=11\nKey7=22\n" \
+            "SoundMode=0\nSplashScreen=0\n"
+
+
+class SkinProgram(Program):
+    """The program from its own folder with --skin DIR, its standard error kept apart."""
+
+    def __init__(self, brelko, settings, skin, errors):
+        super().__init__(brelko, settings)
+        self.skin = skin
+        self.errors = errors
+
+    def start(self):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
+        with open(self.errors, "wb") as errors:
+            self.process = subprocess.Popen([self.brelko, "--skin", self.skin], cwd=os.path.dirname(self.brelko),
+                                            env=env, stdout=subprocess.DEVNULL, stderr=errors)
+
+    def error_lines(self):
+        with open(self.errors, errors="replace") as errors:
+            return [line for line in errors.read().splitlines() if line.startswith("brelko:")]
+
+
+def refused(run, settings, name, skin, missing, stored):
+    print("--skin %s" % name)
+    settings.clear()
+    if stored is not None:
+        settings.write(stored)
+    before = settings.snapshot()
+    program = run.track(SkinProgram(run.brelko, settings, skin, os.path.join(run.work, name + ".err")))
+    program.start()
+    box = wait_for("no error box for --skin %s" % name, lambda: (visible_windows(".") or [None])[0])
+    if visible_windows(MAIN_TITLE):
+        fail("the device showed for --skin %s" % name)
+    shoot(run.shots, "refused-%s.png" % name)
+    wait_for("the box does not hold the keyboard", lambda: harness.focused_window() == box)
+    xdotool("key", "Return")
+    code = program.wait_exit("the run did not end after the box for --skin %s" % name)
+    if code != 1:
+        fail("--skin %s ended with status %d, not 1" % (name, code))
+    lines = program.error_lines()
+    if lines != ["brelko: %s: %s" % (skin, missing)]:
+        fail("--skin %s printed %r" % (name, lines))
+    if settings.snapshot() != before:
+        fail("--skin %s changed the settings file: %r became %r" % (name, before, settings.snapshot()))
+
+
+def plays_on_own_samples(run, settings, name, skin):
+    print("--skin with %s" % name)
+    settings.clear()
+    settings.write(RETURNING)
+    before = settings.snapshot()
+    program = run.track(SkinProgram(run.brelko, settings, skin, os.path.join(run.work, name + ".err")))
+    program.start()
+    wait_window("the device did not come up for a skin with %s" % name, MAIN_TITLE)
+    settle()
+    others = [window for window in visible_windows(".") if window not in visible_windows(MAIN_TITLE)]
+    if others or not program.alive():
+        fail("a skin with %s: an error box or an ended run" % name)
+    shoot(run.shots, "own-samples-%s.png" % name.replace(" ", "-"))
+    program.stop()
+    if settings.snapshot() != before:
+        fail("a skin with %s changed the settings file: %r became %r" % (name, before, settings.snapshot()))
+
+
+def pictures_only(run, without):
+    """A copy of the program's skin without the named part of its Sound folder."""
+    data = os.path.dirname(run.brelko)
+    copy = os.path.join(run.work, "skin-" + without.replace("/", "-"))
+    os.makedirs(copy)
+    for name in ("Config.ini", "Graphics", "Sound"):
+        source = os.path.join(data, name)
+        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(copy, name))
+    target = os.path.join(copy, without)
+    (shutil.rmtree if os.path.isdir(target) else os.remove)(target)
+    return copy
+
+
+def main():
+    with session(white_root=True) as run:
+        settings = Settings(run.work)
+        a_file = os.path.join(run.work, "a-file")
+        with open(a_file, "w") as f:
+            f.write("not a folder\n")
+        empty = os.path.join(run.work, "empty")
+        os.makedirs(empty)
+        refused(run, settings, "missing", os.path.join(run.work, "no-such-folder"), "no such folder", RETURNING)
+        refused(run, settings, "missing-first-start", os.path.join(run.work, "no-such-folder"), "no such folder",
+                None)
+        refused(run, settings, "file", a_file, "not a folder", RETURNING)
+        refused(run, settings, "no-config", empty, "no Config.ini in it", RETURNING)
+        plays_on_own_samples(run, settings, "no Sound folder", pictures_only(run, "Sound"))
+        plays_on_own_samples(run, settings, "no Gameover.wav", pictures_only(run, "Sound/Gameover.wav"))
+
+
+if __name__ == "__main__":
+    main()
