@@ -49,7 +49,11 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.mainWindow->raise();
     windows.mainWindow->activateWindow();
-    // Looking for controllers takes a few milliseconds: done once the handheld's first frame is out.
-    windows.mainWindow->afterFirstFrame = [&program] { program.controllers.start(); };
+    // Looking for controllers takes a few milliseconds and writing the picture cache a few more: done
+    // once the handheld's first frame is out.
+    windows.mainWindow->afterFirstFrame = [&program] {
+        program.controllers.start();
+        program.pictures.store();
+    };
     return app.exec();
 }

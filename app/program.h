@@ -1,12 +1,14 @@
 #pragma once
 
 #include "display/face.h"
+#include "display/qt/cached_picture_loader.h"
 #include "display/qt/qt_picture_loader.h"
 #include "display/skin_loader.h"
 #include "game/controller_input.h"
 #include "game/handheld.h"
 #include "game/sdl/sdl_controllers.h"
 #include "platform/local_time.h"
+#include "platform/program_identity.h"
 #include "platform/qt/qsettings_text_store.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_timer.h"
@@ -36,7 +38,9 @@ struct Program {
     SoundOutput sound{soundLibrary, settings, desktop, timers};
     SeededRandom random;
     SystemLocalTime localTime;
-    QtPictureLoader pictures;
+    QtPictureLoader decoder;
+    // The skin's pictures, from the cache file of an earlier start where it has them.
+    CachedPictureLoader pictures{decoder, pictureCacheFile(), kVersion};
     Face face;
     Handheld handheld{face, timers, settings, sound, random, localTime};
     SkinPaths paths;

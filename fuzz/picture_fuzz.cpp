@@ -1,9 +1,11 @@
 // libFuzzer entry for the picture loader, through the skin loader: the first byte picks the file's
-// extension (each format the loader reads, a name in capitals, and one it refuses), the second whether
-// the image is transparent; the rest is the file. Whatever its header claims, a picture decodes to a
-// sane size or not at all, and an undecodable one shows the placeholder. libFuzzer's malloc limit
-// catches any allocation beyond the decoder's limit.
+// extension (each format the loader reads, a name in capitals, and one it refuses) or the picture cache
+// file, the second whether the image is transparent; the rest is the file. Whatever its header claims, a
+// picture decodes to a sane size or not at all, and an undecodable one shows the placeholder. A cache file is
+// taken whole or not at all, and every picture it hands out lies within it. libFuzzer's malloc limit catches
+// any allocation beyond the decoder's limit.
 #include "display/face.h"
+#include "display/picture_cache_file.h"
 #include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
@@ -18,7 +20,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kNames = {"p.bmp", "p.png", "p.jpg", "p.jpeg", "P.BMP", "p.gif"};
+constexpr std::array<const char*, 7> kNames = {"p.bmp", "p.png", "p.jpg",   "p.jpeg",
+                                               "P.BMP", "p.gif", "pictures"};
+constexpr std::size_t kCacheFile = 6;
 constexpr int kMaxSide = 16384;
 constexpr qsizetype kMaxBytes = qsizetype{256} * 1024 * 1024;
 
@@ -54,6 +58,28 @@ std::string configText(const char* name, bool transparent) {
            "]\nFilename=" + name + "\nWidth=20\nHeight=20\n";
 }
 
+// Reads every byte of every picture and path the cache file hands out, which lie in its mapping or
+// fault, and looks each picture up again by its source.
+void checkCacheFile(const std::string& file) {
+    const brelko::MappedPictureCache cache(file, "5.0");
+    std::uint32_t sum = 0;
+    for (const brelko::CachedPicture& picture : cache.pictures()) {
+        const auto& [width, height, data] = picture.pixels;
+        if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+            std::int64_t{width} * height * 4 > kMaxBytes || !cache.find(picture.source)) {
+            __builtin_trap();
+        }
+        for (std::int64_t at = 0; at < std::int64_t{width} * height; ++at) {
+            sum += data[at];
+        }
+        for (const char c : picture.source.path) {
+            sum += static_cast<unsigned char>(c);
+        }
+    }
+    static volatile std::uint32_t sink;
+    sink = sum;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -70,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const char* name = kNames[data[0] % kNames.size()];
+    if (data[0] % kNames.size() == kCacheFile) {
+        checkCacheFile(brelko::fuzz::writeScratchFile(name, data + 2, size - 2));
+        return 0;
+    }
     const bool transparent = (data[1] & 1) != 0;
     brelko::fuzz::writeScratchFile(name, data + 2, size - 2);
     const std::string config = configText(name, transparent);

@@ -106,8 +106,8 @@ class Settings:
 
 
 class Program:
-    """The real executable, run from its own folder with its settings in the scratch home and its sound on
-    SDL's dummy driver; its output goes to the run's log."""
+    """The real executable, run from its own folder with its settings and picture cache in the scratch home
+    and its sound on SDL's dummy driver; its output goes to the run's log."""
 
     def __init__(self, brelko, settings):
         self.brelko = brelko
@@ -115,7 +115,8 @@ class Program:
         self.process = None
 
     def start(self):
-        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home,
+                   XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"), SDL_AUDIODRIVER="dummy")
         with open(_program_log, "ab") as log:
             self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
                                             stdout=log, stderr=log)

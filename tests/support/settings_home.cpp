@@ -12,6 +12,7 @@ const QString& settingsHome() {
     static QTemporaryDir folder;
     static const QString home = [] {
         qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", (folder.path() + QStringLiteral("/cache")).toUtf8());
         return folder.path();
     }();
     return home;

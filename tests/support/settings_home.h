@@ -7,7 +7,7 @@
 namespace brelko::test {
 
 // The test binary's own settings home: on the first call XDG_CONFIG_HOME is pointed at a fresh
-// temporary folder, removed when the binary ends. QSettings reads the variable when it is first used,
+// temporary folder, removed when the binary ends, and XDG_CACHE_HOME at a folder inside it. QSettings reads the variable when it is first used,
 // so this is called before anything else touches the settings.
 const QString& settingsHome();
 
