@@ -1,6 +1,7 @@
 // Lays out the default skin, sounds and texts in the folder given as the first argument, and the program's
-// icon, drawn from the device, as <size>.png in the folder given as the second.
+// icon as <size>.png and scalable.svg in the folder given as the second.
 
+#include "platform/program_identity.h"
 #include "skin/backdrop.h"
 #include "skin/buttons.h"
 #include "skin/config_writer.h"
@@ -22,12 +23,12 @@
 #include <string>
 
 using namespace brelko::skin;
+using brelko::kIconSizes;
 
 namespace {
 
 const QString kBackdropFile = "desk.jpg";
 const QString kLogoFile = "logo.png";
-constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
 class Generator {
 public:
@@ -82,6 +83,7 @@ public:
         for (const int size : kIconSizes) {
             ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(size), programIcon(lit, size));
         }
+        ok_ = ok_ && writeBytes(icons_ + "/scalable.svg", programIconSvg());
         return ok_;
     }
 

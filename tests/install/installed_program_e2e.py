@@ -29,7 +29,7 @@ from screen import Screen, window_geometry  # noqa: E402
 from splash_e2e import Device  # noqa: E402
 
 DESKTOP_ID = os.environ["BRELKO_DESKTOP_ID"]
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def run_quietly(command, **kwargs):
@@ -70,6 +70,9 @@ def install(prefix):
             header = png.read(24)
         if header[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", header[16:24]) != (size, size):
             fail("the %d px icon is not a %d x %d PNG" % (size, size, size))
+    svg = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", DESKTOP_ID + ".svg")
+    if not os.path.isfile(svg) or not open(svg, encoding="utf-8").read().startswith("<svg "):
+        fail("no scalable icon")
     return expected[0]
 
 

@@ -1,6 +1,9 @@
+#include "platform/program_identity.h"
 #include "tests/skin/generated_skin.h"
 
 #include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -69,18 +72,64 @@ TEST_F(SkinFiles, FullScreenBackdropAndLogoExist) {
     EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0);
 }
 
-TEST_F(SkinFiles, TheIconIsTheDeviceOnATransparentSquareAtEverySize) {
-    for (const int size : {32, 48, 64, 128, 256}) {
-        const QImage icon(QString::fromStdString((skin.icons() / (std::to_string(size) + ".png")).string()));
-        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
-        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
-        // The landscape device spans the width and stands centred, with the square's corners clear.
-        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
-        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0) << size;
-        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
-        EXPECT_GT(qAlpha(icon.pixel(1, size / 2)), 0) << size;
-        EXPECT_GT(qAlpha(icon.pixel(size - 2, size / 2)), 0) << size;
+// Each size fills its square up to rounded corners. The small ones are the pictogram on whole pixels:
+// at 16 px one unit is one pixel, so the hero's ink and the LCD's glass lie exactly on their cells; the
+// large ones show the device's LCD with its many segments.
+TEST_F(SkinFiles, TheIconIsASquareAtEverySizeSharpWhenSmallDetailedWhenLarge) {
+    const auto icon = [&](int size) {
+        return QImage(QString::fromStdString((skin.icons() / (std::to_string(size) + ".png")).string()))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    // Pixels far from the pale glass and the red body: the LCD's ink.
+    const auto inkPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qAlpha(pixel) == 255 && qRed(pixel) < 60 && qGreen(pixel) < 60 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage picture = icon(size);
+        ASSERT_EQ(picture.size(), QSize(size, size));
+        // The rounded corners leave the corner pixels clear but for the curve's edge.
+        EXPECT_LT(qAlpha(picture.pixel(0, 0)), 16);
+        EXPECT_LT(qAlpha(picture.pixel(size - 1, size - 1)), 16);
+        for (const QPoint edge : {QPoint(0, size / 2), QPoint(size - 1, size / 2), QPoint(size / 2, 0),
+                                  QPoint(size / 2, size - 1), QPoint(size / 2, size / 2)}) {
+            EXPECT_EQ(qAlpha(picture.pixel(edge)), 255) << edge.x() << "," << edge.y();
+        }
+        EXPECT_GT(inkPixels(picture), size * size / 100);
     }
+    const QImage small = icon(16);
+    const QRgb glass = small.pixel(3, 3);
+    const QRgb ink = small.pixel(6, 3); // the hero's head
+    EXPECT_GT(qGreen(glass), 180);
+    EXPECT_LT(qGreen(ink), 60);
+    EXPECT_EQ(small.pixel(4, 5), ink); // an arm, a whole pixel of ink
+    EXPECT_EQ(small.pixel(5, 3), glass);
+    // The large icon shows far more of the LCD's segments than the pictogram's dozen and a half cells.
+    EXPECT_GT(inkPixels(icon(256)), 40 * inkPixels(small));
+}
+
+TEST_F(SkinFiles, TheScalableIconIsAnSvgOfTheSquarePictogram) {
+    QFile file(QString::fromStdString((skin.icons() / "scalable.svg").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    ASSERT_TRUE(svg.readNextStartElement());
+    EXPECT_EQ(svg.name(), QStringLiteral("svg"));
+    EXPECT_EQ(svg.attributes().value("viewBox"), QStringLiteral("0 0 16 16"));
+    int shapes = 0;
+    while (svg.readNextStartElement()) {
+        EXPECT_EQ(svg.name(), QStringLiteral("rect"));
+        ++shapes;
+        svg.skipCurrentElement();
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_GT(shapes, 10);
 }
 
 TEST_F(SkinFiles, EightManualPagesOfTheConfiguredSize) {
