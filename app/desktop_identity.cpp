@@ -2,38 +2,46 @@
 
 #include "platform/program_identity.h"
 
-#include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace brelko {
 
 namespace {
 
-void addPictures(QIcon& icon, const QDir& folder, const QString& pattern) {
-    for (const QString& name : folder.entryList({pattern}, QDir::Files)) {
-        icon.addFile(folder.filePath(name));
+// Each size the icon is drawn in, from the file the path pattern (%1 the size) names; only PNG files
+// are read, without asking the image plugins what they are.
+QIcon iconFrom(const QString& pattern) {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        QImageReader reader(pattern.arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
     }
+    return icon;
 }
 
 } // namespace
 
 QIcon programIcon(const QString& executableFolder) {
-    QIcon icon;
-    addPictures(icon, QDir(executableFolder + QStringLiteral("/icons")), QStringLiteral("*.png"));
-    if (!icon.isNull()) {
-        return icon;
+    const QIcon runFolder = iconFrom(executableFolder + QStringLiteral("/icons/%1.png"));
+    if (!runFolder.isNull()) {
+        return runFolder;
     }
-    const QDir theme(executableFolder + QStringLiteral("/../share/icons/hicolor"));
-    const QString file = QString::fromLatin1(kDesktopId) + QStringLiteral(".png");
-    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        addPictures(icon, QDir(theme.filePath(size + QStringLiteral("/apps"))), file);
-    }
-    return icon;
+    return iconFrom(executableFolder + QStringLiteral("/../share/icons/hicolor/%1x%1/apps/") +
+                    QString::fromLatin1(kDesktopId) + QStringLiteral(".png"));
 }
 
 void takeDesktopIdentity() {
     QCoreApplication::setApplicationName(QString::fromLatin1(kWindowClass));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+}
+
+void showProgramIcon() {
     QGuiApplication::setWindowIcon(programIcon(QCoreApplication::applicationDirPath()));
 }
 

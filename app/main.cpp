@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.mainWindow->raise();
     windows.mainWindow->activateWindow();
-    // Looking for controllers takes a few milliseconds and writing the picture cache a few more: done
+    // The icon, looking for controllers and writing the picture cache take a few milliseconds each: done
     // once the handheld's first frame is out.
     windows.mainWindow->afterFirstFrame = [&program] {
+        showProgramIcon();
         program.controllers.start();
         program.pictures.store();
     };
