@@ -76,8 +76,8 @@ void checkCacheFile(const std::string& file) {
             sum += static_cast<unsigned char>(c);
         }
     }
-    static volatile std::uint32_t sink;
-    sink = sum;
+    // Keeps the reads from being optimised away.
+    asm volatile("" : : "r"(sum));
 }
 
 } // namespace
