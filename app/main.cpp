@@ -49,11 +49,11 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.mainWindow->raise();
     windows.mainWindow->activateWindow();
-    // The icon, looking for controllers and writing the picture cache take a few milliseconds each: done
-    // once the handheld's first frame is out.
+    // The icon, looking for controllers (SDL only once a joystick is there) and writing the picture
+    // cache take a few milliseconds each: done once the handheld's first frame is out.
     windows.mainWindow->afterFirstFrame = [&program] {
         showProgramIcon();
-        program.controllers.start();
+        program.controllers.watch();
         program.pictures.store();
     };
     return app.exec();

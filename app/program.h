@@ -44,8 +44,8 @@ struct Program {
     Face face;
     Handheld handheld{face, timers, settings, sound, random, localTime};
     SkinPaths paths;
-    // Game controllers; started by the program entry, so tests that do not ask for them never open SDL's
-    // controller subsystem.
+    // Game controllers; watched for by the program entry, so tests that do not ask for them never open
+    // SDL's controller subsystem.
     ControllerInput controllerInput;
     SdlControllers controllers{controllerInput};
 

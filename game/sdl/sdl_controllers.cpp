@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_library.h"
 
 #include <QDir>
+#include <QFile>
 #include <optional>
 #include <utility>
 
@@ -51,8 +52,8 @@ std::optional<PadStick> padStick(Uint8 axis) {
 
 } // namespace
 
-SdlControllers::SdlControllers(ControllerInput& input, QString deviceFolder)
-    : input_(input), deviceFolderPath_(std::move(deviceFolder)) {
+SdlControllers::SdlControllers(ControllerInput& input, QString deviceFolder, JoystickCheck isJoystick)
+    : input_(input), deviceFolderPath_(std::move(deviceFolder)), isJoystick_(std::move(isJoystick)) {
     pollTimer_.setTimerType(Qt::PreciseTimer);
     pollTimer_.setInterval(kPollMs);
     connect(&pollTimer_, &QTimer::timeout, this, &SdlControllers::poll);
@@ -87,11 +88,28 @@ bool SdlControllers::start() {
         return false;
     }
     sdl_ = sdl;
-    if (QDir(deviceFolderPath_).exists()) {
-        deviceFolder_.addPath(deviceFolderPath_);
-    }
+    watchDeviceFolder();
     poll();
     return true;
+}
+
+void SdlControllers::watch() {
+    watchDeviceFolder();
+    look();
+}
+
+void SdlControllers::watchDeviceFolder() {
+    if (deviceFolder_.directories().isEmpty() && QDir(deviceFolderPath_).exists()) {
+        deviceFolder_.addPath(deviceFolderPath_);
+    }
+}
+
+void SdlControllers::look() {
+    if (sdl_ == nullptr && joystickPresent(QFile::encodeName(deviceFolderPath_).toStdString(), isJoystick_)) {
+        start();
+    } else {
+        poll();
+    }
 }
 
 void SdlControllers::poll() {
@@ -132,12 +150,12 @@ void SdlControllers::poll() {
 
 void SdlControllers::deviceFolderChanged() {
     settlePolls_ = kSettlePolls;
-    poll();
+    look();
     settleTimer_.start();
 }
 
 void SdlControllers::settle() {
-    poll();
+    look();
     if (--settlePolls_ <= 0) {
         settleTimer_.stop();
     }

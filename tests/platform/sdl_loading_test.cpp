@@ -108,6 +108,28 @@ TEST(SdlLoadingTest, SdlAndItsMixerAreLoadedOnlyByWhatUsesThem) {
          },
          [&] { return controllers->start(); },
          {true, false}},
+        {"the controllers watch a device folder without a joystick",
+         [&] {
+             app.emplace();
+             controllers.emplace(input, devices.path(), [](const std::string&) { return false; });
+             std::ofstream(devices.filePath("event0").toStdString()) << "keyboard";
+         },
+         [&] {
+             controllers->watch();
+             return !controllers->running();
+         },
+         {false, false}},
+        {"the controllers watch a device folder with a joystick",
+         [&] {
+             app.emplace();
+             controllers.emplace(input, devices.path(), [](const std::string&) { return true; });
+             std::ofstream(devices.filePath("event0").toStdString()) << "joystick";
+         },
+         [&] {
+             controllers->watch();
+             return controllers->running();
+         },
+         {true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
