@@ -3,7 +3,8 @@
 // X client sees it (the first lit pixel on the screen's middle row, which a black root leaves dark until
 // a window paints there), and its resident memory and shared libraries are read one second after that
 // frame. A program under test starts as a returning user starts it: windowed, splash off, its keys
-// stored, sound off ("(no sound)") or on (a stored driver, SDL's dummy output). Prints every variant's
+// stored, sound off ("(no sound)") or on (a stored driver, SDL's dummy output), with its picture cache
+// warm (left by an earlier start, which runs before the rounds) or cold (none). Prints every variant's
 // median and its ratio to the bare window's median.
 //
 // usage: startup_bench [--runs N] [--raw] BARE_WINDOW PROGRAM...
@@ -37,6 +38,8 @@ struct Variant {
     std::string label;
     fs::path program;
     bool sound = false;
+    // The picture cache kept from start to start; empty for a cold cache, a new one each start.
+    fs::path warmCache;
 };
 
 struct Sample {
@@ -88,13 +91,17 @@ private:
     int row_;
 };
 
-// A throw-away settings home holding what a returning user's start leaves behind.
-fs::path makeSettingsHome(bool sound) {
+fs::path makeTemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "brelko-startup-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        die("cannot make a settings folder");
+        die("cannot make a temporary folder");
     }
-    const fs::path home = pattern;
+    return pattern;
+}
+
+// A throw-away settings home holding what a returning user's start leaves behind.
+fs::path makeSettingsHome(bool sound) {
+    const fs::path home = makeTemporaryFolder();
     fs::create_directories(home / "Orvantis");
     fs::create_directories(home / "runtime");
     fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -117,6 +124,7 @@ pid_t launch(const Variant& variant, const fs::path& home) {
         _exit(127);
     }
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (variant.warmCache.empty() ? home / "cache" : variant.warmCache).c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     if (variant.sound) {
@@ -219,10 +227,12 @@ int main(int argc, char** argv) {
         } else {
             const fs::path program = fs::absolute(arg);
             if (variants.empty()) {
-                variants.push_back({"bare Qt window", program});
+                variants.push_back({"bare Qt window", program, false, {}});
             } else {
-                variants.push_back({program.string() + ", sound off", program, false});
-                variants.push_back({program.string() + ", sound on (dummy)", program, true});
+                const fs::path cache = makeTemporaryFolder();
+                variants.push_back({program.string() + ", sound off", program, false, cache / "off"});
+                variants.push_back({program.string() + ", sound on (dummy)", program, true, cache / "on"});
+                variants.push_back({program.string() + ", sound off, cold cache", program, false, {}});
             }
         }
     }
@@ -232,6 +242,11 @@ int main(int argc, char** argv) {
     }
 
     ScreenRow screen;
+    for (const Variant& variant : variants) {
+        if (!variant.warmCache.empty()) {
+            runOnce(variant, screen);
+        }
+    }
     std::vector<std::vector<Sample>> samples(variants.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t v = 0; v < variants.size(); ++v) {
@@ -253,6 +268,11 @@ int main(int argc, char** argv) {
         const double mib = median(samples[v], &Sample::residentMiB);
         std::printf("%-60s %10.1f %6.2f %9.1f %6.2f %5.0f\n", variants[v].label.c_str(), ms, ms / floorMs,
                     mib, mib / floorMiB, median(samples[v], &Sample::libraries));
+    }
+    for (const Variant& variant : variants) {
+        if (!variant.warmCache.empty()) {
+            fs::remove_all(variant.warmCache.parent_path());
+        }
     }
     return 0;
 }
