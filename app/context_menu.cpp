@@ -3,6 +3,7 @@
 #include "app/game_menu.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/sound_menu.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
@@ -28,6 +29,9 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     settingsEnd_ = menu_.addSeparator();
     fullscreenItem_ = addItem("Display in fullscreen mode", "F12", &ContextMenu::fullscreenClicked);
     splashAtStartItem_ = addItem("Display splash screen at startup", "", &ContextMenu::splashAtStartClicked);
+    soundMenu_ = new SoundMenu(program, &mainWindow);
+    soundItem_ = menu_.addMenu(&soundMenu_->menu());
+    soundItem_->setData(QStringLiteral("Sound"));
     optionsEnd_ = menu_.addSeparator();
     exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
     fullscreenItem_->setCheckable(true);
@@ -47,6 +51,7 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
 
 ContextMenu::~ContextMenu() {
     delete gameMenu_;
+    delete soundMenu_;
 }
 
 // The shortcut is shown beside the caption only; the main window's key handler runs it, so it works
@@ -66,11 +71,13 @@ QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
 }
 
 void ContextMenu::fillGameMenuItems() {
-    GameMenuItems = {aboutItem_,       readmeItem_,          whatsNewItem_,
-                     manualItem_,      viewersEnd_,          editConfigurationItem_,
-                     keySettingsItem_, resetHighScoresItem_, settingsEnd_,
-                     fullscreenItem_,  splashAtStartItem_,   optionsEnd_,
-                     exitItem_};
+    GameMenuItems = {aboutItem_,         readmeItem_,
+                     whatsNewItem_,      manualItem_,
+                     viewersEnd_,        editConfigurationItem_,
+                     keySettingsItem_,   resetHighScoresItem_,
+                     settingsEnd_,       fullscreenItem_,
+                     splashAtStartItem_, soundItem_,
+                     optionsEnd_,        exitItem_};
 }
 
 void ContextMenu::popup(QPoint globalPos) {
@@ -103,6 +110,15 @@ bool ContextMenu::shortcutKey(int virtualKey) {
     }
     beforeOpen();
     (this->*command)();
+    return true;
+}
+
+bool ContextMenu::controlShortcutKey(int qtKey) {
+    if (qtKey != Qt::Key_M) {
+        return false;
+    }
+    beforeOpen();
+    soundMenu_->muteClicked();
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace brelko {
 struct Program;
 class MainWindow;
 class GameMenu;
+class SoundMenu;
 
 // The main window's context menu: every program command, its bare-key shortcuts (F1, F2,
 // F3, F4, F12, Esc) and the pre-open step that runs before the menu opens and before every shortcut.
@@ -24,13 +25,15 @@ public:
     ContextMenu(Program& program, MainWindow& mainWindow);
     ~ContextMenu() override;
 
-    // The 13 items in menu order; row i of the in-window game menu mirrors item i.
-    std::array<QAction*, 13> GameMenuItems{};
+    // The items in menu order; row i of the in-window game menu mirrors item i.
+    std::array<QAction*, 14> GameMenuItems{};
     void fillGameMenuItems();
 
     void popup(QPoint globalPos);
     // Runs the command bound to a bare key; true when the key is a shortcut and so never reaches the game.
     bool shortcutKey(int virtualKey);
+    // The same for a Qt key pressed with Ctrl.
+    bool controlShortcutKey(int qtKey);
 
     void setFullscreenChecked(bool checked);
     void setSplashChecked(bool checked);
@@ -38,6 +41,7 @@ public:
     bool splashChecked() const;
 
     GameMenu& gameMenu() { return *gameMenu_; }
+    SoundMenu& soundMenu() { return *soundMenu_; }
     QMenu& menu() { return menu_; }
 
     void beforeOpen();
@@ -69,9 +73,11 @@ private:
     QAction* settingsEnd_ = nullptr;
     QAction* fullscreenItem_ = nullptr;
     QAction* splashAtStartItem_ = nullptr;
+    QAction* soundItem_ = nullptr;
     QAction* optionsEnd_ = nullptr;
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
+    SoundMenu* soundMenu_ = nullptr;
     // The check marks follow every write of their settings, whichever window writes them.
     Settings::Subscription fullscreenFollows_;
     Settings::Subscription splashFollows_;

@@ -35,7 +35,7 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
     colours.setColor(QPalette::WindowText, Qt::white);
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
-    setText("   " + caption + (item->isChecked() ? " [V]" : ""));
+    setText("   " + caption + (item->isChecked() ? " [V]" : "") + (item->menu() != nullptr ? " >" : ""));
     setCursor(Qt::PointingHandCursor);
     setEnabled(active_);
 }
@@ -104,13 +104,21 @@ void GameMenu::Vid_Display_Game_Menu() {
         face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 36, 32});
         return;
     }
-    for (int i = 1; i <= 13; ++i) {
+    const int count = static_cast<int>(menu_.GameMenuItems.size());
+    for (int i = 1; i <= count; ++i) {
         QAction* item = menu_.GameMenuItems[i - 1];
         auto* row = new GameMenuRow(&mainWindow_, item);
         GameMenuRows[i] = row;
         row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
         if (!item->isSeparator() && item->isEnabled()) {
-            connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
+            if (item->menu() != nullptr) {
+                // A submenu opens beside its row, as the context menu opens it beside its item.
+                connect(row, &GameMenuRow::clicked, item->menu(), [row, submenu = item->menu()] {
+                    submenu->popup(row->mapToGlobal(QPoint(row->width(), 0)));
+                });
+            } else {
+                connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
+            }
             connect(row, &GameMenuRow::released, this, &GameMenu::rowReleased);
         }
         connect(row, &GameMenuRow::rightPressed, &mainWindow_, [this](QPoint globalPos) {
@@ -121,7 +129,8 @@ void GameMenu::Vid_Display_Game_Menu() {
         row->show();
         row->raise();
     }
-    face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 256, 448});
+    face.setRect(ImageId::btn_game_menu_background,
+                 {frame.left, frame.top, kRowWidth, kRowHeight * (count + 1)});
 }
 
 void GameMenu::rowReleased(Qt::MouseButton button) {

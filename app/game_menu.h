@@ -51,7 +51,7 @@ public:
     void Vid_Display_Game_Menu();
 
     // The rows while the menu is open, else null.
-    const std::array<GameMenuRow*, 14>& rows() const { return GameMenuRows; }
+    const std::array<GameMenuRow*, 15>& rows() const { return GameMenuRows; }
 
 private:
     void rowReleased(Qt::MouseButton button);
@@ -59,7 +59,7 @@ private:
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
-    std::array<GameMenuRow*, 14> GameMenuRows{};
+    std::array<GameMenuRow*, 15> GameMenuRows{};
 };
 
 } // namespace brelko

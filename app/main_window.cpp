@@ -95,6 +95,7 @@ MainWindow::MainWindow(Program& program)
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
+    controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
     program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
@@ -449,6 +450,10 @@ void MainWindow::showCursorOf(ImageId id) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier) && controlShortcutKey &&
+        controlShortcutKey(event->key())) {
+        return;
+    }
     keyDown(virtualKeyFor(event->key(), event->modifiers()));
 }
 

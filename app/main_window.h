@@ -64,6 +64,8 @@ public:
 
     // Offered every key-down first; true means the key was consumed and never reaches the handheld.
     std::function<bool(int virtualKey)> shortcutKey;
+    // The same for a key pressed with Ctrl, by its Qt key.
+    std::function<bool(int qtKey)> controlShortcutKey;
     // A right-button press anywhere in the window.
     std::function<void(QPoint globalPos)> contextMenuRequested;
     // A left click on the in-window game menu's symbol.

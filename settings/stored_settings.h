@@ -22,8 +22,8 @@ inline constexpr Setting<bool> SplashScreen{"SplashScreen", true};
 // list), -1 for none chosen.
 inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};
 // The sound's volume in percent (0 to 100) and whether it is muted.
-inline constexpr Setting<std::int32_t> Volume{"Volume", 100};
-inline constexpr Setting<bool> Muted{"Muted", false};
+inline constexpr Setting<std::int32_t> Volume{"SoundVolume", 100};
+inline constexpr Setting<bool> Muted{"SoundMuted", false};
 // The high scores of Game A and Game B.
 inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0};
 inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0};

@@ -2,12 +2,15 @@
 #include "app/game_menu.h"
 #include "app/main_window.h"
 #include "app/program_windows.h"
+#include "app/sound_menu.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
 #include "settings/stored_settings.h"
+#include "sound/sound_output.h"
 #include "tests/app/skin_test.h"
+#include "tests/sound/pcm_files.h"
 #include "tests/support/url_recorder.h"
 
 #include <QAction>
@@ -55,6 +58,11 @@ protected:
         makeSkin(kConfig);
         test::savePicture(skinPicture("body.png"), {60, 40}, Qt::gray);
         test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
+        const std::filesystem::path sound = skinDir->path().toStdString() + "/Sound";
+        std::filesystem::create_directory(sound);
+        for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
+            test::writeWav(sound / (std::string(name) + ".wav"), test::steadyLevel(1000, 100), 22050);
+        }
     }
 
     void SetUp() override {
@@ -89,8 +97,9 @@ protected:
             .toString();
     }
 
-    void key(int qtKey, QEvent::Type type = QEvent::KeyPress) {
-        QKeyEvent event(type, qtKey, Qt::NoModifier);
+    void key(int qtKey, QEvent::Type type = QEvent::KeyPress,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, qtKey, modifiers);
         QCoreApplication::sendEvent(mainWindow, &event);
     }
 
@@ -111,6 +120,28 @@ protected:
     }
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+
+    // The Sound submenu's items: Mute, then the Volume and Output submenus' items by caption.
+    QMenu& soundMenu() { return menu().soundMenu().menu(); }
+    QAction* muteItem() { return soundMenu().actions()[0]; }
+    static QAction* item(QMenu& menu, const QString& caption) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    QMenu& submenu(const QString& title) { return *item(soundMenu(), title)->menu(); }
+    QStringList checked(QMenu& menu) {
+        QStringList captions;
+        for (QAction* action : menu.actions()) {
+            if (action->isChecked()) {
+                captions << action->text();
+            }
+        }
+        return captions;
+    }
 
     test::UrlRecorder opened{"file"};
     std::unique_ptr<Program> program;
@@ -134,9 +165,11 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "",
                               "Display in fullscreen mode",
                               "Display splash screen at startup",
+                              "Sound",
                               "",
                               "Exit"};
-    for (int i = 0; i < 13; ++i) {
+    ASSERT_EQ(std::size(captions), menu().GameMenuItems.size());
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
         QAction* item = menu().GameMenuItems[i];
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ(item->isSeparator(), captions[i][0] == '\0') << i;
@@ -245,14 +278,15 @@ TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
 
 TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     openGameMenu();
-    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 448}));
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 480}));
     EXPECT_EQ(row(1)->text(), QString("   About..."));
     EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
     EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
-    for (int i : {5, 9, 12}) {
+    EXPECT_EQ(row(12)->text(), QString("   Sound >"));
+    for (int i : {5, 9, 13}) {
         EXPECT_TRUE(row(i)->text().isEmpty()) << i;
     }
-    for (int i = 1; i <= 13; ++i) {
+    for (int i = 1; i <= 14; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
@@ -321,6 +355,74 @@ TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindo
     QCoreApplication::processEvents();
     EXPECT_TRUE(mainWindow->isEnabled());
     EXPECT_EQ(QApplication::activeWindow(), mainWindow);
+}
+
+TEST_F(ContextMenuTest, CtrlMMutesAndUnmutesAndNeverReachesTheGame) {
+    handheld().setMode(ModeTime1);
+    for (const bool muted : {true, false}) {
+        key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
+        EXPECT_EQ(stored(setting::Muted.key), muted ? "1" : "0");
+        EXPECT_EQ(program->sound.muted(), muted);
+        EXPECT_EQ(muteItem()->isChecked(), muted);
+    }
+    // Ctrl with a game key still presses it, as before; only Ctrl+M is the program's.
+    key(Qt::Key_3, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_TRUE(handheld().state().TimeHeld);
+    EXPECT_EQ(soundMenu().actions()[0]->text(), QString("Mute\tCtrl+M"));
+}
+
+TEST_F(ContextMenuTest, TheVolumeItemsStoreTheirStepAndTheCheckFollowsTheSetting) {
+    QMenu& volume = submenu("Volume");
+    QStringList captions;
+    for (QAction* action : volume.actions()) {
+        captions << action->text();
+    }
+    EXPECT_EQ(captions, QStringList({"100 %", "70 %", "50 %", "35 %", "20 %", "10 %", "5 %", "2 %", "0 %"}));
+    EXPECT_EQ(checked(volume), QStringList({"100 %"}));
+    item(volume, "35 %")->trigger();
+    EXPECT_EQ(stored(setting::Volume.key), "35");
+    EXPECT_EQ(program->sound.volume(), 35);
+    EXPECT_EQ(checked(volume), QStringList({"35 %"}));
+    program->settings.write(setting::Volume, 2);
+    EXPECT_EQ(checked(volume), QStringList({"2 %"}));
+    muteItem()->trigger();
+    EXPECT_EQ(stored(setting::Muted.key), "1");
+    EXPECT_TRUE(muteItem()->isChecked());
+}
+
+TEST_F(ContextMenuTest, AGarbledStoredVolumeShowsAndPlaysAsFull) {
+    windows.reset();
+    program.reset();
+    test::storeSetting(setting::Volume.key, "eleven");
+    start();
+    EXPECT_EQ(checked(submenu("Volume")), QStringList({"100 %"}));
+    EXPECT_EQ(program->sound.volume(), 100);
+}
+
+TEST_F(ContextMenuTest, TheOutputItemsReopenTheSoundAndStoreTheChoiceAsTheSplashDoes) {
+    QMenu& output = submenu("Output");
+    EXPECT_EQ(checked(output), QStringList({"(no sound)"}));
+    EXPECT_FALSE(program->sound.enabled());
+    item(output, "ALSA")->trigger();
+    EXPECT_EQ(stored(setting::SoundMode.key), "1");
+    EXPECT_EQ(checked(output), QStringList({"ALSA"}));
+    EXPECT_TRUE(program->sound.opened());
+    EXPECT_NE(program->sound.sample(SampleGameover), nullptr);
+    item(output, "(no sound)")->trigger();
+    EXPECT_EQ(stored(setting::SoundMode.key), "2");
+    EXPECT_FALSE(program->sound.enabled());
+    EXPECT_FALSE(program->sound.opened());
+    EXPECT_EQ(program->sound.sample(SampleGameover), nullptr);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+}
+
+TEST_F(ContextMenuTest, TheSoundRowOfTheGameMenuOpensTheSubmenuBesideIt) {
+    openGameMenu();
+    click(*row(12), {20, 10}, {20, 10});
+    EXPECT_TRUE(soundMenu().isVisible());
+    EXPECT_EQ(soundMenu().pos().x(), mainWindow->mapToGlobal(QPoint(256, 0)).x());
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    soundMenu().hide();
 }
 
 } // namespace

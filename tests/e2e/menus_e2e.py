@@ -49,7 +49,7 @@ HERO_NE = "im_hero_17"
 HEROES = ("im_hero_14", "im_hero_17", "im_hero_24", "im_hero_27")
 # The in-window menu: the symbol, the open panel, and the fourth row ("View manual").
 MENU_SYMBOL = (18, 16)
-MENU_PANEL = (0, 0, 256, 448)
+MENU_PANEL = (0, 0, 256, 480)
 MANUAL_ROW = (60, 32 * 4 + 16)
 
 
@@ -416,7 +416,7 @@ def game_menu(screen, shots):
     before = screen.grab(*MENU_PANEL)
     body = (40, 40, 200, 400)
     xdotool("mousemove", *map(str, MENU_SYMBOL), "click", "1")
-    wait_for("a click on the menu symbol did not darken the panel at 0,0 256x448",
+    wait_for("a click on the menu symbol did not darken the panel at 0,0 256x480",
              lambda: screen.grab(*MENU_PANEL).darkness(body) > before.darkness(body) + 20, 5)
     below = screen.grab(0, MENU_PANEL[3], 256, 40)
     beside = screen.grab(MENU_PANEL[2], 0, 40, MENU_PANEL[3])
