@@ -1,4 +1,4 @@
-#include "game/handheld_routines.h"
+#include "clock/clock_displays.h"
 
 namespace brelko {
 
@@ -20,9 +20,39 @@ void invertColon(Face& face) {
     face.setVisible(ImageId::im_panel_time_colon, !face.image(ImageId::im_panel_time_colon).visible);
 }
 
+void start(Timer& timer) {
+    timer.setInterval(1);
+    timer.setEnabled(true);
+}
+
 } // namespace
 
-void HandheldRoutines::Timer_ClockTimer() {
+ClockDisplays::ClockDisplays(Face& face, Segments& segments, TimerFactory& timers, LocalTime& localTime)
+    : face(face), segments(segments), localTime(localTime) {
+    Timer_Clock = wiredTimer(timers, [this] { Timer_ClockTimer(); });
+    Timer_Date = wiredTimer(timers, [this] { Timer_DateTimer(); });
+    Timer_Alarm = wiredTimer(timers, [this] { Timer_AlarmTimer(); });
+}
+
+void ClockDisplays::startClock() {
+    start(*Timer_Clock);
+}
+
+void ClockDisplays::startAlarm() {
+    start(*Timer_Alarm);
+}
+
+void ClockDisplays::startDate() {
+    start(*Timer_Date);
+}
+
+void ClockDisplays::stop() {
+    Timer_Alarm->setEnabled(false);
+    Timer_Clock->setEnabled(false);
+    Timer_Date->setEnabled(false);
+}
+
+void ClockDisplays::Timer_ClockTimer() {
     const LocalDateTime now = localTime.now();
     int hour = now.hour;
     const bool afternoon = hour >= 12;
@@ -41,12 +71,12 @@ void HandheldRoutines::Timer_ClockTimer() {
     Timer_Clock->setInterval(kBlinkInterval);
 }
 
-void HandheldRoutines::Timer_AlarmTimer() {
+void ClockDisplays::Timer_AlarmTimer() {
     invertColon(face);
     Timer_Alarm->setInterval(kBlinkInterval);
 }
 
-void HandheldRoutines::Timer_DateTimer() {
+void ClockDisplays::Timer_DateTimer() {
     const LocalDateTime now = localTime.now();
     showTwoDigits(segments, 1, now.month);
     showTwoDigits(segments, 3, now.day);

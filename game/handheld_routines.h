@@ -78,11 +78,6 @@ public:
     void keyDown(int key);
     void keyUp(int key);
 
-    // Clock, alarm and date displays.
-    void Timer_ClockTimer();
-    void Timer_AlarmTimer();
-    void Timer_DateTimer();
-
 private:
     // Game A and Game B share one press rule and one release rule; the four directions share one.
     void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
@@ -93,7 +88,6 @@ private:
     Settings& settings;
     SoundOutput& sound;
     RandomSource& random;
-    LocalTime& localTime;
 };
 
 } // namespace brelko

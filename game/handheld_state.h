@@ -1,41 +1,23 @@
 #pragma once
 
+#include "clock/clock_displays.h"
 #include "display/face.h"
 #include "display/segments.h"
 #include "game/game_mode.h"
 #include "game/key_bindings.h"
-#include "platform/timer.h"
-
-#include <memory>
+#include "platform/owned_timer.h"
 
 namespace brelko {
-
-// One of the handheld's timers. Reached through a const owner it is const as well, so a read-only view of
-// the handheld can see whether a timer runs but cannot start, stop or rewire it.
-class OwnedTimer {
-public:
-    OwnedTimer& operator=(std::unique_ptr<Timer> timer) {
-        timer_ = std::move(timer);
-        return *this;
-    }
-
-    Timer* get() { return timer_.get(); }
-    const Timer* get() const { return timer_.get(); }
-    Timer* operator->() { return timer_.get(); }
-    const Timer* operator->() const { return timer_.get(); }
-    Timer& operator*() { return *timer_; }
-    const Timer& operator*() const { return *timer_; }
-
-private:
-    std::unique_ptr<Timer> timer_;
-};
 
 // Everything the handheld remembers between two operations. The handheld keeps it to itself; the shell
 // sees it only as a const view.
 struct HandheldState {
-    explicit HandheldState(Face& face) : segments(face) {}
+    HandheldState(Face& face, TimerFactory& timers, LocalTime& localTime)
+        : segments(face), clockDisplays(face, segments, timers, localTime) {}
 
     Segments segments;
+    // The clock, alarm and date displays with their three timers.
+    ClockDisplays clockDisplays;
 
     // Mode machine.
     GameMode CurrentMode = ModeAllSegments;
@@ -67,10 +49,7 @@ struct HandheldState {
     KeyNameList KeyNames;
     KeyBindingTable KeyBindings{};
 
-    // The eight timers, created disabled at 1 ms, each wired to its handler.
-    OwnedTimer Timer_Clock;
-    OwnedTimer Timer_Date;
-    OwnedTimer Timer_Alarm;
+    // The game's five timers, created disabled at 1 ms, each wired to its handler.
     OwnedTimer Timer_Game_Start;
     OwnedTimer Timer_Game;
     OwnedTimer Timer_Miss;

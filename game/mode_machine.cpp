@@ -22,7 +22,7 @@ void HandheldRoutines::Gam_Set_Mode() {
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
         face.setVisible(ImageId::im_panel_time_1, true);
-        startTimer(*Timer_Clock, 1);
+        clockDisplays.startClock();
         break;
     case ModeTime2:
         // The clock timer started in TIME 1 keeps running and drawing the time.
@@ -38,7 +38,7 @@ void HandheldRoutines::Gam_Set_Mode() {
         segments.setDigit(3, 0);
         segments.setDigit(4, 0);
         face.setVisible(ImageId::im_panel_time_am, true);
-        startTimer(*Timer_Alarm, 1);
+        clockDisplays.startAlarm();
         break;
     case ModeChrono:
         // The chronograph shows 00:00 and does not run.
@@ -54,7 +54,7 @@ void HandheldRoutines::Gam_Set_Mode() {
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
         face.setVisible(ImageId::im_panel_date, true);
-        startTimer(*Timer_Date, 1);
+        clockDisplays.startDate();
         break;
     case ModeGameAReady:
     case ModeGameBReady: {
@@ -82,9 +82,7 @@ void HandheldRoutines::Gam_Set_Mode() {
 }
 
 void HandheldRoutines::Gam_Stop_All_Timers() {
-    Timer_Alarm->setEnabled(false);
-    Timer_Clock->setEnabled(false);
-    Timer_Date->setEnabled(false);
+    clockDisplays.stop();
     Timer_Fork->setEnabled(false);
     Timer_Game->setEnabled(false);
     Timer_Game_Over->setEnabled(false);

@@ -193,16 +193,16 @@ TEST_F(ClockDisplays, ChronographShowsZeroWithASteadyColon) {
 TEST_F(ClockDisplays, EveryFiringReArmsItsTimerAtHalfASecond) {
     const struct {
         GameMode mode;
-        OwnedTimer HandheldState::*timer;
+        OwnedTimer brelko::ClockDisplays::*timer;
     } cases[] = {
-        {ModeTime1, &HandheldState::Timer_Clock},
-        {ModeAlarm, &HandheldState::Timer_Alarm},
-        {ModeDate, &HandheldState::Timer_Date},
+        {ModeTime1, &brelko::ClockDisplays::Timer_Clock},
+        {ModeAlarm, &brelko::ClockDisplays::Timer_Alarm},
+        {ModeDate, &brelko::ClockDisplays::Timer_Date},
     };
     for (const auto& c : cases) {
         ClockRun run;
         run.enterMode(c.mode);
-        Timer& timer = *(run.state.*c.timer);
+        Timer& timer = *(run.state.clockDisplays.*c.timer);
         EXPECT_EQ(timer.interval(), 1);
         run.clock.advance(1);
         EXPECT_TRUE(timer.enabled()) << "mode " << c.mode;

@@ -218,7 +218,7 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
     EXPECT_FALSE(g.lit(ImageId::im_miss_17));
     EXPECT_FALSE(g.state.Timer_Game_Over->enabled());
     EXPECT_FALSE(g.state.Timer_Miss->enabled());
-    EXPECT_TRUE(g.state.Timer_Clock->enabled());
+    EXPECT_TRUE(g.state.clockDisplays.Timer_Clock->enabled());
     EXPECT_EQ(g.tickTimes.size(), 1u);
 }
 

@@ -22,10 +22,23 @@ constexpr ImageId kIndicators[] = {
 
 // The eight timers by name, in the order the handheld declares them.
 std::vector<std::pair<std::string, Timer*>> timersOf(HandheldState& h) {
-    return {{"Clock", h.Timer_Clock.get()},         {"Date", h.Timer_Date.get()},
-            {"Alarm", h.Timer_Alarm.get()},         {"Game_Start", h.Timer_Game_Start.get()},
-            {"Game", h.Timer_Game.get()},           {"Miss", h.Timer_Miss.get()},
-            {"Game_Over", h.Timer_Game_Over.get()}, {"Fork", h.Timer_Fork.get()}};
+    return {{"Clock", h.clockDisplays.Timer_Clock.get()},
+            {"Date", h.clockDisplays.Timer_Date.get()},
+            {"Alarm", h.clockDisplays.Timer_Alarm.get()},
+            {"Game_Start", h.Timer_Game_Start.get()},
+            {"Game", h.Timer_Game.get()},
+            {"Miss", h.Timer_Miss.get()},
+            {"Game_Over", h.Timer_Game_Over.get()},
+            {"Fork", h.Timer_Fork.get()}};
+}
+
+Timer* timerNamed(HandheldState& h, const std::string& name) {
+    for (const auto& [timerName, timer] : timersOf(h)) {
+        if (timerName == name) {
+            return timer;
+        }
+    }
+    return nullptr;
 }
 
 std::set<std::string> enabledTimers(HandheldState& h) {
@@ -151,20 +164,21 @@ TEST(ModeMachine, EntryActionsOfEachMode) {
 TEST(ModeMachine, StartedTimersRunAtTheirIntervals) {
     struct Case {
         GameMode mode;
-        OwnedTimer HandheldState::*timer;
+        std::string timer;
         int interval;
     };
-    for (const Case& c : std::vector<Case>{{ModeTime1, &HandheldState::Timer_Clock, 1},
-                                           {ModeAlarm, &HandheldState::Timer_Alarm, 1},
-                                           {ModeDate, &HandheldState::Timer_Date, 1},
-                                           {ModeGameAReady, &HandheldState::Timer_Game_Start, 1750},
-                                           {ModeGameBReady, &HandheldState::Timer_Game_Start, 1750}}) {
+    for (const Case& c : std::vector<Case>{{ModeTime1, "Clock", 1},
+                                           {ModeAlarm, "Alarm", 1},
+                                           {ModeDate, "Date", 1},
+                                           {ModeGameAReady, "Game_Start", 1750},
+                                           {ModeGameBReady, "Game_Start", 1750}}) {
         SCOPED_TRACE(c.mode);
         HandheldFixture f;
-        (f.state.*c.timer)->setInterval(500);
+        Timer& timer = *timerNamed(f.state, c.timer);
+        timer.setInterval(500);
         f.enterMode(c.mode);
-        EXPECT_TRUE((f.state.*c.timer)->enabled());
-        EXPECT_EQ((f.state.*c.timer)->interval(), c.interval);
+        EXPECT_TRUE(timer.enabled());
+        EXPECT_EQ(timer.interval(), c.interval);
     }
 }
 
@@ -241,7 +255,8 @@ TEST(ModeMachine, TimersAreWiredToTheirOwnHandlers) {
     LoggedHandheld l;
     HandheldState& h = l.state;
     // The clock handlers re-arm their own timer at 500 ms.
-    for (Timer* timer : {h.Timer_Clock.get(), h.Timer_Alarm.get(), h.Timer_Date.get()}) {
+    for (Timer* timer : {h.clockDisplays.Timer_Clock.get(), h.clockDisplays.Timer_Alarm.get(),
+                         h.clockDisplays.Timer_Date.get()}) {
         timer->onTimer();
         EXPECT_EQ(timer->interval(), 500);
     }
@@ -265,9 +280,14 @@ TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
     HandheldState& h = l.state;
     l.timers.disabled.clear();
     test::HandheldAccess::routines(l.handheld).Gam_Stop_All_Timers();
-    const std::vector<const Timer*> expected = {
-        h.Timer_Alarm.get(), h.Timer_Clock.get(),     h.Timer_Date.get(),       h.Timer_Fork.get(),
-        h.Timer_Game.get(),  h.Timer_Game_Over.get(), h.Timer_Game_Start.get(), h.Timer_Miss.get()};
+    const std::vector<const Timer*> expected = {h.clockDisplays.Timer_Alarm.get(),
+                                                h.clockDisplays.Timer_Clock.get(),
+                                                h.clockDisplays.Timer_Date.get(),
+                                                h.Timer_Fork.get(),
+                                                h.Timer_Game.get(),
+                                                h.Timer_Game_Over.get(),
+                                                h.Timer_Game_Start.get(),
+                                                h.Timer_Miss.get()};
     EXPECT_EQ(l.timers.disabled, expected);
     EXPECT_TRUE(enabledTimers(h).empty());
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "display/face.h"
+#include "display/segments.h"
+#include "platform/local_time.h"
+#include "platform/owned_timer.h"
+
+namespace brelko {
+
+// The clock, alarm and date displays. Each runs on its own timer: started at 1 ms, its handler draws the
+// display, inverts the colon and re-arms the timer at half a second, so the colon blinks once a second.
+class ClockDisplays {
+public:
+    ClockDisplays(Face& face, Segments& segments, TimerFactory& timers, LocalTime& localTime);
+
+    // The current time in 12-hour form with AM or PM.
+    void startClock();
+    // 12:00 AM stays as the mode drew it; only the colon blinks.
+    void startAlarm();
+    // The month and the day.
+    void startDate();
+    // Stops the alarm, clock and date timers, in that order.
+    void stop();
+
+    void Timer_ClockTimer();
+    void Timer_AlarmTimer();
+    void Timer_DateTimer();
+
+    OwnedTimer Timer_Clock;
+    OwnedTimer Timer_Date;
+    OwnedTimer Timer_Alarm;
+
+private:
+    Face& face;
+    Segments& segments;
+    LocalTime& localTime;
+};
+
+} // namespace brelko
