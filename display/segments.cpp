@@ -7,7 +7,6 @@ namespace brelko {
 namespace {
 
 constexpr int kRows[] = {1, 2};
-constexpr int kStationColumns[] = {4, 7};
 
 // The eleven mode and time indicators in the order the segment test lights them.
 constexpr ImageId kIndicators[] = {
@@ -27,19 +26,8 @@ void SegmentTables::build() {
     DigitSlots.fill(ImageId::Count);
     NumberGlyphs.fill(ImageId::Count);
     MissMarks.fill(ImageId::Count);
-    for (auto& row : HeroImages) {
-        for (auto& column : row) {
-            for (auto& picture : column) {
-                picture = ImageId::Count;
-            }
-        }
-    }
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            MissImages[r][c] = ImageId::Count;
-            ObstacleImages[r][c] = ImageId::Count;
-        }
-        for (auto& cell : ItemImages[r]) {
+    for (auto& row : ItemImages) {
+        for (auto& cell : row) {
             cell = ImageId::Count;
         }
     }
@@ -55,28 +43,16 @@ void SegmentTables::build() {
         MissMarks[i] = offset(ImageId::im_panel_miss_01, i - 1);
     }
 
-    HeroImages[1][4][1] = ImageId::im_hero_14;
-    HeroImages[1][4][2] = ImageId::im_hero_14_up;
-    HeroImages[1][4][3] = ImageId::im_hero_14_down;
-    HeroImages[1][7][1] = ImageId::im_hero_17;
-    HeroImages[1][7][2] = ImageId::im_hero_17_up;
-    HeroImages[1][7][3] = ImageId::im_hero_17_down;
-    HeroImages[2][4][1] = ImageId::im_hero_24;
-    HeroImages[2][4][2] = ImageId::im_hero_24_up;
-    HeroImages[2][4][3] = ImageId::im_hero_24_down;
-    HeroImages[2][7][1] = ImageId::im_hero_27;
-    HeroImages[2][7][2] = ImageId::im_hero_27_up;
-    HeroImages[2][7][3] = ImageId::im_hero_27_down;
-
-    MissImages[1][4] = ImageId::im_miss_14;
-    MissImages[1][7] = ImageId::im_miss_17;
-    MissImages[2][4] = ImageId::im_miss_24;
-    MissImages[2][7] = ImageId::im_miss_27;
-
-    ObstacleImages[1][4] = ImageId::im_obstacle_14;
-    ObstacleImages[1][7] = ImageId::im_obstacle_17;
-    ObstacleImages[2][4] = ImageId::im_obstacle_24;
-    ObstacleImages[2][7] = ImageId::im_obstacle_27;
+    StationImages = {{
+        {ImageId::im_hero_14, ImageId::im_hero_14_up, ImageId::im_hero_14_down, ImageId::im_miss_14,
+         ImageId::im_obstacle_14},
+        {ImageId::im_hero_17, ImageId::im_hero_17_up, ImageId::im_hero_17_down, ImageId::im_miss_17,
+         ImageId::im_obstacle_17},
+        {ImageId::im_hero_24, ImageId::im_hero_24_up, ImageId::im_hero_24_down, ImageId::im_miss_24,
+         ImageId::im_obstacle_24},
+        {ImageId::im_hero_27, ImageId::im_hero_27_up, ImageId::im_hero_27_down, ImageId::im_miss_27,
+         ImageId::im_obstacle_27},
+    }};
 
     // The item images are not contiguous in painting order (miss pictures lie between them).
     constexpr ImageId row1[] = {ImageId::im_item_11, ImageId::im_item_12, ImageId::im_item_13,
@@ -109,28 +85,22 @@ void Segments::Vid_Show_All(bool lit) {
 }
 
 void Segments::Vid_Show_All_Hero(bool lit) {
-    for (int r : kRows) {
-        for (int c : kStationColumns) {
-            for (int picture = 1; picture <= 3; ++picture) {
-                face_.setVisible(tables_.HeroImages[r][c][picture], lit);
-            }
-        }
+    for (const StationSegments& at : tables_.StationImages) {
+        face_.setVisible(at.hero, lit);
+        face_.setVisible(at.heroUp, lit);
+        face_.setVisible(at.heroDown, lit);
     }
 }
 
 void Segments::Vid_Show_All_Miss(bool lit) {
-    for (int r : kRows) {
-        for (int c : kStationColumns) {
-            face_.setVisible(tables_.MissImages[r][c], lit);
-        }
+    for (const StationSegments& at : tables_.StationImages) {
+        face_.setVisible(at.miss, lit);
     }
 }
 
 void Segments::Vid_Show_All_Obstacle(bool lit) {
-    for (int r : kRows) {
-        for (int c : kStationColumns) {
-            face_.setVisible(tables_.ObstacleImages[r][c], lit);
-        }
+    for (const StationSegments& at : tables_.StationImages) {
+        face_.setVisible(at.obstacle, lit);
     }
 }
 
@@ -182,14 +152,13 @@ void Segments::Vid_Show_Panel_Miss(int count) {
 }
 
 void Segments::Vid_Show_Hero(int column, int row, int pose) {
-    for (int r : kRows) {
-        for (int c : kStationColumns) {
-            const bool here = column == c && row == r;
-            face_.setVisible(tables_.HeroImages[r][c][1], here);
-            face_.setVisible(tables_.HeroImages[r][c][2], here && pose == PoseUp);
-            face_.setVisible(tables_.HeroImages[r][c][3], here && pose == PoseDown);
-            face_.setVisible(tables_.ObstacleImages[r][c], !(here && pose == PoseUp));
-        }
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        const StationSegments& at = tables_.StationImages[i];
+        const bool here = column == Stations[i].column && row == Stations[i].row;
+        face_.setVisible(at.hero, here);
+        face_.setVisible(at.heroUp, here && pose == PoseUp);
+        face_.setVisible(at.heroDown, here && pose == PoseDown);
+        face_.setVisible(at.obstacle, !(here && pose == PoseUp));
     }
 }
 

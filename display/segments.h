@@ -2,6 +2,7 @@
 
 #include "display/face.h"
 #include "display/image_id.h"
+#include "display/stations.h"
 
 #include <array>
 
@@ -9,16 +10,23 @@ namespace brelko {
 
 enum HeroPose : int { PoseDown = 1, PoseUp = 2 };
 
+// The segments of one station.
+struct StationSegments {
+    ImageId hero = ImageId::Count;     // the body, lit wherever the hero stands
+    ImageId heroUp = ImageId::Count;   // lit in PoseUp
+    ImageId heroDown = ImageId::Count; // lit in PoseDown
+    ImageId miss = ImageId::Count;
+    ImageId obstacle = ImageId::Count;
+};
+
 // The tables through which the program addresses the LCD segments. Indices are the numbers in the
 // images' names; entries that nothing reads hold ImageId::Count.
 struct SegmentTables {
-    std::array<ImageId, 5> DigitSlots{};    // position 1..4
-    std::array<ImageId, 10> NumberGlyphs{}; // digit 0..9
-    std::array<ImageId, 11> MissMarks{};    // mark 1..10
-    ImageId HeroImages[3][8][4]{};          // row 1..2, column 4..7, picture 1..3 (body, up, down)
-    ImageId MissImages[3][8]{};             // row 1..2, column 4..7
-    ImageId ObstacleImages[3][8]{};         // row 1..2, column 4..7
-    ImageId ItemImages[3][11]{};            // row 1..2, cell 1..10
+    std::array<ImageId, 5> DigitSlots{};            // position 1..4
+    std::array<ImageId, 10> NumberGlyphs{};         // digit 0..9
+    std::array<ImageId, 11> MissMarks{};            // mark 1..10
+    std::array<StationSegments, 4> StationImages{}; // in the order of Stations
+    ImageId ItemImages[3][11]{};                    // row 1..2, cell 1..10
 
     void build();
 };

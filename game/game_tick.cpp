@@ -1,5 +1,5 @@
+#include "display/stations.h"
 #include "game/handheld_routines.h"
-#include "game/stations.h"
 
 namespace brelko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "display/stations.h"
 #include "game/handheld_state.h"
-#include "game/stations.h"
 #include "platform/local_time.h"
 #include "platform/random_source.h"
 #include "platform/timer.h"

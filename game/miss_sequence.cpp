@@ -1,5 +1,5 @@
+#include "display/stations.h"
 #include "game/handheld_routines.h"
-#include "game/stations.h"
 
 namespace brelko {
 
@@ -17,9 +17,10 @@ void HandheldRoutines::Timer_MissTimer() {
     const SegmentTables& tables = segments.tables();
     if (MissStep == 1) {
         const Station station = stationOf(MissStation);
-        face.setVisible(tables.ObstacleImages[station.row][station.column], false);
+        const StationSegments& at = tables.StationImages[static_cast<std::size_t>(MissStation - 1)];
+        face.setVisible(at.obstacle, false);
         face.setVisible(tables.ItemImages[station.row][station.column], false);
-        face.setVisible(tables.MissImages[station.row][station.column], true);
+        face.setVisible(at.miss, true);
         ItemLanes[station.row][station.column] = CellEmpty;
         sound.Snd_Play(SampleMiss);
         ++MissCount;

@@ -121,10 +121,10 @@ int DialogTest::litSegments() {
         for (int cell = 1; cell <= 10; ++cell) {
             lit += face.image(tables.ItemImages[row][cell]).visible ? 1 : 0;
         }
-        for (int column : {4, 7}) {
-            lit += face.image(tables.HeroImages[row][column][1]).visible ? 1 : 0;
-            lit += face.image(tables.MissImages[row][column]).visible ? 1 : 0;
-        }
+    }
+    for (const StationSegments& at : tables.StationImages) {
+        lit += face.image(at.hero).visible ? 1 : 0;
+        lit += face.image(at.miss).visible ? 1 : 0;
     }
     for (int mark = 1; mark <= 10; ++mark) {
         lit += face.image(tables.MissMarks[mark]).visible ? 1 : 0;

@@ -84,15 +84,16 @@ TEST(SegmentTables, EveryEntryIsTheImageItsIndicesName) {
         for (int cell = 1; cell <= 10; ++cell) {
             EXPECT_EQ(name(t.ItemImages[row][cell]), "im_item_" + std::to_string(row) + std::to_string(cell));
         }
-        for (int column = 4; column <= 7; ++column) {
-            const bool station = column == 4 || column == 7;
-            const std::string rc = std::to_string(row) + std::to_string(column);
-            EXPECT_EQ(name(t.HeroImages[row][column][1]), station ? "im_hero_" + rc : "(none)");
-            EXPECT_EQ(name(t.HeroImages[row][column][2]), station ? "im_hero_" + rc + "_up" : "(none)");
-            EXPECT_EQ(name(t.HeroImages[row][column][3]), station ? "im_hero_" + rc + "_down" : "(none)");
-            EXPECT_EQ(name(t.MissImages[row][column]), station ? "im_miss_" + rc : "(none)");
-            EXPECT_EQ(name(t.ObstacleImages[row][column]), station ? "im_obstacle_" + rc : "(none)");
-        }
+    }
+    // Station i's segments are named for its row and column.
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        const StationSegments& at = t.StationImages[i];
+        const std::string rc = std::to_string(Stations[i].row) + std::to_string(Stations[i].column);
+        EXPECT_EQ(name(at.hero), "im_hero_" + rc);
+        EXPECT_EQ(name(at.heroUp), "im_hero_" + rc + "_up");
+        EXPECT_EQ(name(at.heroDown), "im_hero_" + rc + "_down");
+        EXPECT_EQ(name(at.miss), "im_miss_" + rc);
+        EXPECT_EQ(name(at.obstacle), "im_obstacle_" + rc);
     }
 }
 

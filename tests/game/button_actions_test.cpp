@@ -29,11 +29,9 @@ const std::vector<ButtonInfo> kButtons = {
 // The twelve hero pictures of the four stations.
 std::vector<bool> heroPictures(const HandheldFixture& f) {
     std::vector<bool> lit;
-    for (int row = 1; row <= 2; ++row) {
-        for (int column : {4, 7}) {
-            for (int picture = 1; picture <= 3; ++picture) {
-                lit.push_back(f.lit(f.state.segments.tables().HeroImages[row][column][picture]));
-            }
+    for (const StationSegments& at : f.state.segments.tables().StationImages) {
+        for (ImageId picture : {at.hero, at.heroUp, at.heroDown}) {
+            lit.push_back(f.lit(picture));
         }
     }
     return lit;
@@ -48,9 +46,9 @@ struct StillGame : HandheldFixture {
     }
 
     bool heroAt(int column, int row, int pose) const {
-        const auto& hero = state.segments.tables().HeroImages[row][column];
-        return state.HeroColumn == column && state.HeroRow == row && lit(hero[1]) &&
-               lit(hero[2]) == (pose == PoseUp) && lit(hero[3]) == (pose == PoseDown);
+        const StationSegments& at = atStation(column, row);
+        return state.HeroColumn == column && state.HeroRow == row && lit(at.hero) &&
+               lit(at.heroUp) == (pose == PoseUp) && lit(at.heroDown) == (pose == PoseDown);
     }
 };
 

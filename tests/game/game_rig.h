@@ -87,15 +87,12 @@ struct GameRig : HandheldFixture {
 
     // True when the hero stands at (column, row) in the pose with every other station's hero dark.
     bool heroAt(int column, int row, int pose) const {
-        const SegmentTables& t = state.segments.tables();
-        for (int r = 1; r <= 2; ++r) {
-            for (int c : {4, 7}) {
-                const bool here = r == row && c == column;
-                if (lit(t.HeroImages[r][c][1]) != here ||
-                    lit(t.HeroImages[r][c][2]) != (here && pose == PoseUp) ||
-                    lit(t.HeroImages[r][c][3]) != (here && pose == PoseDown)) {
-                    return false;
-                }
+        for (const Station& station : Stations) {
+            const StationSegments& at = atStation(station.column, station.row);
+            const bool here = station.row == row && station.column == column;
+            if (lit(at.hero) != here || lit(at.heroUp) != (here && pose == PoseUp) ||
+                lit(at.heroDown) != (here && pose == PoseDown)) {
+                return false;
             }
         }
         return true;

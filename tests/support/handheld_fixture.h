@@ -13,6 +13,8 @@
 #include "tests/support/scripted_random.h"
 #include "tests/support/settable_local_time.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,17 @@ struct HandheldFixture {
     void enterMode(GameMode mode) { handheld.setMode(mode); }
 
     bool lit(ImageId id) const { return face.image(id).visible; }
+
+    // The segments of the station at (column, row).
+    const StationSegments& atStation(int column, int row) const {
+        for (std::size_t i = 0; i < Stations.size(); ++i) {
+            if (Stations[i].column == column && Stations[i].row == row) {
+                return state.segments.tables().StationImages[i];
+            }
+        }
+        throw std::out_of_range("no station at column " + std::to_string(column) + ", row " +
+                                std::to_string(row));
+    }
 
     // The four digit positions, left to right: the digit shown, ' ' when clear, '?' for another picture.
     std::string panel() const {
