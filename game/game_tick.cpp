@@ -70,7 +70,7 @@ void HandheldRoutines::Gam_Set_Level() {
 }
 
 void HandheldRoutines::Timer_GameTimer() {
-    // Step 1: an item standing at a station without the hero is a miss; only the first is taken.
+    // A miss: an item standing at a station without the hero; only the first, in station order, is taken.
     MissStation = 0;
     for (std::size_t i = 0; i < Stations.size(); ++i) {
         const Station& station = Stations[i];
@@ -90,7 +90,8 @@ void HandheldRoutines::Timer_GameTimer() {
         return;
     }
 
-    // Step 2 and sub-step h: an item at the hero's cell is caught there and stays as caught.
+    // A catch: an item at the hero's cell is caught there and stays as caught. The same catch runs again
+    // after the hero's row advances, for an item that moved onto the hero.
     bool caught = false;
     const auto catchAtHero = [this, &caught] {
         int& cell = ItemLanes[HeroRow][HeroColumn];
@@ -105,10 +106,10 @@ void HandheldRoutines::Timer_GameTimer() {
     };
     catchAtHero();
 
-    // Step 3: the items on the board before the advance, caught ones included.
+    // The items on the board before the advance, caught ones included.
     const int n = countItems(ItemLanes);
 
-    // Step 4: the row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
+    // The row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
     const int row = GamePhase;
     int* lane = ItemLanes[row];
     const int entry = row == 1 ? 1 : 10;
@@ -134,21 +135,21 @@ void HandheldRoutines::Timer_GameTimer() {
         catchAtHero();
     }
 
-    // Step 5: every item is lit, caught ones too.
+    // Every item is lit, caught ones too.
     for (int r = 1; r <= 2; ++r) {
         for (int cell = 1; cell <= 10; ++cell) {
             face.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
         }
     }
 
-    // Step 6: one sound per tick.
+    // One sound per tick: the catch, or the row's move.
     if (caught) {
         sound.Snd_Play(SampleGot);
     } else {
         sound.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
     }
 
-    // Step 7: the other row advances next.
+    // The other row advances next.
     GamePhase = GamePhase == 1 ? 2 : 1;
 }
 
