@@ -30,16 +30,6 @@ int intervalFor(int band, bool gameA) {
     return gameA ? 440 : 380;
 }
 
-int countItems(const int (&lanes)[3][11]) {
-    int n = 0;
-    for (int row = 1; row <= 2; ++row) {
-        for (int cell = 1; cell <= 10; ++cell) {
-            n += lanes[row][cell] != CellEmpty ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 } // namespace
 
 void HandheldRoutines::Gam_Start_Game() {
@@ -107,7 +97,7 @@ void HandheldRoutines::Timer_GameTimer() {
     catchAtHero();
 
     // The items on the board before the advance, caught ones included.
-    const int n = countItems(ItemLanes);
+    const int n = itemsOnBoard();
 
     // The row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
     const int row = GamePhase;

@@ -24,6 +24,16 @@ struct HandheldState {
 
     // Game state; rows 1..2 and cells 1..10 are used.
     int ItemLanes[3][11]{};
+    // The items on the board, caught ones included.
+    int itemsOnBoard() const {
+        int n = 0;
+        for (int row = 1; row <= 2; ++row) {
+            for (int cell = 1; cell <= 10; ++cell) {
+                n += ItemLanes[row][cell] != CellEmpty ? 1 : 0;
+            }
+        }
+        return n;
+    }
     int Score = 0;
     int MaxItems = 0;
     int GamePhase = 1;

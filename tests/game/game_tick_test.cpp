@@ -14,16 +14,6 @@ using test::kMovedown;
 using test::kMoveup;
 using Sounds = std::vector<std::string>;
 
-int itemsOnBoard(const HandheldState& h) {
-    int n = 0;
-    for (int row = 1; row <= 2; ++row) {
-        for (int cell = 1; cell <= 10; ++cell) {
-            n += h.ItemLanes[row][cell] != CellEmpty ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
     struct Case {
         GameMode mode;
@@ -186,7 +176,7 @@ TEST(GameScore, SingleItemLimitAtTheStartOfAGame) {
             g.moveHero(7, 1);
         }
         g.runTicks(1);
-        EXPECT_LE(itemsOnBoard(g.state), 1);
+        EXPECT_LE(g.state.itemsOnBoard(), 1);
         EXPECT_EQ(g.state.MissStation, 0);
         if (tick == 7) {
             EXPECT_EQ(g.row(1), "...x......");
