@@ -36,9 +36,9 @@ void HandheldRoutines::setMode(GameMode mode) {
 
 void HandheldRoutines::resetHighScores() {
     HiScoreA = 0;
-    settings.write(setting::HiScoreA, 0);
+    settings.replace(setting::HiScoreA, 0);
     HiScoreB = 0;
-    settings.write(setting::HiScoreB, 0);
+    settings.replace(setting::HiScoreB, 0);
 }
 
 } // namespace brelko

@@ -54,13 +54,12 @@ void HandheldRoutines::Timer_Game_OverTimer() {
         sound.Snd_Play(SampleGameover);
         Timer_Game_Over->setInterval(kGameOverSoundMs);
     } else if (GamePhase == 2) {
+        // The stored score follows the higher of this score and one another run stored meanwhile.
         if (CurrentMode == ModeGameA && Score > HiScoreA) {
-            HiScoreA = Score;
-            settings.write(setting::HiScoreA, HiScoreA);
+            HiScoreA = settings.write(setting::HiScoreA, Score);
         }
         if (CurrentMode == ModeGameB && Score > HiScoreB) {
-            HiScoreB = Score;
-            settings.write(setting::HiScoreB, HiScoreB);
+            HiScoreB = settings.write(setting::HiScoreB, Score);
         }
         setMode(ModeGameOver);
         Timer_Game_Over->setInterval(kGameOverShownMs);

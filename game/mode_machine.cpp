@@ -1,5 +1,7 @@
 #include "game/handheld_routines.h"
 
+#include <algorithm>
+
 namespace brelko {
 
 namespace {
@@ -62,7 +64,10 @@ void HandheldRoutines::Gam_Set_Mode() {
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
         face.setVisible(gameA ? ImageId::im_panel_game_a : ImageId::im_panel_game_b, true);
-        segments.Vid_Show_Panel_Score(gameA ? HiScoreA : HiScoreB, true);
+        // Another run sharing the settings may have stored a higher score since.
+        int& best = gameA ? HiScoreA : HiScoreB;
+        best = std::max(best, settings.read(gameA ? setting::HiScoreA : setting::HiScoreB, best));
+        segments.Vid_Show_Panel_Score(best, true);
         HeroColumn = 4;
         HeroRow = 1;
         segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);

@@ -1,22 +1,12 @@
 #include "platform/ini_file.h"
 
+#include "platform/blanks.h"
 #include "platform/int_text.h"
 #include "platform/regular_file.h"
 
 namespace brelko {
 
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string lowered(std::string_view text) {
     std::string result(text);
@@ -53,15 +43,15 @@ IniFile IniFile::parse(std::string_view text) {
     std::map<std::string, std::string>* section = nullptr;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = trim(text.substr(0, end));
+        const std::string_view line = withoutBlanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == ';') {
             continue;
         }
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name =
-                lowered(trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1)));
+            const std::string name = lowered(
+                withoutBlanks(line.substr(1, close == std::string_view::npos ? line.npos : close - 1)));
             const bool seen = ini.sections_.contains(name);
             section = seen ? nullptr : &ini.sections_[name];
             continue;
@@ -70,7 +60,8 @@ IniFile IniFile::parse(std::string_view text) {
         if (section == nullptr || equals == std::string_view::npos) {
             continue;
         }
-        section->try_emplace(lowered(trim(line.substr(0, equals))), unquoted(trim(line.substr(equals + 1))));
+        section->try_emplace(lowered(withoutBlanks(line.substr(0, equals))),
+                             unquoted(withoutBlanks(line.substr(equals + 1))));
     }
     return ini;
 }

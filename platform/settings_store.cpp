@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,7 @@ std::optional<bool> boolWord(std::string_view text) {
 
 std::optional<std::string> SettingsStore::readText(const std::string& name) {
     std::optional<std::string> text = store_.read(name);
+    seen_[name] = text;
     if (text && text->empty()) {
         return std::nullopt;
     }
@@ -58,12 +60,28 @@ bool SettingsStore::readBool(const std::string& name, bool fallback) {
 
 // A failed write leaves the program's own copy of the value in charge; nothing is reported, as for
 // every other failure of the store.
-void SettingsStore::writeInteger(const std::string& name, std::int32_t value) {
-    store_.write(name, std::to_string(value));
+void SettingsStore::writeText(const std::string& name, const std::string& text, WriteRule rule) {
+    const auto seen = seen_.find(name);
+    if (rule == WriteRule::IfChanged && seen != seen_.end() && seen->second == text && store_.read(name)) {
+        return;
+    }
+    seen_[name] = text;
+    if (rule != WriteRule::IfHigher) {
+        store_.write(name, text);
+        return;
+    }
+    const std::int32_t value = parseIntText(text, 0);
+    store_.writeUnless(name, text, [value](const std::optional<std::string>& stored) {
+        return stored && parseIntText(*stored, std::numeric_limits<std::int32_t>::min()) >= value;
+    });
+}
+
+void SettingsStore::writeInteger(const std::string& name, std::int32_t value, WriteRule rule) {
+    writeText(name, std::to_string(value), rule);
 }
 
 void SettingsStore::writeBool(const std::string& name, bool value) {
-    store_.write(name, value ? "1" : "0");
+    writeText(name, value ? "1" : "0", WriteRule::IfChanged);
 }
 
 } // namespace brelko

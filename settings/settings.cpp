@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace brelko {
@@ -35,13 +36,25 @@ std::int32_t Settings::read(const Setting<std::int32_t>& setting, std::int32_t f
     return store_.readInteger(setting.key, fallback);
 }
 
-void Settings::write(const Setting<bool>& setting, bool value) {
+bool Settings::write(const Setting<bool>& setting, bool value) {
     store_.writeBool(setting.key, value);
     announce(setting.key, value ? 1 : 0);
+    return value;
 }
 
-void Settings::write(const Setting<std::int32_t>& setting, std::int32_t value) {
-    store_.writeInteger(setting.key, value);
+std::int32_t Settings::write(const Setting<std::int32_t>& setting, std::int32_t value) {
+    if (setting.kept == Kept::Highest) {
+        store_.writeInteger(setting.key, value, WriteRule::IfHigher);
+        value = std::max(value, store_.readInteger(setting.key, value));
+    } else {
+        store_.writeInteger(setting.key, value);
+    }
+    announce(setting.key, value);
+    return value;
+}
+
+void Settings::replace(const Setting<std::int32_t>& setting, std::int32_t value) {
+    store_.writeInteger(setting.key, value, WriteRule::Always);
     announce(setting.key, value);
 }
 

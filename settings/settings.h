@@ -43,9 +43,13 @@ public:
     std::int32_t read(const Setting<std::int32_t>& setting) { return read(setting, setting.fallback); }
     std::int32_t read(const Setting<std::int32_t>& setting, std::int32_t fallback);
 
-    // Stores the value and then tells the setting's listeners.
-    void write(const Setting<bool>& setting, bool value);
-    void write(const Setting<std::int32_t>& setting, std::int32_t value);
+    // Stores the value as the setting's declaration keeps it, then tells the setting's listeners the
+    // value it now has, which is also returned: a value this run did not change is not stored again, and
+    // a lower value of a setting that keeps the highest gives way to the higher one stored.
+    bool write(const Setting<bool>& setting, bool value);
+    std::int32_t write(const Setting<std::int32_t>& setting, std::int32_t value);
+    // Stores the value whatever is stored (a reset), then tells the listeners.
+    void replace(const Setting<std::int32_t>& setting, std::int32_t value);
 
     // Calls the listener with every value written to the setting from now on.
     template <typename T>

@@ -5,10 +5,18 @@
 
 namespace brelko {
 
-// One stored setting: its name in the settings file and the value a missing or unreadable text reads as.
+// What a write of a setting does with the value other runs of the program stored in the shared file.
+enum class Kept {
+    Latest,  // the value this run changed last is stored
+    Highest, // a value is stored only when it is higher than the one stored; a lower one gives way to it
+};
+
+// One stored setting: its name in the settings file, the value a missing or unreadable text reads as,
+// and what a write keeps.
 template <typename T> struct Setting {
     const char* key;
     T fallback;
+    Kept kept = Kept::Latest;
 };
 
 // Every per-user setting the program stores. Nothing else names a stored value.
@@ -24,9 +32,9 @@ inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};
 // The sound's volume in percent (0 to 100) and whether it is muted.
 inline constexpr Setting<std::int32_t> Volume{"SoundVolume", 100};
 inline constexpr Setting<bool> Muted{"SoundMuted", false};
-// The high scores of Game A and Game B.
-inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0};
-inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0};
+// The high scores of Game A and Game B; of two runs sharing the file, the higher score stays.
+inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0, Kept::Highest};
+inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0, Kept::Highest};
 // The seven key bindings in button order (Game A, Game B, Time, NW, NE, SW, SE): each a 1-based index
 // into the key names, by default the keys 1, 2, 3, Q, P, A and L.
 inline constexpr std::array<Setting<std::int32_t>, 7> KeyBinding{{

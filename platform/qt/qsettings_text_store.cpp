@@ -1,28 +1,46 @@
 #include "platform/qt/qsettings_text_store.h"
 
+#include "platform/regular_file.h"
+#include "platform/settings_file.h"
+#include "platform/settings_location.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QThread>
+#include <cstdlib>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace brelko {
 
+namespace fs = std::filesystem;
+
 QSettingsTextStore::QSettingsTextStore() = default;
-QSettingsTextStore::~QSettingsTextStore() = default;
+
+QSettingsTextStore::~QSettingsTextStore() {
+    close();
+}
 
 namespace {
 
-std::unique_ptr<QSettings> makeSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Orvantis"), QStringLiteral("Brelko50"));
+// Another run holds the lock only while it writes a few hundred bytes; one that holds it longer is stopped
+// or stuck, and the window does not wait for it.
+constexpr int kLockWaitMs = 250;
+
+QString localName(const fs::path& path) {
+    return QFile::decodeName(path.c_str());
 }
 
 // A writer killed between creating the settings file's lock and writing its owner into it leaves the
 // lock empty, with no owner to ask; QSettings would wait half a minute before taking it over. The same
 // goes for the second lock it takes while it clears a dead writer's lock. A live writer fills its lock
-// at once, so a lock that stays empty for a quarter of a second is such a leftover and is removed.
+// at once, so a lock that stays empty for a quarter of a second is such a leftover and is removed; so
+// is one dated in the future, which no clock catches up with soon.
 void removeOwnerlessLock(const QString& lock) {
     constexpr qint64 kOwnerlessAfterMs = 250;
     for (;;) {
@@ -30,7 +48,7 @@ void removeOwnerlessLock(const QString& lock) {
         if (!info.exists() || info.size() != 0) {
             return;
         }
-        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kOwnerlessAfterMs) {
+        if (std::llabs(info.lastModified().msecsTo(QDateTime::currentDateTime())) >= kOwnerlessAfterMs) {
             QFile::remove(lock);
             return;
         }
@@ -38,73 +56,142 @@ void removeOwnerlessLock(const QString& lock) {
     }
 }
 
-void removeOwnerlessLocks(const QString& settingsFile) {
-    removeOwnerlessLock(settingsFile + QStringLiteral(".lock.rmlock"));
-    removeOwnerlessLock(settingsFile + QStringLiteral(".lock"));
-}
-
 } // namespace
 
+// Nothing is created where anything at all stands already: not through a link, not onto a special file.
 void QSettingsTextStore::open() {
-    settings_ = makeSettings();
-    const QString path = settings_->fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
+    path_ = settingsFilePath();
+    open_ = true;
+    std::error_code error;
+    fs::create_directories(path_.parent_path(), error);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
     }
 }
 
 void QSettingsTextStore::close() {
-    settings_.reset();
+    if (!open_) {
+        return;
+    }
+    save();
+    reader_.reset();
     unsaved_.clear();
+    open_ = false;
+    path_.clear();
 }
 
-std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
+std::optional<std::string> QSettingsTextStore::stored(const std::string& name) {
+    if (settingsFileKind(path_) != SettingsFileKind::Regular) {
+        reader_.reset();
+        return std::nullopt;
+    }
+    // Syncing a reader with nothing to write only looks at the file, and reads it again when it changed.
+    if (reader_) {
+        reader_->sync();
+    } else {
+        reader_ = std::make_unique<QSettings>(localName(path_), QSettings::IniFormat);
+    }
     const QString key = QString::fromStdString(name);
-    if (!settings_ || !settings_->contains(key)) {
+    if (!reader_->contains(key)) {
         return std::nullopt;
     }
     // A value that is not a single text (a list, for one) reads as empty, so its reader's default applies.
-    return settings_->value(key).toString().toStdString();
+    return reader_->value(key).toString().toStdString();
 }
 
-// A text the file already holds is not written again: with nothing to change, syncing only looks at the
-// file (and reads it again when another run changed it), so the comparison is with what is on the disk.
-bool QSettingsTextStore::holds(const std::string& name, const std::string& text) {
-    const QString key = QString::fromStdString(name);
-    settings_->sync();
-    return settings_->status() == QSettings::NoError && settings_->contains(key) &&
-           settings_->value(key).toString() == QString::fromStdString(text);
+std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
+    if (!open_) {
+        return std::nullopt;
+    }
+    const auto found = unsaved_.find(name);
+    if (found == unsaved_.end()) {
+        return stored(name);
+    }
+    if (!found->second.keeps) {
+        return found->second.text;
+    }
+    std::optional<std::string> onDisk = stored(name);
+    if (!found->second.keeps(onDisk)) {
+        return found->second.text;
+    }
+    unsaved_.erase(found);
+    return onDisk;
 }
 
-// Values that did not reach the disk are written again with every later write, so they land as soon
-// as the disk can be reached. QSettings never clears an error once it is set, hence the fresh object.
 bool QSettingsTextStore::write(const std::string& name, const std::string& text) {
-    if (!settings_) {
+    return writeUnless(name, text, {});
+}
+
+bool QSettingsTextStore::writeUnless(const std::string& name, const std::string& text,
+                                     const KeepsStored& keeps) {
+    if (!open_) {
         return false;
     }
-    if (unsaved_.empty() && holds(name, text)) {
-        return true;
+    unsaved_[name] = {text, keeps};
+    return save();
+}
+
+bool QSettingsTextStore::save() {
+    if (!open_ || unsaved_.empty()) {
+        return open_;
     }
-    unsaved_[name] = text;
-    if (settings_->status() != QSettings::NoError) {
-        settings_ = makeSettings();
-    }
-    for (const auto& [key, value] : unsaved_) {
-        settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
-    }
-    removeOwnerlessLocks(settings_->fileName());
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError) {
+    const fs::path lock = path_.string() + ".lock";
+    const fs::path clearingLock = path_.string() + ".lock.rmlock";
+    if (settingsFileKind(path_) == SettingsFileKind::Foreign || !lockPlaceUsable(lock) ||
+        !lockPlaceUsable(clearingLock)) {
         return false;
+    }
+    removeOwnerlessLock(localName(clearingLock));
+    removeOwnerlessLock(localName(lock));
+    QLockFile held(localName(lock));
+    if (!held.tryLock(kLockWaitMs)) {
+        return false;
+    }
+    return saveLocked();
+}
+
+void QSettingsTextStore::dropKeptByFile() {
+    for (auto entry = unsaved_.begin(); entry != unsaved_.end();) {
+        if (entry->second.keeps && entry->second.keeps(stored(entry->first))) {
+            entry = unsaved_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+bool QSettingsTextStore::saveLocked() {
+    const SettingsFileKind kind = settingsFileKind(path_);
+    if (kind == SettingsFileKind::Foreign) {
+        return false;
+    }
+    std::string before;
+    if (kind == SettingsFileKind::Regular) {
+        std::optional<std::string> text = readRegularFile(path_.string(), kMaxSettingsFileBytes);
+        if (!text) {
+            return false;
+        }
+        before = std::move(*text);
+    }
+    dropKeptByFile();
+    std::string after = before;
+    for (const auto& [name, entry] : unsaved_) {
+        after = withSettingsValue(after, name, entry.text);
+    }
+    if (after != before) {
+        QSaveFile file(localName(path_));
+        const auto size = static_cast<qint64>(after.size());
+        if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.commit()) {
+            return false;
+        }
     }
     unsaved_.clear();
     return true;
 }
 
 std::string QSettingsTextStore::fileName() const {
-    return settings_ ? settings_->fileName().toStdString() : std::string();
+    return open_ ? path_.string() : std::string();
 }
 
 } // namespace brelko

@@ -2,6 +2,8 @@
 
 #include "platform/text_store.h"
 
+#include <QString>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -9,38 +11,60 @@ class QSettings;
 
 namespace brelko {
 
-// The per-user settings in a QSettings file of the native format for organisation "Orvantis" and
-// application "Brelko50", that is $XDG_CONFIG_HOME/Orvantis/Brelko50.conf (by default under
-// ~/.config), each value stored as plain text (Key4=27).
+// The per-user settings in the file of settingsFilePath() ($XDG_CONFIG_HOME/Orvantis/Brelko50.conf, by
+// default under ~/.config), in QSettings' native format with every value as plain text (Key4=27), shared
+// with every other run of the program.
 //
-// Every write is synced to the disk before it returns; a write of the text the file already holds
-// leaves the file alone. A write that cannot reach the disk (a read-only
-// file or folder) returns false and does not throw: the new text stays in memory and is what this
-// run reads back, while the file keeps its old value; it is written again with the next write, so it
-// reaches the file once the disk can be written again. Each write replaces the file whole (a new file
-// renamed over the old), so a writer killed at any moment leaves the old or the new file, never a torn
-// one; an empty lock such a writer may leave behind is removed after a quarter of a second. Before
-// open() and after close() reads give nothing, so every read takes its default, and writes return false.
+// Values are read as QSettings reads them, from the file as it is at the moment of the read. A write is a
+// save: under the file's lock (the one QSettings takes), the file is read as it is at that moment, the
+// values this run has not yet saved are set in it, and it is written whole, synced and renamed over the
+// old one, so every other value stays as the file holds it and a writer killed at any moment leaves the
+// old or the new file; a save that changes no byte leaves the file alone. A save that cannot reach the
+// disk (a read-only file or folder, a full disk, a lock held by another run for longer than a quarter of
+// a second) returns false and does not throw: its values stay in memory, are what this run reads back,
+// and are saved again with every later save and when the store closes. A lock left empty by a killed
+// writer is removed after a quarter of a second, one dated in the future at once.
+//
+// Only a regular file of at most kMaxSettingsFileBytes is read or replaced, links followed; a FIFO,
+// socket, device or folder in its place, or a link to one, and a larger file, are never opened: the run
+// keeps its values in memory, as for a read-only file. Before open() and after close() reads give
+// nothing, so every read takes its default, and writes return false.
 class QSettingsTextStore : public TextStore {
 public:
     QSettingsTextStore();
     ~QSettingsTextStore() override;
 
-    // Opens the store, creating its folder and its file when they are missing.
+    // Opens the store, creating its folder and an empty file when nothing is in the file's place.
     void open();
+    // Saves what is still unsaved, then closes the store.
     void close();
 
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
+    bool writeUnless(const std::string& name, const std::string& text, const KeepsStored& keeps) override;
+
+    // Saves the values still unsaved; true when nothing is left unsaved.
+    bool save();
 
     // The file the values live in; empty while the store is closed.
     std::string fileName() const;
 
 private:
-    bool holds(const std::string& name, const std::string& text);
+    struct Unsaved {
+        std::string text;
+        KeepsStored keeps;
+    };
 
-    std::unique_ptr<QSettings> settings_;
-    std::map<std::string, std::string> unsaved_;
+    // The value as the file holds it now; nothing when the file holds none or may not be read.
+    std::optional<std::string> stored(const std::string& name);
+    // Drops the unsaved values whose rule keeps what the file now holds.
+    void dropKeptByFile();
+    bool saveLocked();
+
+    std::filesystem::path path_;
+    bool open_ = false;
+    std::unique_ptr<QSettings> reader_;
+    std::map<std::string, Unsaved> unsaved_;
 };
 
 } // namespace brelko
