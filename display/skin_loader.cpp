@@ -45,6 +45,40 @@ std::string readFolder(const IniFile& ini, std::string_view section, std::string
     return resolveFolder(ini.readFolder(section, key, fallback));
 }
 
+std::string skinFolder(const IniFile& ini) {
+    return readFolder(ini, "Common", "SkinDir", "Graphics/Skin/");
+}
+
+std::string backdropFolder(const IniFile& ini) {
+    return readFolder(ini, "Fullscreen", "BackdropDir", "Graphics/Backdrops/");
+}
+
+std::string backdropFile(const IniFile& ini) {
+    return ini.readString("Fullscreen", "BackdropFile", "nil");
+}
+
+std::string logoFile(const IniFile& ini) {
+    return ini.readString("Fullscreen", "LogoFile", "nil");
+}
+
+// Image n of SkinImageTable, 1-based.
+std::string imageSection(int n) {
+    return "Image" + std::to_string(n);
+}
+
+std::string imageFile(const IniFile& ini, int n) {
+    return ini.readString(imageSection(n), "Filename", "");
+}
+
+std::string manualFolder(const IniFile& ini) {
+    return readFolder(ini, "Manual", "ManualDir", "Graphics/Manual/");
+}
+
+// Page n, 1-based.
+std::string manualPageFile(const std::string& folder, int n) {
+    return folder + std::to_string(n) + ".bmp";
+}
+
 // A file that exists but cannot be decoded gets the placeholder, like a missing one.
 PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent) {
     const std::string file = caseBlindPath(path);
@@ -68,12 +102,11 @@ void anchorBackdrop(Face& face, const WindowFrame& window) {
 
 Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face, WindowFrame& window,
                          PictureLoader& loader) {
-    const std::string backdropDir = readFolder(ini, "Fullscreen", "BackdropDir", "Graphics/Backdrops/");
-    const std::string backdropFile = ini.readString("Fullscreen", "BackdropFile", "nil");
-    if (namesFile(backdropFile) && fileExists(backdropDir + backdropFile)) {
+    const std::string backdropDir = backdropFolder(ini);
+    const std::string backdrop = backdropFile(ini);
+    if (namesFile(backdrop) && fileExists(backdropDir + backdrop)) {
         const bool transparent = face.image(ImageId::im_backdrop).transparent;
-        face.setPicture(ImageId::im_backdrop,
-                        loadOrPlaceholder(loader, backdropDir + backdropFile, transparent));
+        face.setPicture(ImageId::im_backdrop, loadOrPlaceholder(loader, backdropDir + backdrop, transparent));
         face.setStretch(ImageId::im_backdrop,
                         (ini.readInteger("Fullscreen", "BackdropStretch", 0) & 0xFF) != 0);
         face.setVisible(ImageId::im_backdrop, true);
@@ -92,11 +125,11 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     window.setClientHeight(screenHeight);
     anchorBackdrop(face, window);
 
-    const std::string logoFile = ini.readString("Fullscreen", "LogoFile", "nil");
-    if (namesFile(logoFile) && fileExists(backdropDir + logoFile)) {
+    const std::string logoName = logoFile(ini);
+    if (namesFile(logoName) && fileExists(backdropDir + logoName)) {
         const ImageId logo = ImageId::im_backdrop_logo;
         face.setPicture(logo,
-                        loadOrPlaceholder(loader, backdropDir + logoFile, face.image(logo).transparent));
+                        loadOrPlaceholder(loader, backdropDir + logoName, face.image(logo).transparent));
         face.setAutoSize(logo, true);
         face.setVisible(logo, true);
         Rect rect = face.image(logo).rect;
@@ -143,8 +176,8 @@ void loadSkinImages(const IniFile& ini, const std::string& skinDir, const Offset
                     PictureLoader& loader) {
     for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
         const ImageId id = SkinImageTable[n - 1];
-        const std::string section = "Image" + std::to_string(n);
-        const std::string fileName = ini.readString(section, "Filename", "");
+        const std::string section = imageSection(n);
+        const std::string fileName = imageFile(ini, n);
         if (namesFile(fileName)) {
             face.setPicture(id, loadOrPlaceholder(loader, skinDir + fileName, face.image(id).transparent));
         }
@@ -174,7 +207,7 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
         desktop.requestTermination();
     } else {
         const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
-        const std::string skinDir = readFolder(ini, "Common", "SkinDir", "Graphics/Skin/");
+        const std::string skinDir = skinFolder(ini);
         const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
         const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
         window.setClientHeight(gameHeight);
@@ -189,16 +222,38 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
 
 void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
     const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
-    const std::string manualDir = readFolder(ini, "Manual", "ManualDir", "Graphics/Manual/");
+    const std::string manualDir = manualFolder(ini);
     manual.setClientHeight(boundedClientSide(ini.readInteger("Manual", "ManualHeight", 270)));
     manual.setClientWidth(boundedClientSide(ini.readInteger("Manual", "ManualWidth", 415)));
     const int width = manual.clientWidth();
     const int height = manual.clientHeight();
     manual.placePageDisplay(0, 0, width, height);
     for (int n = 1; n <= 8; ++n) {
-        manual.setPage(n, loadOrPlaceholder(loader, manualDir + std::to_string(n) + ".bmp", false), width,
-                       height);
+        manual.setPage(n, loadOrPlaceholder(loader, manualPageFile(manualDir, n), false), width, height);
     }
+}
+
+SkinPictureFiles skinPictureFiles(const SkinPaths& paths) {
+    const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
+    SkinPictureFiles files;
+    const std::string skinDir = skinFolder(ini);
+    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
+        const std::string fileName = imageFile(ini, n);
+        if (namesFile(fileName)) {
+            files.images.push_back(skinDir + fileName);
+        }
+    }
+    const std::string backdropDir = backdropFolder(ini);
+    for (const std::string& name : {backdropFile(ini), logoFile(ini)}) {
+        if (namesFile(name)) {
+            files.fullScreen.push_back(backdropDir + name);
+        }
+    }
+    const std::string manualDir = manualFolder(ini);
+    for (int n = 1; n <= 8; ++n) {
+        files.manual.push_back(manualPageFile(manualDir, n));
+    }
+    return files;
 }
 
 } // namespace brelko

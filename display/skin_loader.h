@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 
 #include <string>
+#include <vector>
 
 namespace brelko {
 
@@ -29,5 +30,15 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
 
 // Reads [Manual], sizes the manual viewer and loads its eight pages.
 void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader);
+
+// The picture files the loaders look for, by the names Config.ini gives them, for a host that fetches
+// them before the loaders run: the skin images' files, the full-screen backdrop's and logo's, and the
+// manual's eight pages.
+struct SkinPictureFiles {
+    std::vector<std::string> images;
+    std::vector<std::string> fullScreen;
+    std::vector<std::string> manual;
+};
+SkinPictureFiles skinPictureFiles(const SkinPaths& paths);
 
 } // namespace brelko

@@ -26,6 +26,10 @@ constexpr const char* kSampleFiles[SampleCount] = {
 
 } // namespace
 
+const char* sampleFile(SampleId id) {
+    return kSampleFiles[id];
+}
+
 SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers)
     : library_(library), settings_(settings), desktop_(desktop),
       volume_(volumeFromStored(settings.read(setting::Volume))), muted_(settings.read(setting::Muted)),

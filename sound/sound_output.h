@@ -25,6 +25,9 @@ enum SampleId : int {
     SampleCount
 };
 
+// The file of a sample, relative to the current directory, as the sound output opens it.
+const char* sampleFile(SampleId id);
+
 // The program's only contact with the sound library. It plays at the stored volume unless muted, both
 // followed from their settings, and lets go of the device while nothing has sounded for a while.
 class SoundOutput {

@@ -1,0 +1,161 @@
+// The page's entry: the handheld's host made once the page has fetched the skin's files into the data
+// folder, and the functions the page's script calls, each the page's side of one thing the desktop's
+// windows do.
+
+#include "web/page_host.h"
+
+#include <emscripten/emscripten.h>
+#include <memory>
+#include <string>
+
+using namespace brelko;
+
+namespace {
+
+std::unique_ptr<PageHost> host;
+
+// Lines of text kept until the next call, for the script to read.
+const char* lines(const std::vector<std::string>& items) {
+    static std::string text;
+    text.clear();
+    for (const std::string& item : items) {
+        text += item;
+        text += '\n';
+    }
+    return text.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brelko_create(const char* dataFolder) {
+    host = std::make_unique<PageHost>(dataFolder);
+}
+
+// 0: the skin images' files, 1: the full-screen pictures, 2: the manual's pages.
+EMSCRIPTEN_KEEPALIVE const char* brelko_picture_files(int group) {
+    const SkinPictureFiles files = skinPictureFiles(host->paths());
+    return lines(group == 0 ? files.images : group == 1 ? files.fullScreen : files.manual);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_sample_files() {
+    std::vector<std::string> files;
+    for (int id = 0; id < SampleCount; ++id) {
+        files.emplace_back(sampleFile(static_cast<SampleId>(id)));
+    }
+    return lines(files);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_start() {
+    host->start();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_compose() {
+    host->window().compose();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_catch_up() {
+    host->timers().catchUp();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_stored_sound() {
+    return static_cast<int>(host->storedSound());
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_splash_at_start() {
+    return host->splashAtStart() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_splash_skips() {
+    return host->splashSkips() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_play(int sound, int splashAtStart) {
+    return host->play(static_cast<PageSound>(sound), splashAtStart != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_set_fullscreen(int on) {
+    host->setFullscreen(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_window_width() {
+    return host->window().clientWidth();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_window_height() {
+    return host->window().clientHeight();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_point_at(int x, int y) {
+    return host->pointAt(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_hint_at(int x, int y) {
+    const ImageId id = host->face().hitTest(x, y);
+    return id == ImageId::Count ? "" : host->face().image(id).hint.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_button_down(int button) {
+    host->buttonDown(button);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_button_up(int button) {
+    host->buttonUp(button);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_key_down(int virtualKey) {
+    host->keyDown(virtualKey);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_key_up(int virtualKey) {
+    host->keyUp(virtualKey);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_pad_button(int pad, int button, int down) {
+    host->controllers().buttonChanged(pad, static_cast<PadButton>(button), down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_pad_stick(int pad, int stick, int value) {
+    host->controllers().stickMoved(pad, static_cast<PadStick>(stick), value);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_pad_removed(int pad) {
+    host->controllers().removed(pad);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_reset_high_scores() {
+    host->handheld().resetHighScores();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_write_splash_at_start(int on) {
+    host->settings().write(setting::SplashScreen, on != 0);
+}
+
+// The key settings: the 40 key names, and binding n (1..7) as an index into them.
+EMSCRIPTEN_KEEPALIVE const char* brelko_key_names() {
+    const KeyNameList& names = host->handheld().state().KeyNames;
+    return lines({names.begin() + 1, names.end()});
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_key_binding(int n) {
+    return host->handheld().keyBindings()[n].NameIndex;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_apply_key_bindings(int b1, int b2, int b3, int b4, int b5, int b6, int b7) {
+    host->handheld().applyKeyBindings({b1, b2, b3, b4, b5, b6, b7});
+}
+
+// What the tests read back: the mode and the score.
+EMSCRIPTEN_KEEPALIVE int brelko_mode() {
+    return host->handheld().state().CurrentMode;
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_score() {
+    return host->handheld().state().Score;
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_high_score(int game) {
+    return game == 0 ? host->handheld().state().HiScoreA : host->handheld().state().HiScoreB;
+}
+}

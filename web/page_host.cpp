@@ -1,0 +1,133 @@
+#include "web/page_host.h"
+
+#include <emscripten/emscripten.h>
+#include <utility>
+
+namespace brelko {
+
+namespace {
+
+int buttonIndex(const Image& image, ImageId id) {
+    switch (id) {
+    case ImageId::btn_game_a_top:
+        return static_cast<int>(LogicalButton::GameA);
+    case ImageId::btn_game_b_top:
+        return static_cast<int>(LogicalButton::GameB);
+    case ImageId::btn_time_top:
+        return static_cast<int>(LogicalButton::Time);
+    case ImageId::btn_1_nw_top:
+        return static_cast<int>(LogicalButton::NW);
+    case ImageId::btn_2_ne_top:
+        return static_cast<int>(LogicalButton::NE);
+    case ImageId::btn_3_sw_top:
+        return static_cast<int>(LogicalButton::SW);
+    case ImageId::btn_4_se_top:
+        return static_cast<int>(LogicalButton::SE);
+    default:
+        return image.mouse == MouseRole::MenuButton ? 7 : -1;
+    }
+}
+
+} // namespace
+
+PageHost::PageHost(std::string dataFolder) {
+    paths_.configPath = std::move(dataFolder) + "/Config.ini";
+    face_.onChange = [this](const Rect& rect) { window_.changed(rect); };
+    controllers_.onButton = [this](LogicalButton button, bool down) { controllerButton(button, down); };
+    // The in-window menu's frame lies at the top-left corner, closed: only the symbol shows.
+    face_.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
+    face_.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
+}
+
+void PageHost::start() {
+    loadSkin();
+    handheld_.startUp();
+    random_.seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000) ^
+                 static_cast<std::uint64_t>(emscripten_random() * 4294967296.0));
+    handheld_.setMode(ModeAllSegments);
+}
+
+void PageHost::loadSkin() {
+    Gfx_Load_Game_Skin(paths_, fullscreen_, face_, window_, pictures_, desktop_);
+    if (fullscreen_ && !face_.image(ImageId::btn_game_menu_background).picture) {
+        face_.setPicture(ImageId::btn_game_menu_background, gameMenuPicture());
+    }
+}
+
+PageSound PageHost::storedSound() {
+    switch (settings_.read(setting::SoundMode)) {
+    case 0:
+    case 1:
+        return PageSound::On;
+    case 2:
+        return PageSound::Off;
+    default:
+        return PageSound::Unchosen;
+    }
+}
+
+bool PageHost::splashAtStart() {
+    return settings_.read(setting::SplashScreen);
+}
+
+bool PageHost::splashSkips() {
+    return storedSound() != PageSound::Unchosen && !splashAtStart();
+}
+
+bool PageHost::play(PageSound sound, bool showAtStart) {
+    sound_.SoundEnabled = sound == PageSound::On;
+    settings_.write(setting::SoundMode, static_cast<int>(sound));
+    if (sound_.SoundEnabled && !sound_.Snd_Open(2)) {
+        return false;
+    }
+    settings_.write(setting::SplashScreen, showAtStart);
+    handheld_.setMode(ModeAllSegments);
+    return true;
+}
+
+void PageHost::setFullscreen(bool on) {
+    if (on == fullscreen_) {
+        return;
+    }
+    fullscreen_ = on;
+    settings_.write(setting::FullscreenMode, on);
+    loadSkin();
+}
+
+int PageHost::pointAt(int x, int y) const {
+    const ImageId id = face_.hitTest(x, y);
+    return id == ImageId::Count ? -1 : buttonIndex(face_.image(id), id);
+}
+
+void PageHost::buttonDown(int button) {
+    handheld_.buttonDown(static_cast<LogicalButton>(button));
+}
+
+void PageHost::buttonUp(int button) {
+    handheld_.buttonUp(static_cast<LogicalButton>(button));
+}
+
+void PageHost::keyDown(int virtualKey) {
+    if (virtualKey != 0) {
+        handheld_.FormKeyDown(virtualKey);
+    }
+}
+
+void PageHost::keyUp(int virtualKey) {
+    if (virtualKey != 0) {
+        handheld_.FormKeyUp(virtualKey);
+    }
+}
+
+// The binding as it is at the press; its release goes out with the same key even if the binding changes.
+void PageHost::controllerButton(LogicalButton button, bool down) {
+    int& key = controllerKeys_[static_cast<int>(button)];
+    if (!down) {
+        keyUp(std::exchange(key, 0));
+        return;
+    }
+    key = handheld_.keyBindings()[static_cast<int>(button) + 1].VirtualKey;
+    keyDown(key);
+}
+
+} // namespace brelko

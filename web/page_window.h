@@ -1,0 +1,48 @@
+#pragma once
+
+#include "display/face.h"
+#include "display/window_frame.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brelko {
+
+// The handheld's window in the page: a canvas the size of the window's client area, composed like the
+// desktop's window from the background colour and the visible images of the face in stacking order, each
+// unscaled from its rectangle's top-left corner and clipped to it, with every pixel of the key colour
+// made see-through in windowed mode. Changes are gathered and drawn together once the page's current
+// event has been handled, each only where it touched.
+class PageWindow : public WindowFrame {
+public:
+    explicit PageWindow(const Face& face) : face_(face) {}
+
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int clientWidth() const override { return width_; }
+    int clientHeight() const override { return height_; }
+    void setClientWidth(int width) override;
+    void setClientHeight(int height) override;
+    void setBackgroundColor(std::uint32_t color) override;
+    void setTransparentColor(std::uint32_t color, bool enabled) override;
+
+    // A change of the face inside rect.
+    void changed(const Rect& rect);
+    // Draws every gathered change onto the canvas.
+    void compose();
+
+private:
+    void resized();
+    void changedAll() { changed({0, 0, width_, height_}); }
+
+    const Face& face_;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint32_t background_ = 0xFFFFFF;
+    std::uint32_t key_ = 0xFFFFFF;
+    bool keyed_ = false;
+    std::vector<Rect> dirty_;
+    bool composeAsked_ = false;
+};
+
+} // namespace brelko
