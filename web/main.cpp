@@ -2,6 +2,7 @@
 // folder, and the functions the page's script calls, each the page's side of one thing the desktop's
 // windows do.
 
+#include "platform/program_identity.h"
 #include "web/page_host.h"
 
 #include <emscripten/emscripten.h>
@@ -47,6 +48,10 @@ EMSCRIPTEN_KEEPALIVE const char* brelko_sample_files() {
     return lines(files);
 }
 
+EMSCRIPTEN_KEEPALIVE const char* brelko_version() {
+    return kVersion;
+}
+
 EMSCRIPTEN_KEEPALIVE void brelko_start() {
     host->start();
 }
@@ -79,12 +84,24 @@ EMSCRIPTEN_KEEPALIVE void brelko_set_fullscreen(int on) {
     host->setFullscreen(on != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int brelko_window_width() {
-    return host->window().clientWidth();
+EMSCRIPTEN_KEEPALIVE int brelko_fullscreen_chosen() {
+    return host->fullscreenChosen() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int brelko_window_height() {
-    return host->window().clientHeight();
+EMSCRIPTEN_KEEPALIVE void brelko_load_manual() {
+    host->loadManual();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_manual_page(int n) {
+    return pageHandleOf(host->manual().page(n));
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_manual_width() {
+    return host->manual().clientWidth();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_manual_height() {
+    return host->manual().clientHeight();
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_point_at(int x, int y) {
@@ -144,6 +161,47 @@ EMSCRIPTEN_KEEPALIVE int brelko_key_binding(int n) {
 
 EMSCRIPTEN_KEEPALIVE void brelko_apply_key_bindings(int b1, int b2, int b3, int b4, int b5, int b6, int b7) {
     host->handheld().applyKeyBindings({b1, b2, b3, b4, b5, b6, b7});
+}
+
+// What the LCD shows, for the page's tests: a line with the digit at each of the four positions (a
+// space for a dark one), then the names of the visible images, a line each.
+EMSCRIPTEN_KEEPALIVE const char* brelko_lcd() {
+    const Face& face = host->face();
+    constexpr ImageId positions[] = {ImageId::im_panel_digit_pos_1, ImageId::im_panel_digit_pos_2,
+                                     ImageId::im_panel_digit_pos_3, ImageId::im_panel_digit_pos_4};
+    std::string digits;
+    for (ImageId position : positions) {
+        char shown = ' ';
+        for (int digit = 0; digit <= 9; ++digit) {
+            const ImageId glyph = static_cast<ImageId>(index(ImageId::im_panel_number_0) + digit);
+            const PictureRef& picture = face.image(position).picture;
+            if (picture && picture == face.image(glyph).picture) {
+                shown = static_cast<char>('0' + digit);
+            }
+        }
+        digits += shown;
+    }
+    std::vector<std::string> shown{digits};
+    for (int i = 0; i < kImageCount; ++i) {
+        if (face.image(static_cast<ImageId>(i)).visible) {
+            shown.emplace_back(imageName(static_cast<ImageId>(i)));
+        }
+    }
+    return lines(shown);
+}
+
+// The rectangle of an image, by its name: left, top, width and height.
+EMSCRIPTEN_KEEPALIVE const char* brelko_image_rect(const char* name) {
+    static std::string text;
+    text.clear();
+    for (int i = 0; i < kImageCount; ++i) {
+        if (imageName(static_cast<ImageId>(i)) == name) {
+            const Rect& rect = host->face().image(static_cast<ImageId>(i)).rect;
+            text = std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.width) +
+                   " " + std::to_string(rect.height);
+        }
+    }
+    return text.c_str();
 }
 
 // What the tests read back: the mode and the score.

@@ -86,12 +86,17 @@ bool PageHost::play(PageSound sound, bool showAtStart) {
 }
 
 void PageHost::setFullscreen(bool on) {
-    if (on == fullscreen_) {
-        return;
-    }
     fullscreen_ = on;
     settings_.write(setting::FullscreenMode, on);
     loadSkin();
+}
+
+bool PageHost::fullscreenChosen() {
+    return settings_.read(setting::FullscreenMode);
+}
+
+void PageHost::loadManual() {
+    Gfx_Load_Manual_Pages(paths_, manual_, pictures_);
 }
 
 int PageHost::pointAt(int x, int y) const {

@@ -10,6 +10,7 @@
 #include "sound/sound_output.h"
 #include "web/local_storage_store.h"
 #include "web/page_desktop.h"
+#include "web/page_manual.h"
 #include "web/page_picture.h"
 #include "web/page_sound_library.h"
 #include "web/page_timer.h"
@@ -41,9 +42,14 @@ public:
     // the sound could not be opened, which ends the run.
     bool play(PageSound sound, bool splashAtStart);
 
-    // The full-screen command: the skin laid out anew for the other layout, the choice stored.
+    // The full-screen command: the choice stored, the skin laid out anew for it (also when the screen
+    // the page is full on has turned). The stored choice, which the splash's Play follows.
     void setFullscreen(bool on);
-    bool fullscreen() const { return fullscreen_; }
+    bool fullscreenChosen();
+
+    // The manual viewer's creation, once its pages are fetched.
+    void loadManual();
+    const PageManual& manual() const { return manual_; }
 
     // A press or release on the face at a point in the window's pixels; a release goes to the button
     // that was pressed. The result is what the point holds: a button (0..6), the menu symbol (7) or
@@ -81,6 +87,7 @@ private:
     PageWindow window_{face_};
     Handheld handheld_{face_, timers_, settings_, sound_, random_, localTime_};
     ControllerInput controllers_;
+    PageManual manual_;
     SkinPaths paths_;
     bool fullscreen_ = false;
     // The key each controller-held button was pressed with, 0 for none.

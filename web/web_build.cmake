@@ -14,6 +14,7 @@ add_subdirectory(settings)
 add_subdirectory(game)
 add_subdirectory(clock)
 add_subdirectory(sound)
+enable_testing()
 add_subdirectory(web)
 
 # GoogleTest from Debian's sources, built for the page's machine.
@@ -26,5 +27,4 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 string(APPEND CMAKE_EXE_LINKER_FLAGS
        " -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1"
        " --pre-js ${CMAKE_SOURCE_DIR}/web/node_environment.js")
-enable_testing()
 add_subdirectory(tests)

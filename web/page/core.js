@@ -1,0 +1,48 @@
+// The handheld's core in its WebAssembly module, by the functions its host exports.
+
+function lines(text) {
+  return text.split('\n').filter((line) => line !== '');
+}
+
+export class Core {
+  constructor(module) {
+    this.module = module;
+    const call = (name, result, args) => module.cwrap(name, result, args);
+    this.create = call('brelko_create', null, ['string']);
+    this.start = call('brelko_start', null, []);
+    this.pictureFiles = (group) => lines(module.ccall('brelko_picture_files', 'string', ['number'], [group]));
+    this.sampleFiles = () => lines(module.ccall('brelko_sample_files', 'string', [], []));
+    this.catchUp = call('brelko_catch_up', null, []);
+    this.storedSound = call('brelko_stored_sound', 'number', []);
+    this.splashAtStart = () => call('brelko_splash_at_start', 'number', [])() !== 0;
+    this.splashSkips = () => call('brelko_splash_skips', 'number', [])() !== 0;
+    this.play = (sound, atStart) => module.ccall('brelko_play', 'number', ['number', 'number'], [sound, atStart ? 1 : 0]) !== 0;
+    this.setFullscreen = (on) => module.ccall('brelko_set_fullscreen', null, ['number'], [on ? 1 : 0]);
+    this.loadManual = call('brelko_load_manual', null, []);
+    this.manualPage = call('brelko_manual_page', 'number', ['number']);
+    this.manualWidth = call('brelko_manual_width', 'number', []);
+    this.manualHeight = call('brelko_manual_height', 'number', []);
+    this.pointAt = call('brelko_point_at', 'number', ['number', 'number']);
+    this.hintAt = call('brelko_hint_at', 'string', ['number', 'number']);
+    this.buttonDown = call('brelko_button_down', null, ['number']);
+    this.buttonUp = call('brelko_button_up', null, ['number']);
+    this.keyDown = call('brelko_key_down', null, ['number']);
+    this.keyUp = call('brelko_key_up', null, ['number']);
+    this.padButton = (pad, button, down) => module.ccall('brelko_pad_button', null, ['number', 'number', 'number'], [pad, button, down ? 1 : 0]);
+    this.padStick = call('brelko_pad_stick', null, ['number', 'number', 'number']);
+    this.padRemoved = call('brelko_pad_removed', null, ['number']);
+    this.resetHighScores = call('brelko_reset_high_scores', null, []);
+    this.writeSplashAtStart = (on) => module.ccall('brelko_write_splash_at_start', null, ['number'], [on ? 1 : 0]);
+    this.keyNames = () => lines(module.ccall('brelko_key_names', 'string', [], []));
+    this.keyBinding = call('brelko_key_binding', 'number', ['number']);
+    this.applyKeyBindings = (names) => module.ccall('brelko_apply_key_bindings', null, names.map(() => 'number'), names);
+    this.lcd = () => {
+      const [digits, ...images] = module.ccall('brelko_lcd', 'string', [], []).split('\n');
+      return { digits, images: images.filter((name) => name !== '') };
+    };
+    this.imageRect = (name) => module.ccall('brelko_image_rect', 'string', ['string'], [name]).split(' ').map(Number);
+    this.mode = call('brelko_mode', 'number', []);
+    this.score = call('brelko_score', 'number', []);
+    this.highScore = call('brelko_high_score', 'number', ['number']);
+  }
+}

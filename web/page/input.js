@@ -1,0 +1,182 @@
+// The visitor's hands on the handheld: keys, mouse, pen and touch on the buttons' click areas (each
+// finger on a button of its own), a right click or a long press for the context menu, and game
+// controllers through the Gamepad API.
+
+import { virtualKeyOf, vk } from './keys.js';
+
+const longPress = 500; // ms a finger rests before the context menu opens
+const padPoll = 10; // ms between looks at the controllers while one is attached
+
+// The Gamepad API's standard layout, as the controls the core maps: D-pad up and down, the top, bottom
+// and left face buttons, Start and Back; the left and right sticks' vertical axes.
+const padButtons = [[12, 0], [13, 1], [3, 2], [0, 3], [2, 4], [9, 5], [8, 6]];
+const padSticks = [[1, 0], [3, 1]];
+
+export class Input {
+  constructor(page) {
+    this.page = page;
+    this.keysHeld = new Set();
+    this.pointers = new Map(); // pointer id -> the button it holds, or -1
+    this.pads = new Map(); // gamepad index -> its last buttons and sticks
+    this.padTimer = 0;
+    const canvas = page.face.canvas;
+    window.addEventListener('keydown', (event) => this.keyDown(event));
+    window.addEventListener('keyup', (event) => this.keyUp(event));
+    window.addEventListener('blur', () => this.letGo());
+    canvas.addEventListener('pointerdown', (event) => this.pointerDown(event));
+    canvas.addEventListener('pointermove', (event) => this.pointerMove(event));
+    canvas.addEventListener('pointerup', (event) => this.pointerUp(event));
+    canvas.addEventListener('pointercancel', (event) => this.pointerUp(event));
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    window.addEventListener('gamepadconnected', () => this.watchPads());
+    window.addEventListener('gamepaddisconnected', () => this.pollPads());
+  }
+
+  keyDown(event) {
+    const key = virtualKeyOf(event);
+    if (this.page.windows.keyDown(key, event)) {
+      event.preventDefault();
+      return;
+    }
+    if (key === 0 || this.page.windows.blocking()) {
+      return;
+    }
+    event.preventDefault();
+    if (this.page.windows.shortcut(key)) {
+      return;
+    }
+    this.keysHeld.add(key);
+    this.page.core.keyDown(key);
+  }
+
+  keyUp(event) {
+    const key = virtualKeyOf(event);
+    this.page.windows.keyUp(key);
+    if (this.keysHeld.delete(key)) {
+      this.page.core.keyUp(key);
+    }
+  }
+
+  // A page that loses the keyboard hears no releases: every held key and button is let go.
+  letGo() {
+    for (const key of this.keysHeld) {
+      this.page.core.keyUp(key);
+    }
+    this.keysHeld.clear();
+    for (const [id, button] of this.pointers) {
+      this.release(id, button);
+    }
+  }
+
+  pointerDown(event) {
+    const face = this.page.face;
+    if (event.pointerType === 'mouse' && event.button === 2) {
+      this.page.windows.openMenu(event.clientX, event.clientY);
+      return;
+    }
+    if (event.button !== 0 || this.page.windows.blocking()) {
+      return;
+    }
+    this.page.windows.closeMenu();
+    const [x, y] = face.pointOf(event);
+    const target = this.page.core.pointAt(x, y);
+    face.canvas.setPointerCapture(event.pointerId);
+    const button = target >= 0 && target < 7 ? target : -1;
+    this.pointers.set(event.pointerId, { button, x: event.clientX, y: event.clientY, timer: 0, menu: target === 7 });
+    if (button >= 0) {
+      this.page.core.buttonDown(button);
+    } else if (event.pointerType !== 'mouse') {
+      this.pointers.get(event.pointerId).timer = setTimeout(() => {
+        this.pointers.delete(event.pointerId);
+        this.page.windows.openMenu(event.clientX, event.clientY);
+      }, longPress);
+    }
+  }
+
+  pointerMove(event) {
+    const held = this.pointers.get(event.pointerId);
+    if (held) {
+      if (held.timer && Math.hypot(event.clientX - held.x, event.clientY - held.y) > 10) {
+        clearTimeout(held.timer);
+        held.timer = 0;
+      }
+      return;
+    }
+    if (event.pointerType === 'mouse') {
+      const [x, y] = this.page.face.pointOf(event);
+      const target = this.page.core.pointAt(x, y);
+      this.page.face.canvas.classList.toggle('buttons', target >= 0);
+      this.page.face.canvas.title = this.page.core.hintAt(x, y);
+    }
+  }
+
+  pointerUp(event) {
+    const held = this.pointers.get(event.pointerId);
+    if (held) {
+      this.release(event.pointerId, held);
+      if (held.menu && event.type === 'pointerup') {
+        const [x, y] = this.page.face.pointOf(event);
+        if (this.page.core.pointAt(x, y) === 7) {
+          const bounds = this.page.face.canvas.getBoundingClientRect();
+          this.page.windows.openMenu(bounds.left, bounds.top);
+        }
+      }
+    }
+  }
+
+  release(id, held) {
+    clearTimeout(held.timer);
+    this.pointers.delete(id);
+    if (held.button >= 0) {
+      this.page.core.buttonUp(held.button);
+    }
+  }
+
+  watchPads() {
+    if (this.padTimer === 0) {
+      this.padTimer = setInterval(() => this.pollPads(), padPoll);
+    }
+    this.pollPads();
+  }
+
+  // Each change of a control goes to the core, which turns it into presses through its mapping; a pad
+  // that went away lets go of all it held, and with none left the looking stops.
+  pollPads() {
+    const seen = new Set();
+    for (const pad of navigator.getGamepads?.() ?? []) {
+      if (!pad || !pad.connected) {
+        continue;
+      }
+      seen.add(pad.index);
+      const last = this.pads.get(pad.index) ?? { buttons: [], sticks: [] };
+      const blocked = this.page.windows.blocking();
+      for (const [index, control] of padButtons) {
+        const down = !blocked && Boolean(pad.buttons[index]?.pressed);
+        if (down !== (last.buttons[control] ?? false)) {
+          last.buttons[control] = down;
+          this.page.core.padButton(pad.index, control, down);
+        }
+      }
+      for (const [axis, stick] of padSticks) {
+        const value = blocked ? 0 : Math.max(-32768, Math.min(32767, Math.round((pad.axes[axis] ?? 0) * 32767)));
+        if (value !== (last.sticks[stick] ?? 0)) {
+          last.sticks[stick] = value;
+          this.page.core.padStick(pad.index, stick, value);
+        }
+      }
+      this.pads.set(pad.index, last);
+    }
+    for (const index of this.pads.keys()) {
+      if (!seen.has(index)) {
+        this.pads.delete(index);
+        this.page.core.padRemoved(index);
+      }
+    }
+    if (seen.size === 0 && this.padTimer !== 0) {
+      clearInterval(this.padTimer);
+      this.padTimer = 0;
+    }
+  }
+}
+
+export { vk };

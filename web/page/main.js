@@ -1,0 +1,116 @@
+// The page's start: the core's module and the skin's configuration fetched together, the skin's
+// pictures fetched and decoded, the handheld started with every segment lit, then the splash (or, when
+// it skips itself, its Play at once). ?skin=URL takes the skin from another folder served over HTTP.
+
+import { PageAudio } from './audio.js';
+import { Core } from './core.js';
+import { FaceCanvas } from './face.js';
+import { Input } from './input.js';
+import { Pictures, writeFile } from './pictures.js';
+import { Windows } from './windows.js';
+
+const dataFolder = '/skin';
+
+class Page {
+  constructor() {
+    const parameter = new URLSearchParams(location.search).get('skin');
+    this.skinBase = new URL(parameter ?? 'skin/', location.href);
+    if (!this.skinBase.pathname.endsWith('/')) {
+      this.skinBase.pathname += '/';
+    }
+    this.pictures = new Pictures();
+    this.face = new FaceCanvas(document.getElementById('face'), this.pictures);
+    this.face.mayShow = () => !this.ended;
+    this.audio = new PageAudio();
+    this.ended = false;
+    this.version = '';
+    this.samplesFetched = null;
+  }
+
+  // The address of a file of the skin, by its name in the data folder or relative to it.
+  skinUrl(path) {
+    const relative = path.startsWith(dataFolder + '/') ? path.slice(dataFolder.length + 1) : path;
+    return relative.startsWith('/') ? null : new URL(relative, this.skinBase).href;
+  }
+
+  async start() {
+    const configuration = fetch(new URL('Config.ini', this.skinBase)).then(
+      (response) => (response.ok ? response.arrayBuffer() : null), () => null);
+    const module = await createBrelko({ page: this });
+    this.module = module;
+    this.core = new Core(module);
+    this.version = module.ccall('brelko_version', 'string', [], []);
+    module.FS.mkdir(dataFolder);
+    module.FS.chdir(dataFolder);
+    const config = await configuration;
+    if (config !== null) {
+      writeFile(module.FS, `${dataFolder}/Config.ini`, new Uint8Array(config));
+    }
+    this.core.create(dataFolder);
+    this.windows = new Windows(this);
+    this.input = new Input(this);
+    if (config !== null) {
+      await this.pictures.fetchAll(module.FS, this.core.pictureFiles(0), (path) => this.skinUrl(path));
+    }
+    this.core.start();
+    document.addEventListener('visibilitychange', () => this.visibilityChanged());
+    if (this.ended) {
+      return;
+    }
+    if (this.core.splashSkips()) {
+      await this.play(this.core.storedSound(), this.core.splashAtStart());
+    } else {
+      // The splash shows the handheld's first frame, drawn once the start has been handled.
+      await null;
+      this.windows.showSplash();
+      this.fetchSamples();
+    }
+  }
+
+  // The six samples, fetched once into the data folder for the sound output to open.
+  fetchSamples() {
+    this.samplesFetched ??= Promise.all(this.core.sampleFiles().map(async (file) => {
+      try {
+        const response = await fetch(this.skinUrl(file));
+        if (response.ok) {
+          writeFile(this.module.FS, `${dataFolder}/${file}`, new Uint8Array(await response.arrayBuffer()));
+        }
+      } catch {
+        // A sample the server does not give is missing, as a file not on the disk.
+      }
+    }));
+    return this.samplesFetched;
+  }
+
+  // The splash's Play: 0 for sound on, 2 for none.
+  async play(sound, atStart) {
+    if (sound === 0) {
+      await this.fetchSamples();
+    }
+    return this.core.play(sound, atStart);
+  }
+
+  fullscreenChosen() {
+    return this.module.ccall('brelko_fullscreen_chosen', 'number', [], []) !== 0;
+  }
+
+  async loadManual() {
+    await this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(2), (path) => this.skinUrl(path));
+    this.core.loadManual();
+  }
+
+  async loadFullscreenPictures() {
+    await this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(1), (path) => this.skinUrl(path));
+  }
+
+  // A hidden tab's timers are held back by the browser: on its return the clock catches up at once.
+  visibilityChanged() {
+    if (document.visibilityState === 'visible') {
+      this.core.catchUp();
+    }
+  }
+}
+
+const page = new Page();
+window.brelkoPage = page;
+page.start();

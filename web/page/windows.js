@@ -1,0 +1,443 @@
+// The side windows as page elements: the splash, the context menu, key settings, the manual, the about
+// card, the text viewer for Readme and Whatsnew, the error box, and full screen through the browser.
+// One of them, or the handheld, holds the keyboard: the one last clicked or opened.
+
+import { vk } from './keys.js';
+
+// The program's addresses, as its about card and splash name them.
+const addresses = {
+  website: ['www.example.org/brelko', 'https://www.example.org/brelko/index.html'],
+  email: ['team@example.org', 'mailto:team@example.org'],
+};
+
+const $ = (selector) => document.querySelector(selector);
+
+// The 40 keys of the key settings' lists, in the order of the key names.
+function keyEntries() {
+  const entries = [];
+  for (let c = 48; c <= 57; ++c) entries.push(String.fromCharCode(c));
+  for (let c = 65; c <= 90; ++c) entries.push(String.fromCharCode(c));
+  return entries.concat(['<ALT>', '<CTRL>', '<SHIFT>', '<SPACEBAR>']);
+}
+
+const keyRows = [
+  ['Game A', [136, 33, 72], 'left', [8, 29]],
+  ['Game B', [136, 65, 72], 'left', [8, 61]],
+  ['Time', [136, 97, 72], 'left', [8, 93]],
+  ['NW (upper-left)', [216, 33, 96], 'right', [320, 29]],
+  ['NE (upper-right)', [216, 65, 96], 'right', [320, 61]],
+  ['SW (lower-left)', [216, 97, 96], 'right', [320, 93]],
+  ['SE (lower-right)', [216, 129, 96], 'right', [320, 125]],
+];
+
+export class Windows {
+  constructor(page) {
+    this.page = page;
+    this.active = null; // the window holding the keyboard; null for the handheld
+    this.manualPage = 1;
+    this.manualLoaded = null;
+    for (const link of document.querySelectorAll('[data-open]')) {
+      const [text, address] = addresses[link.dataset.open];
+      link.textContent = text;
+      link.addEventListener('click', () => {
+        this.openAddress(address);
+        if (link.closest('#about')) {
+          this.hide($('#about'));
+        }
+      });
+    }
+    for (const element of document.querySelectorAll('.window')) {
+      element.addEventListener('pointerdown', () => { this.active = element; });
+    }
+    document.addEventListener('pointerdown', (event) => {
+      if (!event.target.closest('.window, .menu')) {
+        this.active = null;
+      }
+      if (!event.target.closest('.menu')) {
+        this.closeMenu();
+      }
+    }, { capture: true });
+    this.buildMenu();
+    this.buildKeys();
+    this.buildManual();
+    $('.text-close').addEventListener('click', () => this.hide($('#text')));
+    $('.error-ok').addEventListener('click', () => this.closeError());
+    document.addEventListener('fullscreenchange', () => this.fullscreenChanged());
+    page.face.onScreenTurned = () => page.core.setFullscreen(true);
+  }
+
+  // A window is blocking while the handheld is not to be touched: before Play, and behind key settings.
+  blocking() {
+    return !$('#splash').hidden || !$('#keys').hidden || !$('#error').hidden;
+  }
+
+  show(element) {
+    element.hidden = false;
+    this.active = element;
+  }
+
+  hide(element) {
+    element.hidden = true;
+    if (this.active === element) {
+      this.active = null;
+    }
+  }
+
+  // The splash: its choices from the settings; Play opens the sound as chosen, stores the choices and
+  // goes on to the handheld, full screen when that was the last choice.
+  showSplash() {
+    const core = this.page.core;
+    $('.splash-title').textContent = document.title;
+    $('.splash-version').textContent = `Version ${this.page.version} * Final *`;
+    const list = $('#splash-sound');
+    const stored = core.storedSound();
+    list.value = String(stored);
+    if (stored < 0) {
+      list.selectedIndex = -1;
+    }
+    const play = $('#splash-play');
+    const chosen = () => {
+      play.disabled = list.selectedIndex < 0;
+      play.title = play.disabled ? 'please select sound driver first' : '';
+    };
+    list.addEventListener('change', chosen);
+    chosen();
+    $('#splash-at-start').checked = core.splashAtStart();
+    play.addEventListener('click', () => this.play(Number(list.value), $('#splash-at-start').checked));
+    this.drawSplashArt();
+    this.show($('#splash'));
+    list.focus();
+  }
+
+  async play(sound, atStart) {
+    const fullscreen = this.page.fullscreenChosen();
+    if (fullscreen) {
+      this.enterFullscreen();
+    }
+    if (await this.page.play(sound, atStart)) {
+      this.hide($('#splash'));
+    }
+  }
+
+  drawSplashArt() {
+    const context = $('.splash-art').getContext('2d');
+    context.fillStyle = 'rgb(8, 41, 82)';
+    context.fillRect(0, 0, 460, 50);
+    const face = this.page.face.canvas;
+    const scale = Math.min(440 / face.width, 160 / face.height);
+    const width = face.width * scale;
+    const height = face.height * scale;
+    context.imageSmoothingEnabled = true;
+    context.drawImage(face, (460 - width) / 2, 56 + (160 - height) / 2, width, height);
+  }
+
+  // The context menu, with its check marks as the settings and the page stand when it opens.
+  buildMenu() {
+    const menu = $('#menu');
+    for (const item of menu.querySelectorAll('button')) {
+      item.addEventListener('click', () => {
+        this.closeMenu();
+        this.command(item.dataset.command);
+      });
+    }
+  }
+
+  openMenu(x, y) {
+    if (!$('#keys').hidden || !$('#splash').hidden) {
+      return;
+    }
+    const menu = $('#menu');
+    menu.querySelector('[data-command=fullscreen]').setAttribute('aria-checked', String(document.fullscreenElement !== null));
+    menu.querySelector('[data-command=splash]').setAttribute('aria-checked', String(this.page.core.splashAtStart()));
+    menu.hidden = false;
+    const width = menu.offsetWidth;
+    const height = menu.offsetHeight;
+    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
+    menu.querySelector('button').focus();
+  }
+
+  closeMenu() {
+    $('#menu').hidden = true;
+  }
+
+  menuOpen() {
+    return !$('#menu').hidden;
+  }
+
+  command(name) {
+    const core = this.page.core;
+    switch (name) {
+      case 'about':
+        this.show($('#about'));
+        this.drawAboutArt();
+        break;
+      case 'readme':
+        this.open('Readme.txt');
+        break;
+      case 'whatsnew':
+        this.open('Whatsnew.txt');
+        break;
+      case 'manual':
+        this.showManual();
+        break;
+      case 'keys':
+        this.showKeys();
+        break;
+      case 'hiscore':
+        core.resetHighScores();
+        this.page.audio.beep();
+        break;
+      case 'fullscreen':
+        if (document.fullscreenElement) {
+          document.exitFullscreen();
+        } else {
+          this.enterFullscreen();
+        }
+        break;
+      case 'splash':
+        core.writeSplashAtStart(!core.splashAtStart());
+        break;
+    }
+  }
+
+  // The bare-key shortcuts of the context menu.
+  shortcut(key) {
+    const commands = { [vk.F1]: 'about', [vk.F2]: 'readme', [vk.F3]: 'whatsnew', [vk.F4]: 'manual', [vk.F12]: 'fullscreen' };
+    if (!(key in commands)) {
+      return false;
+    }
+    this.command(commands[key]);
+    return true;
+  }
+
+  enterFullscreen() {
+    document.documentElement.requestFullscreen?.({ navigationUI: 'hide' }).catch(() => {});
+  }
+
+  // The handheld is laid out anew for the browser's full screen as it comes and goes, and again when
+  // the screen turns while full.
+  async fullscreenChanged() {
+    const on = document.fullscreenElement !== null;
+    if (on) {
+      await this.page.loadFullscreenPictures();
+    }
+    this.page.face.fullscreen = on;
+    this.page.core.setFullscreen(on);
+  }
+
+  // Offered every key first; true when a window took it, so it never reaches the handheld.
+  keyDown(key, event) {
+    if (!$('#error').hidden) {
+      if (key === vk.Enter || key === vk.Escape) {
+        this.closeError();
+      }
+      return true;
+    }
+    if (this.menuOpen()) {
+      if (key === vk.Escape) {
+        this.closeMenu();
+        return true;
+      }
+      return key !== vk.Enter && !/^Arrow|^Tab$/.test(event.code);
+    }
+    const active = this.active;
+    if (active === null || active.hidden) {
+      return false;
+    }
+    switch (active.id) {
+      case 'keys':
+        if (key === vk.Enter) {
+          if (!$('#keys-accept').disabled) {
+            this.acceptKeys();
+          }
+          return true;
+        }
+        if (key === vk.Escape) {
+          this.leaveKeys();
+          return true;
+        }
+        return false;
+      case 'splash':
+        if (key === vk.Enter && !$('#splash-play').disabled) {
+          $('#splash-play').click();
+          return true;
+        }
+        return false;
+      case 'manual':
+        return key === vk.Escape || key === vk.Left || key === vk.Right;
+      default:
+        if (key === vk.Escape) {
+          this.hide(active);
+        }
+        return true;
+    }
+  }
+
+  // The manual turns its page, and closes, when the key comes up.
+  keyUp(key) {
+    if (this.active?.id !== 'manual') {
+      return;
+    }
+    if (key === vk.Escape) {
+      this.hide($('#manual'));
+    } else if (key === vk.Left) {
+      this.turnManual(-1);
+    } else if (key === vk.Right) {
+      this.turnManual(1);
+    }
+  }
+
+  // Key settings: one list per button; a key chosen twice marks both labels and holds Accept back.
+  buildKeys() {
+    const rows = $('.key-rows');
+    this.keyLists = keyRows.map(([caption, [left, top, width], align, [listLeft, listTop]]) => {
+      const label = document.createElement('label');
+      label.textContent = caption;
+      Object.assign(label.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, textAlign: align });
+      const list = document.createElement('select');
+      Object.assign(list.style, { left: `${listLeft}px`, top: `${listTop}px` });
+      keyEntries().forEach((entry, index) => list.add(new Option(entry, String(index + 1))));
+      list.addEventListener('change', () => this.checkKeys());
+      const row = document.createElement('div');
+      row.className = 'key-row';
+      row.append(label, list);
+      rows.append(row);
+      return { label, list };
+    });
+    $('#keys-accept').addEventListener('click', () => this.acceptKeys());
+  }
+
+  showKeys() {
+    this.keyLists.forEach(({ list }, i) => {
+      const index = this.page.core.keyBinding(i + 1);
+      list.selectedIndex = index >= 1 && index <= 40 ? index - 1 : -1;
+    });
+    this.checkKeys();
+    this.show($('#keys'));
+    this.keyLists[0].list.focus();
+  }
+
+  checkKeys() {
+    let conflict = false;
+    for (const [j, row] of this.keyLists.entries()) {
+      const shared = this.keyLists.some((other, k) => k !== j && other.list.value === row.list.value);
+      row.label.classList.toggle('shared', shared);
+      conflict ||= shared;
+    }
+    $('#keys-accept').disabled = conflict;
+  }
+
+  acceptKeys() {
+    this.page.core.applyKeyBindings(this.keyLists.map(({ list }) => list.selectedIndex + 1));
+    this.leaveKeys();
+  }
+
+  leaveKeys() {
+    this.hide($('#keys'));
+  }
+
+  // The manual's pages are fetched and decoded the first time it opens.
+  buildManual() {
+    $('.manual-previous').addEventListener('click', () => this.turnManual(-1));
+    $('.manual-next').addEventListener('click', () => this.turnManual(1));
+    $('.manual-close').addEventListener('click', () => this.hide($('#manual')));
+  }
+
+  async showManual() {
+    this.manualLoaded ??= this.page.loadManual();
+    this.show($('#manual'));
+    await this.manualLoaded;
+    this.drawManual();
+  }
+
+  turnManual(step) {
+    const page = this.manualPage + step;
+    if (page >= 1 && page <= 8) {
+      this.manualPage = page;
+      this.drawManual();
+    }
+  }
+
+  drawManual() {
+    const core = this.page.core;
+    const canvas = $('#manual-page');
+    canvas.width = core.manualWidth();
+    canvas.height = core.manualHeight();
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    const source = this.page.pictures.source(core.manualPage(this.manualPage));
+    if (source !== null) {
+      context.drawImage(source, 0, 0);
+    }
+    canvas.dataset.page = String(this.manualPage);
+    $('.manual-previous').hidden = this.manualPage === 1;
+    $('.manual-next').hidden = this.manualPage === 8;
+  }
+
+  drawAboutArt() {
+    const canvas = $('.about-art');
+    const context = canvas.getContext('2d');
+    const face = this.page.face.canvas;
+    context.fillStyle = 'rgb(24, 82, 148)';
+    context.fillRect(0, 0, 116, 160);
+    context.save();
+    context.translate(58, 80);
+    context.rotate(-Math.PI / 2);
+    const scale = Math.min(150 / face.width, 106 / face.height);
+    context.drawImage(face, -face.width * scale / 2, -face.height * scale / 2, face.width * scale, face.height * scale);
+    context.restore();
+  }
+
+  // Readme and Whatsnew show in the text viewer; an address opens in a tab of its own.
+  async open(target) {
+    if (/^[a-z]+:/i.test(target)) {
+      this.openAddress(target);
+      return;
+    }
+    let text;
+    try {
+      const response = await fetch(this.page.skinUrl(target));
+      text = response.ok ? await response.text() : null;
+    } catch {
+      text = null;
+    }
+    $('.text-name').textContent = target;
+    $('.text-body').textContent = text ?? `'${target}' could not be opened.`;
+    this.show($('#text'));
+  }
+
+  openAddress(address) {
+    window.open(address, '_blank', 'noopener');
+  }
+
+  error(text) {
+    $('.error-text').textContent = text;
+    this.show($('#error'));
+    $('.error-ok').focus();
+  }
+
+  closeError() {
+    this.hide($('#error'));
+    if (this.page.ended) {
+      this.showEnded();
+    }
+  }
+
+  // The run has ended: the handheld leaves the page, after the error box when one is up.
+  end() {
+    this.page.ended = true;
+    if ($('#error').hidden) {
+      this.showEnded();
+    }
+  }
+
+  showEnded() {
+    for (const element of document.querySelectorAll('.window')) {
+      element.hidden = true;
+    }
+    this.page.face.canvas.hidden = true;
+    $('#ended').hidden = false;
+  }
+}
