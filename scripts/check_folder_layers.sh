@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a header of a folder above it. From the top: app/ (the entry, the main
 # window and its menus, the owner of all windows), dialogs/ (the side windows), shell/ (what every window
-# uses), then the core folders, which include none of those three.
+# uses), then the core folders, which include none of those three. The page's host, web/, includes the
+# core only, and nothing includes it.
 # Usage: check_folder_layers.sh [source root]
 set -euo pipefail
 
@@ -36,4 +37,7 @@ forbid dialogs -- app
 forbid shell -- app dialogs
 # shellcheck disable=SC2086
 forbid $core -- app dialogs shell
+# The page's host in web/ stands beside the desktop's: nothing else includes it.
+# shellcheck disable=SC2086
+forbid app dialogs shell $(echo "$core" | grep -vx web) -- web
 exit "$status"

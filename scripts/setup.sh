@@ -8,7 +8,12 @@ brelko_packages=(
     fonts-liberation
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox python3 openbox
     desktop-file-utils appstream dpkg-dev file man-db
+    emscripten node-acorn chromium
 )
+# npm comes with a Node.js installed from elsewhere; Debian's own is added only where none is found.
+if ! command -v npm >/dev/null 2>&1; then
+    brelko_packages+=(nodejs npm)
+fi
 
 brelko_missing=()
 for brelko_package in "${brelko_packages[@]}"; do
@@ -32,4 +37,12 @@ if ((${#brelko_missing[@]} > 0)); then
         "${brelko_missing[@]}"
 fi
 
-unset brelko_package brelko_packages brelko_missing brelko_as_root
+# The page's tests drive chromium with puppeteer-core, from npm, kept in the test folder.
+brelko_page_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/web/tests"
+if [[ ! -f "$brelko_page_tests/node_modules/.package-lock.json" ||
+      "$brelko_page_tests/package-lock.json" -nt "$brelko_page_tests/node_modules/.package-lock.json" ]]; then
+    echo "brelko: installing the page's test tools (npm ci in web/tests)"
+    (cd "$brelko_page_tests" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+unset brelko_package brelko_packages brelko_missing brelko_as_root brelko_page_tests

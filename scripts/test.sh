@@ -2,6 +2,7 @@
 # Installs what is missing, then builds and runs every test twice: a normal build with GCC, and one with
 # clang under AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error. The clang
 # build also makes the libFuzzer targets, each of which fuzzes for a bounded time as one of its tests.
+# Then the page is built with Emscripten and tested in a browser.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,6 +28,14 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print
 # The benchmarks are built here too, so clang compiles the whole project; they are not run.
 suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBRELKO_SANITIZE=ON \
     -DBRELKO_BENCHMARKS=ON || status=1
+
+# The page: the same core built with Emscripten, its tests run under Node.js, and the page's tests in
+# headless chromium. Its default skin comes from the first build's run folder.
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+echo "== $root/build-web"
+(cd "$root" && cmake --preset web >/dev/null) &&
+    cmake --build "$root/build-web" --parallel "$jobs" &&
+    ctest --test-dir "$root/build-web" --output-on-failure --parallel "$jobs" || status=1
 
 if ((status != 0)); then
     echo "brelko: tests failed" >&2

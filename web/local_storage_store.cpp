@@ -1,7 +1,7 @@
 #include "web/local_storage_store.h"
 
-#include <emscripten/emscripten.h>
 #include <cstdlib>
+#include <emscripten/emscripten.h>
 #include <memory>
 
 namespace brelko {
@@ -16,7 +16,7 @@ EM_JS(char*, storedText, (const char* name), {
     } catch (e) {
         return 0;
     }
-    if (text === null) {
+    if (text == = null) {
         return 0;
     }
     const size = lengthBytesUTF8(text) + 1;

@@ -197,8 +197,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelko_image_rect(const char* name) {
     for (int i = 0; i < kImageCount; ++i) {
         if (imageName(static_cast<ImageId>(i)) == name) {
             const Rect& rect = host->face().image(static_cast<ImageId>(i)).rect;
-            text = std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.width) +
-                   " " + std::to_string(rect.height);
+            text = std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                   std::to_string(rect.width) + " " + std::to_string(rect.height);
         }
     }
     return text.c_str();

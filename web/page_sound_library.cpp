@@ -19,9 +19,8 @@ namespace {
 // The mixer's output is stereo.
 constexpr int kOutputChannels = 2;
 
-EM_JS(int, pageSampleLoad, (const char* name, const std::uint8_t* bytes, int size), {
-    return Module.page.audio.load(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-});
+EM_JS(int, pageSampleLoad, (const char* name, const std::uint8_t* bytes, int size),
+      { return Module.page.audio.load(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, pageSamplePlay, (int id), { Module.page.audio.play(id); });
 EM_JS(void, pageSampleFree, (int id), { Module.page.audio.release(id); });
 EM_JS(void, pageAudioClose, (), { Module.page.audio.close(); });
@@ -43,7 +42,8 @@ SampleHandle PageSoundLibrary::loadSample(const std::string& file) {
         return nullptr;
     }
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     const std::size_t slash = file.rfind('/');
     const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
     return new SoundSample{pageSampleLoad(name.c_str(), bytes.data(), static_cast<int>(bytes.size()))};

@@ -1,9 +1,8 @@
 #include "web/page_timer.h"
 
+#include <algorithm>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
-
-#include <algorithm>
 
 namespace brelko {
 

@@ -52,6 +52,10 @@ struct ZoneCase {
 class SystemLocalTimeTest : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(SystemLocalTimeTest, SplitsTheLocalTimeOfTheZone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "in a page the local time is the browser's, whose zone TZ does not set; the page's "
+                    "tests read the clock in a zone of the browser's";
+#endif
     ZoneGuard zone(GetParam().zone);
     SystemLocalTime local;
     // Retried when a minute boundary falls between the two readings.
