@@ -16,7 +16,7 @@ EM_JS(char*, storedText, (const char* name), {
     } catch (e) {
         return 0;
     }
-    if (text == = null) {
+    if (!text) {
         return 0;
     }
     const size = lengthBytesUTF8(text) + 1;

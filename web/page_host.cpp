@@ -54,16 +54,13 @@ void PageHost::loadSkin() {
     }
 }
 
+// Either of the desktop's outputs is sound on; the page has the browser's one.
 PageSound PageHost::storedSound() {
-    switch (settings_.read(setting::SoundMode)) {
-    case 0:
-    case 1:
-        return PageSound::On;
-    case 2:
-        return PageSound::Off;
-    default:
+    const std::optional<SoundChoice> choice = storedSoundChoice(settings_.read(setting::SoundMode));
+    if (!choice) {
         return PageSound::Unchosen;
     }
+    return *choice == SoundChoice::NoSound ? PageSound::Off : PageSound::On;
 }
 
 bool PageHost::splashAtStart() {
@@ -75,9 +72,10 @@ bool PageHost::splashSkips() {
 }
 
 bool PageHost::play(PageSound sound, bool showAtStart) {
-    sound_.SoundEnabled = sound == PageSound::On;
-    settings_.write(setting::SoundMode, static_cast<int>(sound));
-    if (sound_.SoundEnabled && !sound_.Snd_Open(2)) {
+    const SoundChoice choice = sound == PageSound::On ? SoundChoice::SoundServer : SoundChoice::NoSound;
+    sound_.choose(choice);
+    settings_.write(setting::SoundMode, soundChoiceEntry(choice).stored);
+    if (sound_.enabled() && !sound_.Snd_Open()) {
         return false;
     }
     settings_.write(setting::SplashScreen, showAtStart);
@@ -105,22 +103,22 @@ int PageHost::pointAt(int x, int y) const {
 }
 
 void PageHost::buttonDown(int button) {
-    handheld_.buttonDown(static_cast<LogicalButton>(button));
+    handheld_.press(static_cast<LogicalButton>(button));
 }
 
 void PageHost::buttonUp(int button) {
-    handheld_.buttonUp(static_cast<LogicalButton>(button));
+    handheld_.release(static_cast<LogicalButton>(button));
 }
 
 void PageHost::keyDown(int virtualKey) {
     if (virtualKey != 0) {
-        handheld_.FormKeyDown(virtualKey);
+        handheld_.keyDown(virtualKey);
     }
 }
 
 void PageHost::keyUp(int virtualKey) {
     if (virtualKey != 0) {
-        handheld_.FormKeyUp(virtualKey);
+        handheld_.keyUp(virtualKey);
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace brelko {
 
-// The sound choices of the page's splash, by their stored values.
+// The sound choices of the page's splash: the browser's output or none.
 enum class PageSound : int { On = 0, Off = 2, Unchosen = -1 };
 
 // The handheld in the page and what hosts it there: the browser's services, the face, its window on
@@ -79,7 +79,7 @@ private:
     LocalStorageStore textStore_;
     Settings settings_{textStore_};
     PageSoundLibrary soundLibrary_;
-    SoundOutput sound_{soundLibrary_, settings_, desktop_};
+    SoundOutput sound_{soundLibrary_, settings_, desktop_, timers_};
     SeededRandom random_;
     SystemLocalTime localTime_;
     PagePictureLoader pictures_;

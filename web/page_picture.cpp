@@ -11,9 +11,9 @@ namespace {
 
 // The page's picture table: a handle (0 for a file that did not decode) and the size it stands for.
 EM_JS(int, pagePictureOf, (const char* path, int transparent),
-      { return Module.page.pictures.picture(UTF8ToString(path), transparent != = 0); });
+      { return Module.page.pictures.picture(UTF8ToString(path), transparent != 0); });
 EM_JS(int, pagePlaceholder, (int transparent),
-      { return Module.page.pictures.placeholder(transparent != = 0); });
+      { return Module.page.pictures.placeholder(transparent != 0); });
 EM_JS(int, pagePictureWidth, (int handle), { return Module.page.pictures.width(handle); });
 EM_JS(int, pagePictureHeight, (int handle), { return Module.page.pictures.height(handle); });
 EM_JS(int, pageGameMenuPicture, (), { return Module.page.pictures.gameMenu(); });

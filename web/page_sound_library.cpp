@@ -21,7 +21,10 @@ constexpr int kOutputChannels = 2;
 
 EM_JS(int, pageSampleLoad, (const char* name, const std::uint8_t* bytes, int size),
       { return Module.page.audio.load(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
-EM_JS(void, pageSamplePlay, (int id), { Module.page.audio.play(id); });
+EM_JS(void, pageSamplePlay, (int id, int volume), { Module.page.audio.play(id, volume); });
+EM_JS(int, pageAudioPlaying, (), { return Module.page.audio.playing() ? 1 : 0; });
+EM_JS(void, pageAudioSuspend, (), { Module.page.audio.suspend(); });
+EM_JS(void, pageAudioResume, (), { Module.page.audio.resume(); });
 EM_JS(void, pageSampleFree, (int id), { Module.page.audio.release(id); });
 EM_JS(void, pageAudioClose, (), { Module.page.audio.close(); });
 
@@ -33,7 +36,7 @@ bool PageSoundLibrary::init(int mixRate, int) {
 }
 
 // The browser has one output; the choice between the desktop's two has no meaning here.
-bool PageSoundLibrary::setOutput(int) {
+bool PageSoundLibrary::setOutput(SoundChoice) {
     return true;
 }
 
@@ -49,10 +52,22 @@ SampleHandle PageSoundLibrary::loadSample(const std::string& file) {
     return new SoundSample{pageSampleLoad(name.c_str(), bytes.data(), static_cast<int>(bytes.size()))};
 }
 
-void PageSoundLibrary::play(SampleHandle sample) {
+void PageSoundLibrary::play(SampleHandle sample, int volume) {
     if (sample != nullptr) {
-        pageSamplePlay(sample->id);
+        pageSamplePlay(sample->id, volume);
     }
+}
+
+bool PageSoundLibrary::playing() {
+    return pageAudioPlaying() != 0;
+}
+
+void PageSoundLibrary::suspend() {
+    pageAudioSuspend();
+}
+
+void PageSoundLibrary::resume() {
+    pageAudioResume();
 }
 
 void PageSoundLibrary::freeSample(SampleHandle sample) {

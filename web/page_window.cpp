@@ -12,7 +12,7 @@ namespace {
 EM_JS(int, pageScreenWidth, (), { return Module.page.face.screenWidth(); });
 EM_JS(int, pageScreenHeight, (), { return Module.page.face.screenHeight(); });
 EM_JS(void, pageResize, (int width, int height), { Module.page.face.resize(width, height); });
-EM_JS(void, pageComposeSoon, (), { queueMicrotask(() = > Module._brelko_compose()); });
+EM_JS(void, pageComposeSoon, (), { queueMicrotask(function() { Module._brelko_compose(); }); });
 EM_JS(void, pageDraw, (const std::int32_t* commands, int count),
       { Module.page.face.draw(HEAP32.subarray(commands >> 2, (commands >> 2) + count)); });
 

@@ -1,10 +1,13 @@
 // The samples on Web Audio. The browser lets a page sound only after the visitor's first click or key,
-// so the audio context is made then; a play before it is silent. Every play starts a buffer of its own,
-// so plays overlap as on a mixer's free channels.
+// so the audio context is made then; a play before it is silent. Every play starts a buffer of its own
+// at its volume, so plays overlap as on a mixer's free channels. While the sound output has let go of
+// the device, the context is suspended, so the page does no audio work.
 
 export class PageAudio {
   constructor() {
     this.context = null;
+    this.suspended = false;
+    this.sounding = 0;
     this.samples = [null]; // id -> { name, bytes, buffer }
     this.started = {}; // started buffers per sample file, read by the tests
     const unlock = () => this.unlock();
@@ -20,9 +23,23 @@ export class PageAudio {
         this.decode(sample);
       }
     }
-    if (this.context.state === 'suspended') {
+    if (this.context.state === 'suspended' && !this.suspended) {
       this.context.resume();
     }
+  }
+
+  suspend() {
+    this.suspended = true;
+    this.context?.suspend();
+  }
+
+  resume() {
+    this.suspended = false;
+    this.context?.resume();
+  }
+
+  playing() {
+    return this.sounding > 0;
   }
 
   decode(sample) {
@@ -41,14 +58,19 @@ export class PageAudio {
     return this.samples.length - 1;
   }
 
-  play(id) {
+  // The volume runs from 1 to 100 percent.
+  play(id, volume) {
     const sample = this.samples[id];
-    if (!sample || !sample.buffer || this.context === null || this.context.state !== 'running') {
+    if (!sample || !sample.buffer || this.context === null) {
       return;
     }
     const source = this.context.createBufferSource();
     source.buffer = sample.buffer;
-    source.connect(this.context.destination);
+    const level = this.context.createGain();
+    level.gain.value = volume / 100;
+    source.connect(level).connect(this.context.destination);
+    ++this.sounding;
+    source.onended = () => { --this.sounding; };
     source.start();
     this.started[sample.name] = (this.started[sample.name] ?? 0) + 1;
   }
