@@ -111,6 +111,7 @@ export class FaceCanvas {
     if (!this.shown && this.mayShow()) {
       this.shown = true;
       this.canvas.hidden = false;
+      performance.mark('brelko-first-frame');
       this.onFirstFrame?.();
     }
   }

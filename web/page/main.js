@@ -11,6 +11,20 @@ import { Windows } from './windows.js';
 
 const dataFolder = '/skin';
 
+// A skin's pictures packed into one file (web/pack_skin.mjs): each file's bytes by its address.
+function unpack(bytes) {
+  const files = new Map();
+  if (bytes === null || bytes.byteLength < 4) {
+    return files;
+  }
+  const length = new DataView(bytes).getUint32(0, true);
+  const index = JSON.parse(new TextDecoder().decode(new Uint8Array(bytes, 4, length)));
+  for (const [path, [offset, size]] of Object.entries(index)) {
+    files.set(path, new Uint8Array(bytes, 4 + length + offset, size));
+  }
+  return files;
+}
+
 class Page {
   constructor() {
     const parameter = new URLSearchParams(location.search).get('skin');
@@ -27,15 +41,29 @@ class Page {
     this.samplesFetched = null;
   }
 
-  // The address of a file of the skin, by its name in the data folder or relative to it.
+  // A file of the skin by its path in the skin's folder, from its name in the data folder or relative
+  // to it; and its address, none for a file outside the folder.
+  skinPath(path) {
+    return path.startsWith(dataFolder + '/') ? path.slice(dataFolder.length + 1) : path;
+  }
+
   skinUrl(path) {
-    const relative = path.startsWith(dataFolder + '/') ? path.slice(dataFolder.length + 1) : path;
+    const relative = this.skinPath(path);
     return relative.startsWith('/') ? null : new URL(relative, this.skinBase).href;
+  }
+
+  // The pictures of a group the core names: 0 the face's, 1 the full screen's, 2 the manual's.
+  fetchPictures(group) {
+    return this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(group), (path) => this.skinUrl(path),
+      (path) => this.skinPath(path));
   }
 
   async start() {
     const configuration = fetch(new URL('Config.ini', this.skinBase)).then(
       (response) => (response.ok ? response.arrayBuffer() : null), () => null);
+    const pack = fetch(new URL('skin.pack', this.skinBase)).then(
+      (response) => (response.ok ? response.arrayBuffer() : null), () => null)
+      .then((bytes) => this.pictures.unpacked(unpack(bytes)));
     const module = await createBrelko({ page: this });
     this.module = module;
     this.core = new Core(module);
@@ -50,7 +78,8 @@ class Page {
     this.windows = new Windows(this);
     this.input = new Input(this);
     if (config !== null) {
-      await this.pictures.fetchAll(module.FS, this.core.pictureFiles(0), (path) => this.skinUrl(path));
+      await pack;
+      await this.fetchPictures(0);
     }
     this.core.start();
     document.addEventListener('visibilitychange', () => this.visibilityChanged());
@@ -95,12 +124,12 @@ class Page {
   }
 
   async loadManual() {
-    await this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(2), (path) => this.skinUrl(path));
+    await this.fetchPictures(2);
     this.core.loadManual();
   }
 
   async loadFullscreenPictures() {
-    await this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(1), (path) => this.skinUrl(path));
+    await this.fetchPictures(1);
   }
 
   // A hidden tab's timers are held back by the browser: on its return the clock catches up at once.

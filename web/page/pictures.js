@@ -41,28 +41,40 @@ export class Pictures {
     this.decoded = new Map(); // data-folder path -> { bitmap, bits } or null for a file that did not decode
     this.table = [null]; // handle -> { source, width, height }
     this.free = [];
+    this.pack = new Map(); // the skin's packed pictures by their path in its folder: { bytes, decoded }
   }
 
-  // Fetches the files into the data folder and decodes them. A file the server does not have stays
-  // missing; one that does not decode is kept in the folder but gives no picture.
-  async fetchAll(FS, files, urlOf) {
+  // Takes a skin's packed pictures and starts decoding them at once, while the core is still loading.
+  unpacked(files) {
+    for (const [path, bytes] of files) {
+      this.pack.set(path, { bytes, decoded: decode(bytes, path) });
+    }
+  }
+
+  // Fetches the files into the data folder, from the skin's pack when it holds them, and decodes them.
+  // A file the server does not have stays missing; one that does not decode is kept in the folder but
+  // gives no picture. `relative` names a file by its path in the skin's folder.
+  async fetchAll(FS, files, urlOf, relative) {
     await Promise.all(files.map(async (path) => {
       const url = urlOf(path);
       if (url === null || this.decoded.has(path)) {
         return;
       }
-      let bytes;
+      const packed = this.pack.get(relative(path));
+      let bytes = packed?.bytes;
       try {
-        const response = await fetch(url);
-        if (!response.ok) {
-          return;
+        if (bytes === undefined) {
+          const response = await fetch(url);
+          if (!response.ok) {
+            return;
+          }
+          bytes = new Uint8Array(await response.arrayBuffer());
         }
-        bytes = new Uint8Array(await response.arrayBuffer());
       } catch {
         return;
       }
       writeFile(FS, path, bytes);
-      this.decoded.set(path, await decode(bytes, path));
+      this.decoded.set(path, await (packed?.decoded ?? decode(bytes, path)));
     }));
   }
 

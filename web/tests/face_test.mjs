@@ -9,9 +9,11 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { desktopBuild, lcd, openPage, site, useBrowser, waitForLcd } from './harness.mjs';
 
-// A copy of the default skin with its LCD cover damaged and the colon's picture gone.
+// A copy of the default skin, served file by file as a visitor's skin is, with the glyph 8 damaged and
+// the colon's picture gone.
 const fixture = mkdtempSync(join(tmpdir(), 'brelko-skin-'));
 cpSync(join(site, 'skin'), fixture, { recursive: true });
+rmSync(join(fixture, 'skin.pack'));
 writeFileSync(join(fixture, 'Graphics/Skin/im_panel_number_8.png'), Buffer.from('\x89PNG\r\n\x1a\nnot a picture at all'));
 rmSync(join(fixture, 'Graphics/Skin/im_panel_time_colon.png'));
 after(() => rmSync(fixture, { recursive: true, force: true }));
