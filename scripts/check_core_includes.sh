@@ -9,25 +9,28 @@ set -euo pipefail
 root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)
 cd "$root"
 
-found=$(find . -path ./.git -prune -o -path './build*' -prune \
-            -o -path ./tests -prune -o -path ./bench -prune -o -path ./fuzz -prune \
-            -o -path ./app -prune -o -path ./dialogs -prune -o -path ./shell -prune -o -path ./skin -prune \
-            -o -path '*/qt' -prune -o -path '*/sdl' -prune \
-            -o -type f \( -name '*.h' -o -name '*.cpp' \) -print |
-        sort | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|Qt|SDL|X11/|xcb/)' || true)
+status=0
+# forbid HEADERS MESSAGE PATHS...: fails when a C++ file outside PATHS includes a header matching HEADERS.
+forbid() {
+    local headers="$1" message="$2"
+    shift 2
+    local prunes=()
+    for path in "$@"; do
+        prunes+=(-path "$path" -prune -o)
+    done
+    local found
+    found=$(find . -path ./.git -prune -o -path './build*' -prune -o "${prunes[@]}" \
+                -type f \( -name '*.h' -o -name '*.cpp' \) -print |
+            sort | xargs -r grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($headers)" || true)
+    if [ -n "$found" ]; then
+        echo "$message" >&2
+        echo "$found" >&2
+        status=1
+    fi
+}
 
-if [ -n "$found" ]; then
-    echo "Qt, SDL or X11 included outside the shell's folders (move the file into a qt/ or sdl/ subfolder):" >&2
-    echo "$found" >&2
-    exit 1
-fi
-
-# Emscripten's headers belong to the page's host in web/ alone.
-found=$(find . -path ./.git -prune -o -path './build*' -prune -o -path ./web -prune \
-            -o -type f \( -name '*.h' -o -name '*.cpp' \) -print |
-        sort | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]emscripten' || true)
-if [ -n "$found" ]; then
-    echo "Emscripten included outside the page's host (web/):" >&2
-    echo "$found" >&2
-    exit 1
-fi
+forbid 'Q[A-Za-z]|Qt|SDL|X11/|xcb/' \
+    "Qt, SDL or X11 included outside the shell's folders (move the file into a qt/ or sdl/ subfolder):" \
+    ./tests ./bench ./fuzz ./app ./dialogs ./shell ./skin '*/qt' '*/sdl'
+forbid 'emscripten' "Emscripten included outside the page's host (web/):" ./web
+exit "$status"

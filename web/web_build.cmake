@@ -8,12 +8,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # The core folders list the desktop shell's sources beside their own; the page's build never makes it.
 add_library(brelko_shell STATIC EXCLUDE_FROM_ALL)
 
-add_subdirectory(platform)
-add_subdirectory(display)
-add_subdirectory(settings)
-add_subdirectory(game)
-add_subdirectory(clock)
-add_subdirectory(sound)
+foreach(folder ${BRELKO_CORE_FOLDERS})
+    add_subdirectory(${folder})
+endforeach()
 enable_testing()
 add_subdirectory(web)
 
