@@ -136,7 +136,7 @@ private:
     void pad(std::uint64_t zeros) {
         static constexpr std::array<char, kPixelAlignment> kZeros{};
         if (zeros > 0) {
-            pieces_.push_back({const_cast<char*>(kZeros.data()), zeros});
+            pieces_.push_back({const_cast<char*>(kZeros.data()), static_cast<std::size_t>(zeros)});
             size_ += zeros;
         }
     }
