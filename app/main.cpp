@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Program program(folders->data, folders->own);
+    program.sound.holdOpening();
 
     ProgramWindows windows(program);
 
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
     // activation shows the splash dialog.
     windows.mainWindow->raise();
     windows.mainWindow->activateWindow();
-    // The icon, looking for controllers (SDL only once a joystick is there) and writing the picture
-    // cache take a few milliseconds each: done once the handheld's first frame is out.
+    // The sound (SDL, the mixer, the device and the samples), the icon, looking for controllers (SDL only
+    // once a joystick is there) and writing the picture cache take a few milliseconds each: done once the
+    // handheld's first frame is out. A sound that cannot open shows its box then.
     windows.mainWindow->afterFirstFrame = [&program] {
+        program.sound.endHold();
         showProgramIcon();
         program.controllers.watch();
         program.pictures.store();

@@ -171,7 +171,7 @@ void SplashDialog::playClicked() {
     }
     sound_.choose(*choice);
     settings_.write(setting::SoundMode, soundChoiceEntry(*choice).stored);
-    if (sound_.enabled() && !sound_.Snd_Open()) {
+    if (sound_.enabled() && !sound_.openWhenReady()) {
         return;
     }
     settings_.write(setting::SplashScreen, showAtStartBox->isChecked());

@@ -5,6 +5,7 @@
 #include "sound/volume.h"
 
 #include <string>
+#include <utility>
 
 namespace brelko {
 
@@ -105,6 +106,21 @@ bool SoundOutput::switchTo(SoundChoice choice) {
     }
     choose(choice);
     return !enabled() || Snd_Open();
+}
+
+bool SoundOutput::openWhenReady() {
+    if (holding_) {
+        openHeld_ = true;
+        return true;
+    }
+    return Snd_Open();
+}
+
+void SoundOutput::endHold() {
+    holding_ = false;
+    if (std::exchange(openHeld_, false) && enabled()) {
+        Snd_Open();
+    }
 }
 
 // Takes the device back if it was let go, and counts the idle time from this play.

@@ -62,6 +62,13 @@ public:
     // Closes what is open and opens the new choice, as at start-up.
     bool switchTo(SoundChoice choice);
 
+    // The device and the samples take milliseconds the handheld's first frame need not wait for: while
+    // held, an open is kept for when the hold ends, and so is its error path.
+    void holdOpening() { holding_ = true; }
+    void endHold();
+    // Snd_Open now, or at the end of the hold; false when it ran now and failed.
+    bool openWhenReady();
+
 private:
     void wake();
     void idleTimer();
@@ -73,6 +80,8 @@ private:
     SoundChoice choice_ = SoundChoice::NoSound;
     bool opened_ = false;
     bool asleep_ = false;
+    bool holding_ = false;
+    bool openHeld_ = false;
     std::int32_t volume_;
     bool muted_;
     std::filesystem::path lendingFolder_;

@@ -316,5 +316,48 @@ TEST_F(SoundOutputTest, SwitchingTheOutputClosesTheDeviceAndOpensTheNewChoice) {
     EXPECT_EQ(settings.read(setting::SoundMode), -1);
 }
 
+// At start-up the open waits for the first frame; its error path runs then, and only an open asked for
+// during the hold is made at its end.
+TEST_F(SoundOutputTest, AnOpenAskedDuringTheHoldIsMadeAtItsEndWithItsErrorPath) {
+    for (const bool samplesThere : {true, false}) {
+        SCOPED_TRACE(samplesThere ? "samples" : "no samples");
+        MemoryTextStore runStore;
+        Settings runSettings{runStore};
+        RecordingSoundLibrary run;
+        RecordingDesktop runDesktop;
+        if (!samplesThere) {
+            run.missing.insert("Sound/Gameover.wav");
+        }
+        SoundOutput output{run, runSettings, runDesktop, clock};
+        output.holdOpening();
+        output.choose(SoundChoice::SoundServer);
+        EXPECT_TRUE(output.openWhenReady());
+        EXPECT_TRUE(run.calls.empty());
+        EXPECT_TRUE(runDesktop.errors.empty());
+        output.endHold();
+        EXPECT_EQ(run.calls.size(), 8u);
+        EXPECT_EQ(output.opened(), samplesThere);
+        EXPECT_EQ(runDesktop.terminated, !samplesThere);
+        EXPECT_EQ(runDesktop.errors.size(), samplesThere ? 0u : 1u);
+        // After the hold an open is made at once.
+        output.Snd_Close();
+        run.calls.clear();
+        EXPECT_EQ(output.openWhenReady(), samplesThere);
+        EXPECT_EQ(run.calls.size(), 8u);
+    }
+    // A hold that ends with nothing asked, or with no sound chosen, opens nothing.
+    for (const SoundChoice choice : {SoundChoice::SoundServer, SoundChoice::NoSound}) {
+        RecordingSoundLibrary run;
+        SoundOutput output{run, settings, desktop, clock};
+        output.holdOpening();
+        output.choose(choice);
+        if (choice == SoundChoice::NoSound) {
+            output.openWhenReady();
+        }
+        output.endHold();
+        EXPECT_TRUE(run.calls.empty());
+    }
+}
+
 } // namespace
 } // namespace brelko::test
