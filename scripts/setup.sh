@@ -6,7 +6,7 @@ brelko_packages=(
     qt6-base-dev libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox python3 openbox
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox python3 openbox pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev file man-db
     emscripten node-acorn chromium
 )

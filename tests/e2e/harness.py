@@ -107,16 +107,21 @@ class Settings:
 
 class Program:
     """The real executable, run from its own folder with its settings and picture cache in the scratch home
-    and its sound on SDL's dummy driver; its output goes to the run's log."""
+    and its sound on SDL's dummy driver, or with the sound environment given; its output goes to the run's
+    log."""
 
-    def __init__(self, brelko, settings):
+    def __init__(self, brelko, settings, sound_environment=None):
         self.brelko = brelko
         self.settings = settings
+        self.sound_environment = sound_environment if sound_environment is not None else {
+            "SDL_AUDIODRIVER": "dummy"}
         self.process = None
 
     def start(self):
         env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home,
-                   XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"), SDL_AUDIODRIVER="dummy")
+                   XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"))
+        env.pop("SDL_AUDIODRIVER", None)
+        env.update(self.sound_environment)
         with open(_program_log, "ab") as log:
             self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
                                             stdout=log, stderr=log)
