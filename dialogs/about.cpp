@@ -43,16 +43,19 @@ const std::array<CardRow, 7> kCard{{
 } // namespace
 
 AboutDialog::AboutDialog(Desktop& desktop, MainWindowLink& main)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : BuiltOnShowDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       desktop_(desktop), main_(main) {
+    setWindowTitle(QStringLiteral("About the author..."));
+    setFixedSize(397, 176);
+}
+
+void AboutDialog::build() {
     buildControls();
     FormCreate();
 }
 
 void AboutDialog::buildControls() {
-    setWindowTitle(QStringLiteral("About the author..."));
-    setFixedSize(397, 176);
     setBackgroundColour(*this, kDarkBlue);
 
     pictureLabel = new QLabel(this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/built_on_show_dialog.h"
+
 #include <array>
 
 class QLabel;
@@ -12,8 +13,8 @@ class MainWindowLink;
 class ClickLabel;
 
 // The about dialog: a picture and a card of seven facts about the team, two of them links. Stays on top
-// and is only shown and hidden.
-class AboutDialog : public QDialog {
+// and is only shown and hidden; its card is made when it is first shown.
+class AboutDialog : public BuiltOnShowDialog {
     Q_OBJECT
 
 public:
@@ -36,6 +37,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    void build() override;
 
 private:
     void buildControls();

@@ -95,15 +95,18 @@ QString keyText(const QKeyEvent& event) {
 } // namespace
 
 KeySettingsDialog::KeySettingsDialog(Handheld& handheld, MainWindowLink& main)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), handheld_(handheld),
+    : BuiltOnShowDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), handheld_(handheld),
       main_(main) {
+    setWindowTitle(QStringLiteral("Key settings"));
+    setFixedSize(448, 195);
+}
+
+void KeySettingsDialog::build() {
     buildControls();
     FormCreate();
 }
 
 void KeySettingsDialog::buildControls() {
-    setWindowTitle(QStringLiteral("Key settings"));
-    setFixedSize(448, 195);
     setBackgroundColour(*this, kDarkBlue);
     setFont(dialogFont(11));
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/built_on_show_dialog.h"
+
 #include <array>
 
 class QComboBox;
@@ -17,8 +18,8 @@ class MainWindowLink;
 // The key settings dialog: one list of the 40 choosable keys per handheld button. A button's key is
 // also set by clicking its name and pressing the key; Defaults puts the keys of a new installation in
 // the lists. Buttons that share a key are marked red and cannot be accepted; Accept stores and applies
-// the seven choices.
-class KeySettingsDialog : public QDialog {
+// the seven choices. Its controls are made, with the keys bound then, when it is first shown.
+class KeySettingsDialog : public BuiltOnShowDialog {
     Q_OBJECT
 
 public:
@@ -49,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void build() override;
 
 private:
     void buildControls();

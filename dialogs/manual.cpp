@@ -27,9 +27,13 @@ constexpr int kButtonMargin = 4;
 
 // A dialog window: only those are recorded on X11 as transient for the window that owns them.
 ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
+    : BuiltOnShowDialog(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
       main_(main), pageLoader_(pictures) {
     setWindowTitle(QStringLiteral("Manual"));
+    setFixedSize(415, 270);
+}
+
+void ManualWindow::build() {
     closeDown.image = manualButtonPicture(ManualSymbol::Close, true);
     closeUp.image = manualButtonPicture(ManualSymbol::Close, false);
     previousDown.image = manualButtonPicture(ManualSymbol::Previous, true);
@@ -37,7 +41,6 @@ ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, Main
     nextDown.image = manualButtonPicture(ManualSymbol::Next, true);
     nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
     setPair(previousDown, previousUp, false);
-    setFixedSize(415, 270);
     placeButtons();
     FormCreate();
 }

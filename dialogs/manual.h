@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dialogs/built_on_show_dialog.h"
 #include "display/deferred_pictures.h"
 #include "display/picture.h"
 #include "display/window_frame.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QRect>
 #include <array>
@@ -23,8 +23,8 @@ struct ButtonPicture {
 
 // The manual viewer: eight page pictures in a borderless window that stays on top. Pages turn with the
 // two arrow buttons or the arrow keys, on release; the close button or Esc hides it; dragging the page
-// moves it.
-class ManualWindow : public QDialog, public ManualFrame {
+// moves it. Its buttons are drawn and its pages found when it is first shown.
+class ManualWindow : public BuiltOnShowDialog, public ManualFrame {
     Q_OBJECT
 
 public:
@@ -63,6 +63,7 @@ public:
     void setPage(int n, PictureRef picture, int width, int height) override;
 
 protected:
+    void build() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

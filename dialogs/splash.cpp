@@ -51,6 +51,14 @@ SplashDialog::SplashDialog(Settings& settings, SoundOutput& sound, Handheld& han
                            MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings),
       sound_(sound), handheld_(handheld), desktop_(desktop), main_(main) {
+    // A returning user's start skips the dialog, which then never has a control.
+    const std::optional<SoundChoice> stored = storedSoundChoice(settings_.read(setting::SoundMode));
+    if (stored && !settings_.read(setting::SplashScreen)) {
+        move(-width(), -height());
+        pending_ = false;
+        play(*stored, false);
+        return;
+    }
     buildControls();
     FormCreate();
 }
@@ -132,13 +140,6 @@ void SplashDialog::FormCreate() {
 
     soundList->setCurrentIndex(soundList->findData(settings_.read(setting::SoundMode)));
     showAtStartBox->setChecked(settings_.read(setting::SplashScreen));
-
-    if (soundList->currentIndex() >= 0 && !showAtStartBox->isChecked()) {
-        move(-width(), -height());
-        pending_ = false;
-        playClicked();
-        return;
-    }
     centreOnShow_ = true;
     soundChosen();
 }
@@ -166,22 +167,25 @@ void SplashDialog::soundChosen() {
 
 void SplashDialog::playClicked() {
     const std::optional<SoundChoice> choice = storedSoundChoice(soundList->currentData().toInt());
-    if (!choice) {
-        return;
+    if (choice) {
+        play(*choice, showAtStartBox->isChecked());
     }
-    sound_.choose(*choice);
-    settings_.write(setting::SoundMode, soundChoiceEntry(*choice).stored);
+}
+
+void SplashDialog::play(SoundChoice choice, bool showAtStart) {
+    sound_.choose(choice);
+    settings_.write(setting::SoundMode, soundChoiceEntry(choice).stored);
     if (sound_.enabled() && !sound_.openWhenReady()) {
         return;
     }
-    settings_.write(setting::SplashScreen, showAtStartBox->isChecked());
+    settings_.write(setting::SplashScreen, showAtStart);
     main_.showCentred();
     handheld_.setMode(ModeAllSegments);
     hide();
 }
 
 bool SplashDialog::showAtStartChecked() const {
-    return showAtStartBox->isChecked();
+    return showAtStartBox != nullptr && showAtStartBox->isChecked();
 }
 
 bool SplashDialog::FormKeyDown(int key) {

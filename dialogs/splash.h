@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/sound_choice.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -17,7 +19,7 @@ class ClickLabel;
 
 // The splash dialog: title, version, links and the sound-driver choice; its play action brings the
 // handheld onto the screen. Created last at start-up; it skips itself when a driver is stored and the
-// splash is switched off.
+// splash is switched off, and then makes none of its controls.
 class SplashDialog : public QDialog {
     Q_OBJECT
 
@@ -38,7 +40,8 @@ public:
     void donateClicked();
     // Returns true when the key was handled here and must not reach the focused control.
     bool FormKeyDown(int key);
-    // The state of the box that asks for the dialog at start-up.
+    // The state of the box that asks for the dialog at start-up; unchecked in a dialog that skipped
+    // itself.
     bool showAtStartChecked() const;
 
     QLabel* backgroundLabel = nullptr;
@@ -67,6 +70,8 @@ private:
     void drawArtwork();
     void FormCreate();
     void FormActivate();
+    // Opens the chosen sound and brings the handheld onto the screen; stays when the sound cannot open.
+    void play(SoundChoice choice, bool showAtStart);
 
     Settings& settings_;
     SoundOutput& sound_;

@@ -257,14 +257,21 @@ TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
     menu().GameMenuItems[10]->trigger();
     EXPECT_TRUE(menu().splashChecked());
     EXPECT_EQ(stored(setting::SplashScreen.key), "1");
-    EXPECT_FALSE(splash->showAtStartBox->isChecked());
+    // The splash that skipped itself has no box; it counts as unchecked, as the stored value it skipped by.
+    EXPECT_FALSE(splash->showAtStartChecked());
 
+    // In a run whose splash waits, the box decides while no value is stored.
+    windows.reset();
+    start();
+    ASSERT_TRUE(splash->pending());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
         .remove(setting::SplashScreen.key);
-    splash->showAtStartBox->setChecked(true);
-    menu().setSplashChecked(false);
-    menu().beforeOpen();
-    EXPECT_TRUE(menu().splashChecked());
+    for (const bool checked : {true, false}) {
+        splash->showAtStartBox->setChecked(checked);
+        menu().setSplashChecked(!checked);
+        menu().beforeOpen();
+        EXPECT_EQ(menu().splashChecked(), checked);
+    }
 }
 
 TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {

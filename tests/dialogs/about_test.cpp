@@ -20,6 +20,9 @@ TEST_F(AboutTest, TheCardHasItsSevenRows) {
     EXPECT_EQ(about().size(), QSize(397, 176));
     EXPECT_TRUE(about().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(about().windowFlags() & Qt::WindowCloseButtonHint);
+    // The card is made when the dialog is first shown.
+    EXPECT_TRUE(about().findChildren<QLabel*>().isEmpty());
+    open();
     const std::vector<QString> captions{
         "Name:", "Birthplace:", "Birth date:", "Occupation:", "Hobby:", "Website:", "Email:"};
     for (std::size_t i = 0; i < captions.size(); ++i) {

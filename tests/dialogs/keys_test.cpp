@@ -58,6 +58,9 @@ TEST_F(KeysTest, ListsOfferTheFortyKeysAndShowTheDefaultBindings) {
     EXPECT_EQ(keys().windowTitle(), "Key settings");
     EXPECT_FALSE(keys().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(keys().size(), QSize(448, 195));
+    // The lists are made when the dialog is first shown, with the keys bound then.
+    EXPECT_TRUE(keys().findChildren<QComboBox*>().isEmpty());
+    open();
     QStringList expected;
     for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
         expected << QString(QChar::fromLatin1(c));
@@ -210,6 +213,7 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     indices[1] = 41;
     program().handheld.applyKeyBindings(indices);
     KeySettingsDialog dialog(program().handheld, mainWindow());
+    dialog.show();
     EXPECT_EQ(dialog.lists[1]->currentIndex(), -1);
     EXPECT_TRUE(dialog.acceptButton->isEnabled());
     dialog.acceptClicked();

@@ -163,6 +163,9 @@ TEST_F(ManualTest, AnotherConfiguredSizeKeepsTheButtonsFourPixelsFromTheEdges) {
 
 TEST_F(ManualTest, ButtonPicturesShowRaisedAndSunkenLooks) {
     start();
+    // The buttons are drawn when the manual is first shown.
+    EXPECT_TRUE(manual().nextUp.image.isNull());
+    open();
     const QImage& up = manual().nextUp.image;
     const QImage& down = manual().nextDown.image;
     ASSERT_EQ(up.size(), QSize(16, 14));

@@ -141,7 +141,11 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_TRUE(mainWindowCentred());
     EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
-    EXPECT_EQ(splash().soundList->currentIndex(), kNoSound);
+    // The dialog that skipped itself made none of its controls.
+    EXPECT_EQ(splash().soundList, nullptr);
+    EXPECT_EQ(splash().backgroundLabel, nullptr);
+    EXPECT_TRUE(splash().findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(storedSetting(setting::SoundMode.key), "2");
     // The menu's check mark follows the box already, before the menu ever opens.
     EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
     // The first activation finds nothing left to show.
@@ -180,9 +184,13 @@ TEST_P(SplashStoredTest, StoredChoicesDecideWhetherTheDialogWaits) {
     storeSetting(setting::SoundMode.key, GetParam().soundMode);
     storeSetting(setting::SplashScreen.key, GetParam().splashScreen);
     start();
-    EXPECT_EQ(splash().soundList->currentIndex(), GetParam().selection);
     EXPECT_EQ(splash().pending(), !GetParam().skipped);
     EXPECT_EQ(mainWindow().isVisible(), GetParam().skipped);
+    if (GetParam().skipped) {
+        EXPECT_EQ(splash().soundList, nullptr);
+        return;
+    }
+    EXPECT_EQ(splash().soundList->currentIndex(), GetParam().selection);
     EXPECT_EQ(splash().playButton->isEnabled(), GetParam().selection >= 0);
     EXPECT_EQ(splash().playDisabledButton->isVisibleTo(&splash()), GetParam().selection < 0);
 }
