@@ -6,8 +6,11 @@
 #include "app/x11_parked_shape.h"
 #include "app/x11_window_state.h"
 #include "dialogs/splash.h"
+#include "display/layout_bounds.h"
 #include "display/qt/qt_picture_loader.h"
+#include "display/zoom.h"
 #include "platform/program_identity.h"
+#include "shell/screen_choice.h"
 #include "shell/virtual_keys.h"
 #include "shell/window_placement.h"
 
@@ -23,7 +26,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -33,6 +38,10 @@ namespace {
 
 QSize screenSize() {
     return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+const Setting<std::int32_t>& zoomSetting(bool fullscreen) {
+    return fullscreen ? setting::FullscreenZoom : setting::WindowZoom;
 }
 
 QRect toQRect(const Rect& rect) {
@@ -85,13 +94,14 @@ bool dragsWindow(MouseRole role) {
 } // namespace
 
 MainWindow::MainWindow(Program& program)
-    : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face),
+      screens_(program.settings) {
     // Set before the native window exists: the key-coloured pixels are painted fully transparent.
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resizeClient({562, 374});
-    program_.face.onChange = [this](const Rect& rect) { faceChanged(rect); };
+    program_.face.onChange = [this](ImageId id, const Rect& rect) { faceChanged(id, rect); };
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
@@ -101,6 +111,9 @@ MainWindow::MainWindow(Program& program)
     program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
         controllerButton(button, down);
     };
+    // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, [this] { keepOnScreens(); }); });
     FormCreate();
 }
 
@@ -139,7 +152,14 @@ void MainWindow::FormActivate() {
 }
 
 void MainWindow::showCentred() {
-    centre();
+    const std::optional<QPoint> remembered =
+        program_.fullscreenActive() ? std::nullopt : screens_.rememberedPlace(size());
+    if (remembered) {
+        centreOnShow_ = false;
+        placeAt(*remembered);
+    } else {
+        centre();
+    }
     if (!isVisible()) {
         show();
     }
@@ -168,7 +188,12 @@ void MainWindow::FormClose() {
     QCoreApplication::quit();
 }
 
+QScreen* MainWindow::handheldScreen() const {
+    return screens_.screenOf(frameGeometry(), isVisible() && !parked_);
+}
+
 void MainWindow::park() {
+    screens_.settle(frameGeometry(), isVisible() && !parked_);
     move(parkedPosition(screenSize()));
     if (!parked_) {
         parked_ = true;
@@ -178,15 +203,20 @@ void MainWindow::park() {
 }
 
 void MainWindow::centre() {
-    move(centredPosition(screenSize(), size()));
+    placeAt(centredOn(handheldScreen()->geometry(), size()));
+    // A hidden window takes its place when it is shown, with the size it has then.
+    centreOnShow_ = !isVisible();
+}
+
+// A shown window comes onto the screen here and takes the keyboard from the dialog that brought it
+// there.
+void MainWindow::placeAt(QPoint topLeft) {
+    move(topLeft);
     if (parked_) {
         parked_ = false;
         setParkedShape(*this, false);
         setState(*this, WindowState::SkipTaskbar, false);
     }
-    // A hidden window takes its place when it is shown, with the size it has then. A shown one comes
-    // onto the screen here and takes the keyboard from the dialog that brought it there.
-    centreOnShow_ = !isVisible();
     if (isVisible()) {
         raise();
         activateWindow();
@@ -197,6 +227,65 @@ void MainWindow::relayoutSkin() {
     park();
     loadSkin();
     centre();
+}
+
+int MainWindow::zoom() const {
+    const bool fullscreen = program_.fullscreenActive();
+    return zoomFromStored(program_.settings.read(zoomSetting(fullscreen)), fullscreen);
+}
+
+void MainWindow::setZoom(int zoom) {
+    const bool fullscreen = program_.fullscreenActive();
+    program_.settings.write(zoomSetting(fullscreen), zoomFromStored(zoom, fullscreen));
+    if (GameMenuOpen) {
+        GameMenuOpen = false;
+        menu_->gameMenu().Vid_Display_Game_Menu();
+    }
+    screens_.settle(frameGeometry(), isVisible() && !parked_);
+    const QPoint middle = pos() + QPoint(width() / 2, height() / 2);
+    loadSkin();
+    if (fullscreen) {
+        centre();
+    } else if (!parked_) {
+        move(middle - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::zoomBy(ZoomKey key) {
+    const bool fullscreen = program_.fullscreenActive();
+    switch (key) {
+    case ZoomKey::Larger:
+    case ZoomKey::Smaller:
+        setZoom(steppedZoom(zoom(), key == ZoomKey::Larger ? 1 : -1, fullscreen, fitFactor_));
+        break;
+    case ZoomKey::Reset:
+        setZoom(zoomFromStored(-1, fullscreen));
+        break;
+    case ZoomKey::None:
+        break;
+    }
+}
+
+// A screen that went took the windows on it along: they come back on the primary screen.
+void MainWindow::keepOnScreens() {
+    const std::vector<QRect> screens = screenGeometries();
+    const auto lost = [&screens](const QWidget& window) {
+        return window.isVisible() && screenAt(screens, window.frameGeometry().center()) < 0;
+    };
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!parked_ && lost(*this)) {
+        screens_.setScreen(primary);
+        if (program_.fullscreenActive()) {
+            relayoutSkin();
+        } else {
+            centre();
+        }
+    }
+    for (QWidget* side : owned_.windows()) {
+        if (lost(*side)) {
+            side->move(centredOn(primary->geometry(), side->frameGeometry().size()));
+        }
+    }
 }
 
 void MainWindow::loadSkin() {
@@ -212,8 +301,8 @@ void MainWindow::loadSkin() {
 void MainWindow::updateShape() {
     if (canvas_.keyed()) {
         const QRegion shape = canvas_.shape();
-        setMask(shape);
         canvas_.setWindowShape(shape);
+        setMask(canvas_.windowShape());
     } else {
         clearMask();
         canvas_.setWindowShape(std::nullopt);
@@ -224,36 +313,58 @@ void MainWindow::updateShape() {
     }
 }
 
+// The layout is made for the handheld's screen; a full-screen window covers it.
 int MainWindow::screenWidth() const {
-    return screenSize().width();
+    return handheldScreen()->geometry().width();
 }
 
 int MainWindow::screenHeight() const {
-    return screenSize().height();
+    return handheldScreen()->geometry().height();
 }
 
+// The client area is the face, in the skin's pixels; the window shows it at the zoom.
 int MainWindow::clientWidth() const {
-    return width();
+    return canvas_.image().width();
 }
 
 int MainWindow::clientHeight() const {
-    return height();
+    return canvas_.image().height();
 }
 
 void MainWindow::setClientWidth(int width) {
-    resizeClient({width, height()});
+    resizeClient({width, clientHeight()});
 }
 
 void MainWindow::setClientHeight(int height) {
-    resizeClient({width(), height});
+    resizeClient({clientWidth(), height});
 }
 
+// A window is never made larger than the largest client area a skin may ask for.
+void MainWindow::setZoomFactor(double factor, double fitFactor) {
+    fitFactor_ = fitFactor;
+    zoomFactor_ = factor;
+    resizeClient(canvas_.image().size());
+}
+
+// In a window the face is shown at the zoom from the window's corner; full screen, the window covers the
+// screen and the face, made to cover it at the zoom, lies in its middle.
 void MainWindow::resizeClient(QSize size) {
-    const QSize bounded = size.expandedTo({0, 0});
-    resize(bounded);
-    canvas_.setSize(bounded);
+    const QSize face = size.expandedTo({0, 0});
+    const int longest = std::max(face.width(), face.height());
+    const double factor = longest > 0 ? std::min(zoomFactor_, double(kMaxClientSide) / longest) : zoomFactor_;
+    const QSize zoomed(static_cast<int>(std::ceil(face.width() * factor - 1e-6)),
+                       static_cast<int>(std::ceil(face.height() * factor - 1e-6)));
+    const bool fullscreen = program_.fullscreenActive();
+    const QSize window = fullscreen ? handheldScreen()->geometry().size() : zoomed;
+    const QPointF shift =
+        fullscreen
+            ? QPointF(window.width() - face.width() * factor, window.height() - face.height() * factor) / 2
+            : QPointF();
+    resize(window);
+    canvas_.setSize(face);
+    canvas_.setPlacement(factor, shift, window);
     // The backdrop is anchored to all four edges: it always covers the whole client area.
-    program_.face.setRect(ImageId::im_backdrop, {0, 0, bounded.width(), bounded.height()});
+    program_.face.setRect(ImageId::im_backdrop, {0, 0, face.width(), face.height()});
     update();
 }
 
@@ -267,10 +378,10 @@ void MainWindow::setTransparentColor(std::uint32_t color, bool enabled) {
     update();
 }
 
-void MainWindow::faceChanged(const Rect& rect) {
+void MainWindow::faceChanged(ImageId id, const Rect& rect) {
     const QRect dirty = toQRect(rect);
-    canvas_.recompose(dirty);
-    update(canvas_.repaintRect(dirty));
+    canvas_.recompose(id, dirty);
+    update(canvas_.repaintRect(id, dirty));
 }
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the
@@ -292,7 +403,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (centreOnShow_) {
         centreOnShow_ = false;
-        move(centredPosition(screenSize(), size()));
+        move(centredOn(handheldScreen()->geometry(), size()));
     }
     QWidget::showEvent(event);
 }
@@ -301,13 +412,13 @@ bool MainWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
-        const ImageId id = program_.face.hitTest(help->pos().x(), help->pos().y());
+        const ImageId id = canvas_.placement().hitTest(program_.face, help->pos());
         const std::string hint = id == ImageId::Count ? std::string() : program_.face.image(id).hint;
         if (hint.empty()) {
             QToolTip::hideText();
         } else {
             QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this,
-                               toQRect(program_.face.image(id).rect));
+                               canvas_.placement().windowRect(id, program_.face.image(id).rect));
         }
         return true;
     }
@@ -349,7 +460,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     // The first button down starts a capture, so a release that went to a popup menu never leaves a
     // stale one behind.
     if (pressed_ == ImageId::Count || event->buttons() == event->button()) {
-        pressed_ = program_.face.hitTest(pos.x(), pos.y());
+        pressed_ = canvas_.placement().hitTest(program_.face, pos);
     }
     if (pressed_ != ImageId::Count) {
         imageMouseDown(pressed_, event);
@@ -369,7 +480,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) {
         pressed_ = ImageId::Count;
     }
-    const ImageId id = pressed_ != ImageId::Count ? pressed_ : program_.face.hitTest(pos.x(), pos.y());
+    const ImageId id =
+        pressed_ != ImageId::Count ? pressed_ : canvas_.placement().hitTest(program_.face, pos);
     showCursorOf(id);
     if (id != ImageId::Count) {
         imageMouseMove(id, event);
@@ -410,10 +522,12 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
         program_.handheld.release(*buttonOf(id));
     } else if (image.mouse == MouseRole::MenuButton && gameMenuClicked) {
         // A click: the release lies inside the image that was pressed.
-        const QPoint pos = event->position().toPoint();
-        if (image.rect.contains(pos.x(), pos.y())) {
+        if (canvas_.placement().windowRect(id, image.rect).contains(event->position().toPoint())) {
             gameMenuClicked();
         }
+    } else if (dragsWindow(image.mouse) && !program_.fullscreenActive() && pos() != dragStart_) {
+        // A drag has ended: the window's new place is kept for the next start.
+        screens_.remember(pos());
     }
 }
 
@@ -423,6 +537,7 @@ void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos
     }
     DragOriginX = pos.x();
     DragOriginY = pos.y();
+    dragStart_ = this->pos();
     // Wayland clients cannot place their windows: the compositor moves it.
     if (QGuiApplication::platformName() == QLatin1String("wayland") && windowHandle()) {
         windowHandle()->startSystemMove();
@@ -433,16 +548,17 @@ void MainWindow::backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoin
     if (program_.fullscreenActive() || !(buttons & Qt::LeftButton)) {
         return;
     }
-    // top := top + Y - DragOriginY, left := left + X - DragOriginX. Taken from the pointer's screen
-    // position, the same place results even when the window system has not yet applied the last move.
-    const Rect& rect = program_.face.image(id).rect;
-    const QPoint grip(rect.left + DragOriginX, rect.top + DragOriginY);
+    // top := top + Y - DragOriginY, left := left + X - DragOriginX, in the window's pixels. Taken from
+    // the pointer's screen position, the same place results even when the window system has not yet
+    // applied the last move.
+    const QPoint grip = canvas_.placement().windowRect(id, program_.face.image(id).rect).topLeft() +
+                        QPoint(DragOriginX, DragOriginY);
     move(globalPos - grip);
 }
 
+// A window position relative to the image's top-left corner as the window shows it.
 QPoint MainWindow::inImage(ImageId id, QPoint windowPos) const {
-    const Rect& rect = program_.face.image(id).rect;
-    return windowPos - QPoint(rect.left, rect.top);
+    return windowPos - canvas_.placement().windowRect(id, program_.face.image(id).rect).topLeft();
 }
 
 void MainWindow::showCursorOf(ImageId id) {
@@ -450,6 +566,10 @@ void MainWindow::showCursorOf(ImageId id) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const ZoomKey key = zoomKeyFor(event->key(), event->modifiers()); key != ZoomKey::None) {
+        zoomBy(key);
+        return;
+    }
     if (event->modifiers().testFlag(Qt::ControlModifier) && controlShortcutKey &&
         controlShortcutKey(event->key())) {
         return;
@@ -459,7 +579,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     // Auto-repeat arrives as release and press pairs: only the real release counts.
-    if (event->isAutoRepeat()) {
+    if (event->isAutoRepeat() || zoomKeyFor(event->key(), event->modifiers()) != ZoomKey::None) {
         return;
     }
     keyUp(virtualKeyFor(event->key(), event->modifiers()));

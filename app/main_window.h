@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/handheld_screens.h"
 #include "app/owned_windows.h"
 #include "app/program.h"
 #include "app/side_windows.h"
 #include "display/qt/face_canvas.h"
 #include "display/window_frame.h"
 #include "shell/main_window_link.h"
+#include "shell/zoom_keys.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -32,11 +34,19 @@ public:
     // manager keeps part of any window in view wherever it is put, so until it is centred the parked
     // window also shows no pixel, takes no click and has no task-bar entry.
     void park();
-    // Centres the window on the screen now, and again when it is next shown if it is hidden; it is no
+    // Centres the window on its screen now, and again when it is next shown if it is hidden; it is no
     // longer parked.
     void centre();
-    // Park, lay the skin out anew for the current full-screen choice, centre: the full-screen switch.
+    // Park, lay the skin out anew for the current full-screen choice, centre on the same screen: the
+    // full-screen switch.
     void relayoutSkin();
+
+    // The handheld's size in the current layout (display/zoom.h), and a new one, stored for the layout
+    // and laid out at once, the window keeping its middle where it was.
+    int zoom() const override;
+    void setZoom(int zoom);
+    // Ctrl with Plus, Minus or 0: the next size up or down, or the layout's default size.
+    void zoomBy(ZoomKey key);
 
     // The side windows, once they all exist; until then the menus open none of them.
     void attach(const SideWindows& windows) { sideWindows_ = windows; }
@@ -56,6 +66,7 @@ public:
 
     // MainWindowLink, for the side windows.
     void showCentred() override;
+    QScreen* handheldScreen() const override;
     void enableInput() override;
     void takeKeyboard() override;
 
@@ -86,6 +97,7 @@ public:
     int clientHeight() const override;
     void setClientWidth(int width) override;
     void setClientHeight(int height) override;
+    void setZoomFactor(double factor, double fitFactor) override;
     void setBackgroundColor(std::uint32_t color) override;
     void setTransparentColor(std::uint32_t color, bool enabled) override;
 
@@ -110,8 +122,10 @@ private:
     void FormCreate();
     void FormClose();
     void loadSkin();
+    void placeAt(QPoint topLeft);
+    void keepOnScreens();
     void resizeClient(QSize size);
-    void faceChanged(const Rect& rect);
+    void faceChanged(ImageId id, const Rect& rect);
     void updateShape();
     void imageMouseDown(ImageId id, QMouseEvent* event);
     void imageMouseMove(ImageId id, QMouseEvent* event);
@@ -129,6 +143,12 @@ private:
     SideWindows sideWindows_;
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
+    HandheldScreens screens_;
+    // How many of the window's pixels a skin pixel takes, and the factor Fit gives on the screen.
+    double zoomFactor_ = 1;
+    double fitFactor_ = 1;
+    // Where the window lay when the current drag began.
+    QPoint dragStart_;
     // The key each controller-held button was pressed with, 0 for none.
     std::array<int, 7> controllerKeys_{};
     bool parked_ = false;

@@ -16,6 +16,16 @@ void OwnedWindows::own(QWidget& window, Ownership ownership) {
     window.installEventFilter(this);
 }
 
+std::vector<QWidget*> OwnedWindows::windows() const {
+    std::vector<QWidget*> windows;
+    for (const Owned& owned : owned_) {
+        if (owned.window) {
+            windows.push_back(owned.window.data());
+        }
+    }
+    return windows;
+}
+
 bool OwnedWindows::passActivation() {
     for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
         if (*it != nullptr && (*it)->isVisible()) {

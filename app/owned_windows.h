@@ -27,6 +27,9 @@ public:
 
     void own(QWidget& window, Ownership ownership);
 
+    // The owned windows that still exist.
+    std::vector<QWidget*> windows() const;
+
     // Raises and activates the owned window active last that is still shown; false when none is.
     bool passActivation();
 

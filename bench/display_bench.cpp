@@ -40,7 +40,9 @@ void BM_SegmentChange(benchmark::State& state) {
     segments.tables().build();
     face.setRect(ImageId::im_item_15, {120, 80, 24, 24});
     long long repaintedArea = 0;
-    face.onChange = [&repaintedArea](const Rect& rect) { repaintedArea += rect.width * rect.height; };
+    face.onChange = [&repaintedArea](ImageId, const Rect& rect) {
+        repaintedArea += rect.width * rect.height;
+    };
     bool lit = false;
     for (auto _ : state) {
         lit = !lit;
@@ -56,7 +58,7 @@ void BM_PanelScore(benchmark::State& state) {
     Segments segments(face);
     segments.tables().build();
     int changes = 0;
-    face.onChange = [&changes](const Rect&) { ++changes; };
+    face.onChange = [&changes](ImageId, const Rect&) { ++changes; };
     int score = 0;
     for (auto _ : state) {
         segments.Vid_Show_Panel_Score(score++, true);

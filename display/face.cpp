@@ -34,9 +34,9 @@ Face::Face() {
     backdrop.center = true;
 }
 
-void Face::changed(const Rect& rect) {
+void Face::changed(ImageId id, const Rect& rect) {
     if (onChange && rect.width > 0 && rect.height > 0) {
-        onChange(rect);
+        onChange(id, rect);
     }
 }
 
@@ -44,7 +44,7 @@ void Face::setVisible(ImageId id, bool visible) {
     Image& image = images_[index(id)];
     if (image.visible != visible) {
         image.visible = visible;
-        changed(image.rect);
+        changed(id, image.rect);
     }
 }
 
@@ -66,7 +66,7 @@ void Face::setPicture(ImageId id, PictureRef picture) {
         }
     }
     if (image.visible) {
-        changed(image.rect);
+        changed(id, image.rect);
     }
 }
 
@@ -82,8 +82,8 @@ void Face::setRect(ImageId id, const Rect& rect) {
     const Rect old = image.rect;
     image.rect = rect;
     if (image.visible) {
-        changed(old);
-        changed(rect);
+        changed(id, old);
+        changed(id, rect);
     }
 }
 
@@ -92,7 +92,7 @@ void Face::setStretch(ImageId id, bool stretch) {
     if (image.stretch != stretch) {
         image.stretch = stretch;
         if (image.visible) {
-            changed(image.rect);
+            changed(id, image.rect);
         }
     }
 }
@@ -109,8 +109,8 @@ void Face::setAutoSize(ImageId id, bool autoSize) {
     }
 }
 
-ImageId Face::hitTest(int x, int y) const {
-    for (int i = kImageCount - 1; i >= 0; --i) {
+ImageId Face::hitTest(int x, int y, ImageId below) const {
+    for (int i = index(below) - 1; i >= 0; --i) {
         const Image& image = images_[i];
         if (image.visible && image.rect.contains(x, y)) {
             return static_cast<ImageId>(i);

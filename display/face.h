@@ -66,14 +66,15 @@ public:
     void setHint(ImageId id, std::string hint);
     void setAutoSize(ImageId id, bool autoSize);
 
-    // The topmost visible image whose rectangle holds the point, or ImageId::Count for none.
-    ImageId hitTest(int x, int y) const;
+    // The topmost visible image stacked below `below` whose rectangle holds the point, or
+    // ImageId::Count for none.
+    ImageId hitTest(int x, int y, ImageId below = ImageId::Count) const;
 
-    // Called with the rectangle of every change that may alter the picture on the screen.
-    std::function<void(const Rect&)> onChange;
+    // Called with the image and the rectangle of every change that may alter the picture on the screen.
+    std::function<void(ImageId, const Rect&)> onChange;
 
 private:
-    void changed(const Rect& rect);
+    void changed(ImageId id, const Rect& rect);
 
     std::array<Image, kImageCount> images_;
 };

@@ -1,10 +1,12 @@
 #include "display/skin_loader.h"
 
 #include "display/layout_bounds.h"
+#include "display/zoom.h"
 #include "platform/case_blind_path.h"
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -95,6 +97,35 @@ int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
     return static_cast<int>((static_cast<std::int64_t>(screen) - game) / 2);
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return std::int64_t{a.left} < std::int64_t{b.left} + b.width &&
+           std::int64_t{b.left} < std::int64_t{a.left} + a.width &&
+           std::int64_t{a.top} < std::int64_t{b.top} + b.height &&
+           std::int64_t{b.top} < std::int64_t{a.top} + a.height;
+}
+
+// A logo in a corner that would cover the game area, made smaller with its shape kept, until it fits
+// in its corner beside or above or below the game area. A logo in no corner is left as it is.
+Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screenHeight) {
+    const bool left = logo.left == 0;
+    const bool top = logo.top == 0;
+    const bool right = logo.left == screenWidth - logo.width;
+    const bool bottom = logo.top == screenHeight - logo.height;
+    if (logo.width <= 0 || logo.height <= 0 || !overlaps(logo, game) || !(left || right) ||
+        !(top || bottom)) {
+        return logo;
+    }
+    const std::int64_t besideWidth = left ? game.left : std::int64_t{screenWidth} - game.left - game.width;
+    const std::int64_t besideHeight = top ? game.top : std::int64_t{screenHeight} - game.top - game.height;
+    const auto share = [](std::int64_t room, int side) {
+        return std::clamp(static_cast<double>(room) / side, 0.0, 1.0);
+    };
+    const double scale = std::max(share(besideWidth, logo.width), share(besideHeight, logo.height));
+    const int width = static_cast<int>(logo.width * scale);
+    const int height = static_cast<int>(logo.height * scale);
+    return {left ? 0 : screenWidth - width, top ? 0 : screenHeight - height, width, height};
+}
+
 // Keeps the backdrop covering the whole client area, as its anchoring to all four edges does.
 void anchorBackdrop(Face& face, const WindowFrame& window) {
     face.setRect(ImageId::im_backdrop, {0, 0, window.clientWidth(), window.clientHeight()});
@@ -116,8 +147,12 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     window.setBackgroundColor(background);
     window.setTransparentColor(background, false);
 
-    const int screenWidth = window.screenWidth();
-    const int screenHeight = window.screenHeight();
+    // At a size other than 100 % the layout is made for the screen as it is seen in skin pixels.
+    const double fit = fitFactor(window.screenWidth(), window.screenHeight(), gameWidth, gameHeight);
+    const double factor = zoomFactor(window.zoom(), fit);
+    window.setZoomFactor(factor, fit);
+    const int screenWidth = faceSideFor(window.screenWidth(), factor, gameWidth);
+    const int screenHeight = faceSideFor(window.screenHeight(), factor, gameHeight);
     const Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
                           readOffset(ini, "GameOffsetY", screenHeight, gameHeight)};
 
@@ -155,13 +190,20 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
         default:
             break;
         }
-        face.setRect(logo, rect);
+        // Scaled up, a logo stays clear of the game area.
+        const Rect game{offsets.x, offsets.y, gameWidth, gameHeight};
+        const Rect clear = factor == 1 ? rect : logoClearOf(rect, game, screenWidth, screenHeight);
+        face.setStretch(logo, clear != rect);
+        face.setRect(logo, clear);
     }
     return offsets;
 }
 
 // Windowed: every pixel of the transparent colour is see-through and click-through.
 Offsets layOutWindowed(const IniFile& ini, Face& face, WindowFrame& window) {
+    const double fit =
+        fitFactor(window.screenWidth(), window.screenHeight(), window.clientWidth(), window.clientHeight());
+    window.setZoomFactor(zoomFactor(window.zoom(), fit), fit);
     const auto transparent =
         static_cast<std::uint32_t>(ini.readInteger("VideoMode", "TranspColor", 0x00ff00ff));
     window.setBackgroundColor(transparent);

@@ -14,6 +14,11 @@ public:
     virtual int clientHeight() const = 0;
     virtual void setClientWidth(int width) = 0;
     virtual void setClientHeight(int height) = 0;
+    // The handheld's size chosen for the layout being made: a percentage, or kZoomFit (display/zoom.h).
+    virtual int zoom() const = 0;
+    // How many of the window's pixels each pixel of the client area takes, and how many the size Fit
+    // would give.
+    virtual void setZoomFactor(double factor, double fitFactor) = 0;
     // Colours are 0x00BBGGRR: red in the lowest byte.
     virtual void setBackgroundColor(std::uint32_t color) = 0;
     // In windowed mode every pixel of this colour is see-through and lets clicks through.

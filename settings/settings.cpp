@@ -58,6 +58,22 @@ void Settings::replace(const Setting<std::int32_t>& setting, std::int32_t value)
     announce(setting.key, value);
 }
 
+namespace {
+
+std::string memberKey(const SettingFamily<std::int32_t>& family, const std::string& name) {
+    return std::string(family.key) + "_" + name;
+}
+
+} // namespace
+
+std::int32_t Settings::read(const SettingFamily<std::int32_t>& family, const std::string& name) {
+    return store_.readInteger(memberKey(family, name), family.fallback);
+}
+
+void Settings::write(const SettingFamily<std::int32_t>& family, const std::string& name, std::int32_t value) {
+    store_.writeInteger(memberKey(family, name), value);
+}
+
 Settings::Subscription Settings::subscribe(const char* key, std::function<void(std::int32_t)> call) {
     const int id = nextId_++;
     listeners_.emplace(id, Listener{key, std::move(call)});

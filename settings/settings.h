@@ -43,6 +43,10 @@ public:
     std::int32_t read(const Setting<std::int32_t>& setting) { return read(setting, setting.fallback); }
     std::int32_t read(const Setting<std::int32_t>& setting, std::int32_t fallback);
 
+    // The member of a family named by name: read with the family's default, and stored.
+    std::int32_t read(const SettingFamily<std::int32_t>& family, const std::string& name);
+    void write(const SettingFamily<std::int32_t>& family, const std::string& name, std::int32_t value);
+
     // Stores the value as the setting's declaration keeps it, then tells the setting's listeners the
     // value it now has, which is also returned: a value this run did not change is not stored again, and
     // a lower value of a setting that keeps the highest gives way to the higher one stored.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace brelko {
 
@@ -19,6 +20,12 @@ template <typename T> struct Setting {
     Kept kept = Kept::Latest;
 };
 
+// A family of stored settings, one for each name that follows the key after an underscore.
+template <typename T> struct SettingFamily {
+    const char* key;
+    T fallback;
+};
+
 // Every per-user setting the program stores. Nothing else names a stored value.
 namespace setting {
 
@@ -32,6 +39,16 @@ inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};
 // The sound's volume in percent (0 to 100) and whether it is muted.
 inline constexpr Setting<std::int32_t> Volume{"SoundVolume", 100};
 inline constexpr Setting<bool> Muted{"SoundMuted", false};
+// The handheld's size in a window, in percent of the skin's size: 100, 150, 200 or 300.
+inline constexpr Setting<std::int32_t> WindowZoom{"Zoom", 100};
+// Its size in full screen: one of the window's sizes, or 0 for the largest that fits the screen.
+inline constexpr Setting<std::int32_t> FullscreenZoom{"FullscreenZoom", 0};
+// The window starts where it was last left.
+inline constexpr Setting<bool> RememberPlace{"RememberPlace", true};
+// Where the window was last left, for each layout of the screens: the left and top edges on the
+// desktop, the member's name naming the layout. The fallback marks a place not stored.
+inline constexpr SettingFamily<std::int32_t> PlaceLeft{"PlaceLeft", std::numeric_limits<std::int32_t>::min()};
+inline constexpr SettingFamily<std::int32_t> PlaceTop{"PlaceTop", std::numeric_limits<std::int32_t>::min()};
 // The high scores of Game A and Game B; of two runs sharing the file, the higher score stays.
 inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0, Kept::Highest};
 inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0, Kept::Highest};

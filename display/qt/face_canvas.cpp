@@ -1,5 +1,6 @@
 #include "display/qt/face_canvas.h"
 
+#include "display/qt/device_pixels.h"
 #include "display/qt/qt_picture_loader.h"
 
 #include <QBitmap>
@@ -12,7 +13,7 @@ void FaceCanvas::setSize(QSize size) {
         return;
     }
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    rescale();
+    place(placed_ ? placement_.window : size);
 }
 
 void FaceCanvas::setBackground(QColor color) {
@@ -26,6 +27,21 @@ void FaceCanvas::setKey(QColor color, bool enabled) {
     recompose(image_.rect());
 }
 
+void FaceCanvas::setPlacement(double zoom, QPointF shift, QSize window) {
+    placed_ = true;
+    const FacePlacement placement{window, zoom, shift};
+    if (placement == placement_) {
+        return;
+    }
+    placement_ = placement;
+    rescale();
+}
+
+void FaceCanvas::place(QSize window) {
+    placement_.window = window;
+    rescale();
+}
+
 void FaceCanvas::setScale(double scale) {
     if (scale != scale_) {
         scale_ = scale;
@@ -35,32 +51,64 @@ void FaceCanvas::setScale(double scale) {
 
 void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
     windowShape_ = shape;
-    if (scale_ != 1) {
+    if (!unscaled()) {
         rescale();
     }
 }
 
-// A whole new picture, in the skin's pixels and, when scaled, in device pixels.
+// A whole new picture, in the skin's pixels and, when scaled, in device pixels. The window's shape in
+// device pixels is the one Qt gives the window system: the shape in the window's pixels, scaled
+// rectangle by rectangle.
 void FaceCanvas::rescale() {
-    if (scale_ == 1) {
+    compose(image_.rect());
+    if (unscaled()) {
         scaled_ = ScaledPicture();
-    } else {
-        scaled_.setUp(image_.size(), scale_, windowShape_);
+        return;
     }
-    recompose(image_.rect());
+    const std::optional<QRegion> deviceShape =
+        windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
+    scaled_.setUp(toDevicePixels(QRect(QPoint(0, 0), placement_.window), scale_).size(),
+                  placement_.zoom * scale_, placement_.shift * scale_, deviceShape);
+    redrawDevice(scaled_.image().rect());
 }
 
 QRect FaceCanvas::deviceRect(const QRect& rect) const {
-    return scale_ == 1 ? rect & image_.rect() : scaled_.reach(rect);
+    if (unscaled()) {
+        return rect & image_.rect();
+    }
+    return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_).adjusted(-1, -1, 1, 1) &
+           scaled_.image().rect();
 }
 
 // Qt rounds a logical rectangle to device pixels its own way: a margin of two pixels holds all that
 // the change reached.
-QRect FaceCanvas::repaintRect(const QRect& rect) const {
-    return scale_ == 1 ? rect : rect.adjusted(-2, -2, 2, 2);
+QRect FaceCanvas::repaintRect(ImageId id, const QRect& rect) const {
+    if (unscaled()) {
+        return rect;
+    }
+    const QRect reach = placement_.reach(id, rect);
+    return (FacePlacement::keepsOwnSize(id) ? reach.adjusted(-1, -1, 1, 1) : reach).adjusted(-1, -1, 1, 1);
 }
 
 void FaceCanvas::recompose(const QRect& rect) {
+    recompose(ImageId::Count, rect);
+}
+
+// An image that keeps its own size over a zoomed face is not in the picture in the skin's pixels: only
+// the window's pixels under it change.
+void FaceCanvas::recompose(ImageId id, const QRect& rect) {
+    if (unscaled()) {
+        compose(rect);
+    } else if (FacePlacement::keepsOwnSize(id)) {
+        redrawDevice(deviceRect(rect));
+    } else {
+        const QRect dirty = rect & image_.rect();
+        compose(dirty);
+        redrawDevice(deviceRect(placement_.reach(id, dirty)));
+    }
+}
+
+void FaceCanvas::compose(const QRect& rect) {
     const QRect dirty = rect & image_.rect();
     if (dirty.isEmpty()) {
         return;
@@ -70,9 +118,11 @@ void FaceCanvas::recompose(const QRect& rect) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(dirty, background_);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const bool everyImage = unscaled();
         for (int i = 0; i < kImageCount; ++i) {
-            const Image& image = face_.image(static_cast<ImageId>(i));
-            if (image.visible) {
+            const auto id = static_cast<ImageId>(i);
+            const Image& image = face_.image(id);
+            if (image.visible && (everyImage || !FacePlacement::keepsOwnSize(id))) {
                 drawImage(painter, image, dirty);
             }
         }
@@ -80,8 +130,29 @@ void FaceCanvas::recompose(const QRect& rect) {
     if (keyed_) {
         keyOut(dirty);
     }
-    if (scale_ != 1) {
-        scaled_.update(image_, dirty);
+}
+
+// The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
+// size drawn over them at the window's scale factor.
+void FaceCanvas::redrawDevice(const QRect& deviceRect) {
+    const QRect target = deviceRect & scaled_.image().rect();
+    if (target.isEmpty()) {
+        return;
+    }
+    scaled_.update(image_, target);
+    QPainter painter(&scaled_.image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const ImageId id : {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top}) {
+        const Image& image = face_.image(id);
+        const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
+        if (!image.visible || !picture) {
+            continue;
+        }
+        const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
+        painter.resetTransform();
+        painter.setClipRect(target & toDevicePixels(bounds, scale_));
+        painter.scale(scale_, scale_);
+        painter.drawImage(bounds.topLeft(), picture->image());
     }
 }
 
@@ -123,6 +194,10 @@ void FaceCanvas::keyOut(const QRect& rect) {
 
 QRegion FaceCanvas::shape() const {
     return QRegion(QBitmap::fromImage(image_.createAlphaMask(Qt::ThresholdAlphaDither)));
+}
+
+QRegion FaceCanvas::windowShape() const {
+    return placement_.isIdentity() ? shape() : toDevicePixels(shape(), placement_.zoom);
 }
 
 } // namespace brelko

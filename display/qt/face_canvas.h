@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/face.h"
+#include "display/qt/face_placement.h"
 #include "display/qt/scaled_picture.h"
 
 #include <QColor>
@@ -13,42 +14,59 @@ namespace brelko {
 
 // The main window's picture: the background colour with the visible images of the face painted over it
 // in stacking order, each unscaled from its rectangle's top-left corner and clipped to it. With a key
-// colour set, every pixel of exactly that colour becomes fully transparent. At a scale factor other than
-// 1 it also keeps the picture in device pixels, drawn smoothly from the skin's pixels.
+// colour set, every pixel of exactly that colour becomes fully transparent. When the window shows the
+// face at a zoom or at a scale factor other than 1, it also keeps the window's picture in device pixels,
+// drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it.
 class FaceCanvas {
 public:
     explicit FaceCanvas(const Face& face) : face_(face) {}
 
-    // Each setter recomposes the whole picture.
+    // Each setter recomposes the whole picture. The size is the face's, in the skin's pixels.
     void setSize(QSize size);
     void setBackground(QColor color);
     void setKey(QColor color, bool enabled);
 
+    // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
+    void setPlacement(double zoom, QPointF shift, QSize window);
     // The window's scale factor and its shape in the skin's pixels (none for an unshaped window); each
     // redraws the picture in device pixels when it changes.
     void setScale(double scale);
     void setWindowShape(const std::optional<QRegion>& shape);
 
-    // Paints the part of the picture inside rect anew from the face.
+    // Paints the part of the picture inside rect anew from the face: a change of the image id, or, without
+    // one, of any image that follows the zoom.
     void recompose(const QRect& rect);
+    void recompose(ImageId id, const QRect& rect);
 
-    // The picture in the skin's pixels, which are the window's logical pixels.
+    // The picture in the skin's pixels.
     const QImage& image() const { return image_; }
     bool keyed() const { return keyed_; }
-    // The pixels that are not keyed out: the window's shape in windowed mode.
+    // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
+    // in the window's.
     QRegion shape() const;
+    QRegion windowShape() const;
 
+    const FacePlacement& placement() const { return placement_; }
     double scale() const { return scale_; }
-    // The picture in device pixels (the same as image() at factor 1).
-    const QImage& deviceImage() const { return scale_ == 1 ? image_ : scaled_.image(); }
-    // The device pixels, and the window's logical rectangle, to repaint after a change inside rect.
+    // The window's picture in device pixels (the picture itself on a window that shows it pixel for
+    // pixel).
+    const QImage& deviceImage() const { return unscaled() ? image_ : scaled_.image(); }
+    // The device pixels to repaint for the window's rectangle rect, and the window's rectangle to repaint
+    // after a change inside rect.
     QRect deviceRect(const QRect& rect) const;
-    QRect repaintRect(const QRect& rect) const;
+    QRect repaintRect(const QRect& rect) const { return repaintRect(ImageId::Count, rect); }
+    QRect repaintRect(ImageId id, const QRect& rect) const;
 
 private:
+    bool unscaled() const {
+        return scale_ == 1 && placement_.isIdentity() && placement_.window == image_.size();
+    }
+    void compose(const QRect& rect);
+    void redrawDevice(const QRect& deviceRect);
     void drawImage(QPainter& painter, const Image& image, const QRect& dirty) const;
     void keyOut(const QRect& rect);
     void rescale();
+    void place(QSize window);
 
     const Face& face_;
     QImage image_;
@@ -56,6 +74,8 @@ private:
     QColor key_ = Qt::white;
     bool keyed_ = false;
     double scale_ = 1;
+    bool placed_ = false;
+    FacePlacement placement_;
     std::optional<QRegion> windowShape_;
     ScaledPicture scaled_;
 };

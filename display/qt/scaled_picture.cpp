@@ -7,31 +7,34 @@
 
 namespace brelko {
 
-// Qt hands a window's shape to the window system scaled rectangle by rectangle.
-void ScaledPicture::setUp(QSize sourceSize, double scale, const std::optional<QRegion>& shape) {
+void ScaledPicture::setUp(QSize deviceSize, double scale, QPointF shift,
+                          const std::optional<QRegion>& shape) {
     scale_ = scale;
-    image_ = QImage(toDevicePixels(QRect(QPoint(0, 0), sourceSize), scale).size(),
-                    QImage::Format_ARGB32_Premultiplied);
-    shape_ = shape;
-    if (!shape_) {
+    shift_ = shift;
+    image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    if (!shape) {
         deviceShape_ = QImage();
         return;
     }
     deviceShape_ = QImage(image_.size(), QImage::Format_Alpha8);
     deviceShape_.fill(0);
     QPainter painter(&deviceShape_);
-    for (const QRect& rect : toDevicePixels(*shape_, scale_)) {
+    for (const QRect& rect : *shape) {
         painter.fillRect(rect, Qt::black);
     }
 }
 
 QRect ScaledPicture::reach(const QRect& rect) const {
     // Smooth scaling blends each device pixel from the source pixels next to it.
-    return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_).adjusted(-1, -1, 1, 1) & image_.rect();
+    return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_)
+               .translated(shift_.toPoint())
+               .adjusted(-1, -1, 1, 1) &
+           image_.rect();
 }
 
-void ScaledPicture::update(const QImage& source, const QRect& rect) {
-    const QRect target = reach(rect);
+void ScaledPicture::update(const QImage& source, const QRect& deviceRect) {
+    const QRect target = deviceRect & image_.rect();
     if (target.isEmpty()) {
         return;
     }
@@ -40,10 +43,12 @@ void ScaledPicture::update(const QImage& source, const QRect& rect) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRect(target);
+        painter.fillRect(target, Qt::transparent);
+        painter.translate(shift_);
         painter.scale(scale_, scale_);
         painter.drawImage(QPoint(0, 0), source);
     }
-    if (shape_) {
+    if (!deviceShape_.isNull()) {
         settleShaped(source, target);
     }
 }
@@ -70,8 +75,9 @@ void ScaledPicture::settleShaped(const QImage& source, const QRect& deviceRect) 
 // A device pixel the rounded shape takes in although no opaque source pixel reaches it: the colour of the
 // nearest opaque source pixel around the one it lies in.
 QRgb ScaledPicture::colourNear(const QImage& source, QPoint devicePixel) const {
-    const QPoint at(std::clamp(static_cast<int>(devicePixel.x() / scale_), 0, source.width() - 1),
-                    std::clamp(static_cast<int>(devicePixel.y() / scale_), 0, source.height() - 1));
+    const QPoint at(
+        std::clamp(static_cast<int>((devicePixel.x() - shift_.x()) / scale_), 0, source.width() - 1),
+        std::clamp(static_cast<int>((devicePixel.y() - shift_.y()) / scale_), 0, source.height() - 1));
     for (int reachOut = 0; reachOut <= 2; ++reachOut) {
         for (int dy = -reachOut; dy <= reachOut; ++dy) {
             for (int dx = -reachOut; dx <= reachOut; ++dx) {

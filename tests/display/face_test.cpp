@@ -101,7 +101,7 @@ TEST(Face, HitTestFindsTheTopmostVisibleImageWhateverItsPicture) {
 TEST(Face, AutoSizedPictureReportsEachTouchedRectangleOnce) {
     Face face;
     std::vector<Rect> changes;
-    face.onChange = [&changes](const Rect& rect) { changes.push_back(rect); };
+    face.onChange = [&changes](ImageId, const Rect& rect) { changes.push_back(rect); };
     const ImageId logo = ImageId::im_backdrop_logo;
     face.setRect(logo, {5, 6, 1, 1});
     face.setAutoSize(logo, true);

@@ -318,7 +318,7 @@ TEST(SegmentChanges, ReportTheRectangleOfTheChangedSegmentOnly) {
     f.face.setRect(ImageId::im_panel_digit_pos_3, {100, 10, 12, 20});
     f.face.setVisible(ImageId::im_panel_digit_pos_3, true);
     std::vector<Rect> changes;
-    f.face.onChange = [&changes](const Rect& rect) { changes.push_back(rect); };
+    f.face.onChange = [&changes](ImageId, const Rect& rect) { changes.push_back(rect); };
 
     f.face.setVisible(ImageId::im_item_15, true);
     f.face.setVisible(ImageId::im_item_15, true); // no change, no repaint

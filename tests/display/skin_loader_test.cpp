@@ -68,12 +68,17 @@ public:
     int clientHeight() const override { return clientH; }
     void setClientWidth(int width) override { clientW = width; }
     void setClientHeight(int height) override { clientH = height; }
+    int zoom() const override { return zoomChoice; }
+    void setZoomFactor(double factor, double) override { zoomFactor = factor; }
     void setBackgroundColor(std::uint32_t color) override { background = color; }
     void setTransparentColor(std::uint32_t color, bool enabled) override {
         transparentColor = color;
         transparentOn = enabled;
     }
     const WindowState& state() const { return *this; }
+
+    int zoomChoice = 100;
+    double zoomFactor = 0; // none set
 };
 
 // Remembers whether the error box had been shown when termination was requested.

@@ -80,14 +80,22 @@ class Settings:
         shutil.rmtree(self.home, ignore_errors=True)
         os.makedirs(os.path.dirname(self.path))
 
+    def new_user(self, fullscreen_zoom=100):
+        """A user's first start, with nothing stored but the full-screen size (a percentage, or 0 for
+        Fit, the size a first start has)."""
+        self.clear()
+        self.write("[General]\nFullscreenZoom=%d\n" % fullscreen_zoom)
+
     def write(self, text):
         with open(self.path, "w") as conf:
             conf.write(text)
 
-    def returning_user(self, fullscreen):
-        """A fresh file of a user who chose no sound, switched the splash off and picked the layout."""
+    def returning_user(self, fullscreen, fullscreen_zoom=100):
+        """A fresh file of a user who chose no sound, switched the splash off and picked the layout and
+        the full-screen size (a percentage, or 0 for Fit)."""
         self.clear()
-        self.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\n" % fullscreen)
+        self.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=%d\nFullscreenZoom=%d\n"
+                   % (fullscreen, fullscreen_zoom))
 
     def snapshot(self):
         """The file's bytes, or None when there is no file. (The key set-up of every start writes the

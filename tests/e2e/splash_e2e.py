@@ -155,7 +155,7 @@ def check_main_window_up(screen, device, window, shots, name):
 
 def first_start(program, settings, screen, device, shots, window_manager):
     print("first start: the dialog alone, Play grey and inert")
-    settings.clear()
+    settings.new_user()
     program.start()
     dialog = window_geometry(splash())
     if dialog != centred(SPLASH_SIZE):
@@ -250,7 +250,7 @@ def main():
         program = run.track(Program(run.brelko, settings))
         device = Device(run.work, os.path.dirname(run.brelko))
         screen = Screen()
-        settings.clear()
+        settings.new_user()
         escape(program, settings, before_first_start=True)
         first_start(program, settings, screen, device, run.shots, run.window_manager)
         escape(program, settings, before_first_start=False)

@@ -124,7 +124,7 @@ class Handheld:
 
 def first_start(handheld, settings, shots):
     print("first start: the splash dialog stands alone")
-    settings.clear()
+    settings.new_user()
     program = handheld.program
     program.start()
     dialog = splash()
