@@ -174,7 +174,7 @@ void ContextMenu::keySettingsClicked() {
     // Centred once shown, when its frame is known.
     KeySettingsDialog& keys = *mainWindow_.sideWindows().keys;
     keys.show();
-    centreOnScreen(keys);
+    centreOnScreen(keys, mainWindow_.handheldScreen());
     keys.activateWindow();
     mainWindow_.setEnabled(false);
 }

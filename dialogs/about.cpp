@@ -8,6 +8,7 @@
 #include "dialogs/screen_centring.h"
 #include "platform/desktop.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/main_window_link.h"
 #include "shell/scaled_pixmap.h"
 #include "shell/virtual_keys.h"
 
@@ -114,7 +115,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
     }
     if (centreOnShow_) {
         centreOnShow_ = false;
-        centreOnScreen(*this);
+        centreOnScreen(*this, main_.handheldScreen());
     }
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "display/qt/qt_picture_loader.h"
 #include "display/skin_loader.h"
 #include "platform/virtual_key_codes.h"
+#include "shell/main_window_link.h"
 #include "shell/virtual_keys.h"
 
 #include <QKeyEvent>
@@ -167,7 +168,7 @@ void ManualWindow::placeButtons() {
 void ManualWindow::showEvent(QShowEvent* event) {
     if (centreOnShow_) {
         centreOnShow_ = false;
-        centreOnScreen(*this);
+        centreOnScreen(*this, main_.handheldScreen());
     }
     QDialog::showEvent(event);
     FormShow();

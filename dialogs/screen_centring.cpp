@@ -1,6 +1,6 @@
 #include "dialogs/screen_centring.h"
 
-#include "shell/window_placement.h"
+#include "shell/screen_choice.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,14 +8,12 @@
 
 namespace brelko {
 
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+void centreOnScreen(QWidget& window, const QScreen* screen) {
+    const QScreen* target = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    if (target == nullptr) {
         return;
     }
-    const QRect area = screen->geometry();
-    const QPoint offset = centredPosition(area.size(), window.frameGeometry().size());
-    window.move(area.topLeft() + offset);
+    window.move(centredOn(target->geometry(), window.frameGeometry().size()));
 }
 
 } // namespace brelko

@@ -239,7 +239,7 @@ void SplashDialog::showEvent(QShowEvent* event) {
     }
     if (centreOnShow_) {
         centreOnShow_ = false;
-        centreOnScreen(*this);
+        centreOnScreen(*this, main_.handheldScreen());
     }
     QDialog::showEvent(event);
 }
