@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/sound_menu.h"
+#include "app/size_menu.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
@@ -34,6 +35,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     soundItem_->setData(QStringLiteral("Sound"));
     optionsEnd_ = menu_.addSeparator();
     exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
+    sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
+    menu_.insertMenu(splashAtStartItem_, sizeMenu_);
     fullscreenItem_->setCheckable(true);
     splashAtStartItem_->setCheckable(true);
     splashAtStartItem_->setChecked(true);

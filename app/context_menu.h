@@ -15,6 +15,7 @@ struct Program;
 class MainWindow;
 class GameMenu;
 class SoundMenu;
+class SizeMenu;
 
 // The main window's context menu: every program command, its bare-key shortcuts (F1, F2,
 // F3, F4, F12, Esc) and the pre-open step that runs before the menu opens and before every shortcut.
@@ -42,6 +43,7 @@ public:
 
     GameMenu& gameMenu() { return *gameMenu_; }
     SoundMenu& soundMenu() { return *soundMenu_; }
+    SizeMenu& sizeMenu() { return *sizeMenu_; }
     QMenu& menu() { return menu_; }
 
     void beforeOpen();
@@ -78,6 +80,7 @@ private:
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
     SoundMenu* soundMenu_ = nullptr;
+    SizeMenu* sizeMenu_ = nullptr; // a child of the menu
     // The check marks follow every write of their settings, whichever window writes them.
     Settings::Subscription fullscreenFollows_;
     Settings::Subscription splashFollows_;

@@ -3,6 +3,7 @@
 #include "app/context_menu.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "display/zoom.h"
 
 #include <QAction>
 #include <QEnterEvent>
@@ -81,7 +82,12 @@ void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
-    : program_(program), mainWindow_(mainWindow), menu_(menu) {}
+    : program_(program), mainWindow_(mainWindow), menu_(menu) {
+    smaller_.setData(QString("-"));
+    larger_.setData(QString("+"));
+    connect(&smaller_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Smaller); });
+    connect(&larger_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Larger); });
+}
 
 void GameMenu::symbolClicked() {
     mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
@@ -94,13 +100,20 @@ void GameMenu::Vid_Display_Game_Menu() {
     if (!mainWindow_.GameMenuOpen) {
         // A row may be closing the menu from inside its own release event: it is deleted once that event
         // has been delivered, and hidden at once.
-        for (GameMenuRow*& row : GameMenuRows) {
-            if (row) {
-                row->hide();
-                row->deleteLater();
-                row = nullptr;
+        const auto close = [](auto*& control) {
+            if (control) {
+                control->hide();
+                control->deleteLater();
+                control = nullptr;
             }
+        };
+        for (GameMenuRow*& row : GameMenuRows) {
+            close(row);
         }
+        for (GameMenuRow*& button : sizeButtons_) {
+            close(button);
+        }
+        close(sizeLabel_);
         face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 36, 32});
         return;
     }
@@ -129,8 +142,37 @@ void GameMenu::Vid_Display_Game_Menu() {
         row->show();
         row->raise();
     }
+    showSizeControls();
     face.setRect(ImageId::btn_game_menu_background,
                  {frame.left, frame.top, kRowWidth, kRowHeight * (count + 1)});
+}
+
+// Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
+void GameMenu::showSizeControls() {
+    const int zoom = mainWindow_.zoom();
+    sizeLabel_ = new QLabel(zoom == kZoomFit ? QString("Fit") : QString("%1 %").arg(zoom), &mainWindow_);
+    sizeLabel_->setGeometry(164, 0, 56, kRowHeight);
+    sizeLabel_->setAlignment(Qt::AlignCenter);
+    QPalette colours = sizeLabel_->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    sizeLabel_->setPalette(colours);
+    int left = 132;
+    for (GameMenuRow*& button : sizeButtons_) {
+        QAction* step = &button == &sizeButtons_[0] ? &smaller_ : &larger_;
+        button = new GameMenuRow(&mainWindow_, step);
+        sizeLabel_->setFont(button->font());
+        button->setText(step->data().toString());
+        button->setAlignment(Qt::AlignCenter);
+        button->setGeometry(left, 0, kRowHeight, kRowHeight);
+        connect(button, &GameMenuRow::clicked, step, &QAction::trigger);
+        connect(button, &GameMenuRow::released, this, &GameMenu::rowReleased);
+        left += kRowHeight + 56;
+    }
+    for (QWidget* control : {static_cast<QWidget*>(sizeLabel_), static_cast<QWidget*>(sizeButtons_[0]),
+                             static_cast<QWidget*>(sizeButtons_[1])}) {
+        control->show();
+        control->raise();
+    }
 }
 
 void GameMenu::rowReleased(Qt::MouseButton button) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QLabel>
 #include <QObject>
 #include <array>
-
-class QAction;
 
 namespace brelko {
 
@@ -52,14 +51,24 @@ public:
 
     // The rows while the menu is open, else null.
     const std::array<GameMenuRow*, 15>& rows() const { return GameMenuRows; }
+    // In the title band while the menu is open, else null: the buttons that make the handheld smaller
+    // and larger, and its size between them.
+    GameMenuRow* smallerButton() const { return sizeButtons_[0]; }
+    GameMenuRow* largerButton() const { return sizeButtons_[1]; }
+    QLabel* sizeLabel() const { return sizeLabel_; }
 
 private:
     void rowReleased(Qt::MouseButton button);
+    void showSizeControls();
 
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
     std::array<GameMenuRow*, 15> GameMenuRows{};
+    QAction smaller_;
+    QAction larger_;
+    std::array<GameMenuRow*, 2> sizeButtons_{};
+    QLabel* sizeLabel_ = nullptr;
 };
 
 } // namespace brelko

@@ -105,7 +105,8 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 // A logo in a corner that would cover the game area, made smaller with its shape kept, until it fits
-// in its corner beside or above or below the game area. A logo in no corner is left as it is.
+// in its corner beside or above or below the game area, or left out when that leaves less than a quarter
+// of it. A logo in no corner is left as it is.
 Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screenHeight) {
     const bool left = logo.left == 0;
     const bool top = logo.top == 0;
@@ -120,7 +121,9 @@ Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screen
     const auto share = [](std::int64_t room, int side) {
         return std::clamp(static_cast<double>(room) / side, 0.0, 1.0);
     };
-    const double scale = std::max(share(besideWidth, logo.width), share(besideHeight, logo.height));
+    // Below a quarter of its size a logo no longer reads: then it is left out.
+    const double fits = std::max(share(besideWidth, logo.width), share(besideHeight, logo.height));
+    const double scale = fits < 0.25 ? 0 : fits;
     const int width = static_cast<int>(logo.width * scale);
     const int height = static_cast<int>(logo.height * scale);
     return {left ? 0 : screenWidth - width, top ? 0 : screenHeight - height, width, height};

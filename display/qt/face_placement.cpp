@@ -6,9 +6,16 @@ namespace brelko {
 
 namespace {
 
+// A centre that falls on an edge belongs to the pixel after it, however the arithmetic rounds.
+constexpr double kOnEdge = 1e-9;
+
 // The first window pixel whose centre lies at or beyond the face coordinate.
 int firstPixelFrom(double face, double zoom, double shift) {
-    return static_cast<int>(std::ceil(face * zoom + shift - 0.5));
+    return static_cast<int>(std::ceil(face * zoom + shift - 0.5 - kOnEdge));
+}
+
+int facePixelOf(int windowPixel, double zoom, double shift) {
+    return static_cast<int>(std::floor((windowPixel + 0.5 - shift) / zoom + kOnEdge));
 }
 
 } // namespace
@@ -43,8 +50,7 @@ QPoint FacePlacement::toFace(QPoint windowPos) const {
     if (isIdentity()) {
         return windowPos;
     }
-    return {static_cast<int>(std::floor((windowPos.x() + 0.5 - shift.x()) / zoom)),
-            static_cast<int>(std::floor((windowPos.y() + 0.5 - shift.y()) / zoom))};
+    return {facePixelOf(windowPos.x(), zoom, shift.x()), facePixelOf(windowPos.y(), zoom, shift.y())};
 }
 
 ImageId FacePlacement::hitTest(const Face& face, QPoint windowPos) const {

@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 #include "dialogs/splash.h"
+#include "display/zoom.h"
 #include "settings/stored_settings.h"
+#include "shell/screen_choice.h"
+#include "shell/window_placement.h"
 #include "tests/app/skin_test.h"
 
 #include <QDir>
@@ -433,6 +436,131 @@ TEST_F(MainWindowTest, ClosingReleasesTheSoundAndTheSettingsStore) {
     mainWindow.close();
     EXPECT_TRUE(program().textStore.fileName().empty());
     EXPECT_FALSE(mainWindow.isVisible());
+}
+
+std::string placeKey(const SettingFamily<std::int32_t>& family) {
+    return std::string(family.key) + "_" + screenLayoutName(screenGeometries());
+}
+
+// At 200 % the 60 x 40 skin is a 120 x 80 window: its shape, its picture and its click areas all lie
+// at twice their places, and the old places no longer press anything.
+TEST_F(MainWindowTest, AtTwoHundredPercentEverythingLiesAtTwiceItsPlace) {
+    test::storeSetting(setting::WindowZoom.key, "200");
+    MainWindow& mainWindow = start(true);
+    program().handheld.setMode(ModeAllSegments);
+    EXPECT_EQ(mainWindow.size(), QSize(120, 80));
+    EXPECT_EQ(mainWindow.mask().boundingRect(), QRect(20, 20, 80, 40));
+    const QImage grab = mainWindow.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(grab.pixelColor(46, 30), QColor(Qt::black));
+    EXPECT_EQ(grab.pixelColor(60, 30), QColor(Qt::gray));
+    EXPECT_EQ(grab.pixelColor(10, 10).alpha(), 0);
+
+    press(mainWindow, {14, 24});
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    release(mainWindow, {14, 24});
+    press(mainWindow, {28, 48});
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    release(mainWindow, {28, 48});
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    // The SET button's help cursor at (44, 22) x 2.
+    moveTo(mainWindow, {90, 46}, Qt::NoButton);
+    EXPECT_EQ(mainWindow.cursor().shape(), Qt::WhatsThisCursor);
+}
+
+// Ctrl with Plus (or =), Minus and 0 step through the window's sizes, each kept, the window growing
+// about its middle; the keys never reach the handheld, whatever they are bound to.
+TEST_F(MainWindowTest, TheSizeKeysStepThroughTheSizesAboutTheWindowsMiddleAndAreNoGameKeys) {
+    test::storeSetting(setting::KeyBinding[0].key, "1"); // Game A on the key 0
+    MainWindow& mainWindow = start(true);
+    mainWindow.centre();
+    const QPoint middle = mainWindow.geometry().center();
+    struct Step {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        QSize size;
+        const char* stored;
+    };
+    const Step steps[] = {
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, {90, 60}, "150"},
+        {Qt::Key_Equal, Qt::ControlModifier, {120, 80}, "200"},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, {180, 120}, "300"},
+        {Qt::Key_Plus, Qt::ControlModifier, {180, 120}, "300"}, // the largest
+        {Qt::Key_Minus, Qt::ControlModifier, {120, 80}, "200"},
+        {Qt::Key_0, Qt::ControlModifier, {60, 40}, "100"},
+        {Qt::Key_Minus, Qt::ControlModifier, {60, 40}, "100"}, // the smallest
+    };
+    for (const Step& step : steps) {
+        key(mainWindow, QEvent::KeyPress, step.qtKey, step.modifiers);
+        key(mainWindow, QEvent::KeyRelease, step.qtKey, step.modifiers);
+        EXPECT_EQ(mainWindow.size(), step.size) << step.stored;
+        EXPECT_EQ(test::storedSetting(setting::WindowZoom.key), step.stored);
+        EXPECT_LE((mainWindow.geometry().center() - middle).manhattanLength(), 2) << step.stored;
+    }
+    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    // Alt with Ctrl is no size key, and a bare 0 is the bound key.
+    key(mainWindow, QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(mainWindow.size(), QSize(60, 40));
+    key(mainWindow, QEvent::KeyPress, Qt::Key_0);
+    EXPECT_TRUE(program().handheld.state().GameAHeld);
+}
+
+TEST_F(MainWindowTest, AStoredSizeTheLayoutDoesNotOfferTakesItsDefault) {
+    for (const char* garbled : {"abc", "125", "0", "-200", ""}) {
+        test::clearStoredSettings();
+        test::storeSetting(setting::WindowZoom.key, garbled);
+        EXPECT_EQ(start(true).size(), QSize(60, 40)) << garbled;
+    }
+    test::storeSetting(setting::FullscreenZoom.key, "abc");
+    MainWindow& fullscreen = start(false);
+    EXPECT_EQ(fullscreen.zoom(), kZoomFit);
+    EXPECT_NEAR(fullscreen.canvas().placement().zoom, fitFactor(screen().width(), screen().height(), 60, 40),
+                1e-9);
+}
+
+// A drag at 200 % moves the window by the pointer's movement; the place it ends at is where the next run
+// starts, while it lies on a screen and remembering is on.
+TEST_F(MainWindowTest, TheWindowStartsWhereADragLeftIt) {
+    test::storeSetting(setting::WindowZoom.key, "200");
+    MainWindow& first = start(true);
+    first.showCentred();
+    const QPoint from = first.pos();
+    press(first, {30, 30});
+    mouse(first, QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::LeftButton);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 30),
+                     QPointF(first.mapToGlobal(QPoint(30, 30)) + QPoint(-7, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&first, &drag);
+    EXPECT_EQ(first.pos(), from + QPoint(-7, 5));
+    release(first, {30, 30});
+    EXPECT_EQ(test::storedSetting(placeKey(setting::PlaceLeft)), std::to_string(from.x() - 7));
+    EXPECT_EQ(test::storedSetting(placeKey(setting::PlaceTop)), std::to_string(from.y() + 5));
+
+    MainWindow& second = start(true);
+    second.showCentred();
+    EXPECT_EQ(second.pos(), from + QPoint(-7, 5));
+
+    test::storeSetting(setting::RememberPlace.key, "0");
+    MainWindow& third = start(true);
+    third.showCentred();
+    EXPECT_EQ(third.pos(), centredPosition(screen(), third.size()));
+}
+
+TEST_F(MainWindowTest, AStoredPlaceOffEveryScreenOrDamagedIsNotTaken) {
+    struct Case {
+        const char* left;
+        const char* top;
+    };
+    const Case cases[] = {{"-5000", "10"}, {"10", "abc"}, {"10", nullptr}, {"99999999999", "10"}};
+    for (const Case& c : cases) {
+        test::clearStoredSettings();
+        test::storeSetting(placeKey(setting::PlaceLeft), c.left);
+        if (c.top != nullptr) {
+            test::storeSetting(placeKey(setting::PlaceTop), c.top);
+        }
+        MainWindow& mainWindow = start(true);
+        mainWindow.showCentred();
+        EXPECT_EQ(mainWindow.pos(), centredPosition(screen(), mainWindow.size())) << c.left << "," << c.top;
+    }
 }
 
 } // namespace

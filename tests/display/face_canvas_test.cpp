@@ -210,5 +210,55 @@ TEST_F(FaceCanvasTest, AnUnshapedScaledPictureKeepsItsOwnClearPixels) {
     EXPECT_EQ(QColor(canvas.deviceImage().pixel(79, 59)), kMagenta);
 }
 
+// The window shows the face at twice its size: every skin pixel is two window pixels wide, smoothly
+// blended at the edges, and the shape is the face's, doubled.
+TEST_F(FaceCanvasTest, AZoomedFaceIsDrawnAtItsZoomWithItsShapeScaledAlike) {
+    canvas.setPlacement(2, {}, {80, 60});
+    canvas.setWindowShape(canvas.shape());
+    face.setPicture(ImageId::im_panel_game_a, solid({2, 2}, Qt::black));
+    face.setRect(ImageId::im_panel_game_a, {14, 14, 2, 2});
+    face.setVisible(ImageId::im_panel_game_a, true);
+    canvas.recompose(ImageId::im_panel_game_a, {14, 14, 2, 2});
+    const QImage& device = canvas.deviceImage();
+    ASSERT_EQ(device.size(), QSize(80, 60));
+    EXPECT_EQ(QColor(device.pixel(29, 29)), QColor(Qt::black));
+    EXPECT_EQ(QColor(device.pixel(25, 29)), QColor(Qt::gray));
+    EXPECT_EQ(qAlpha(device.pixel(19, 29)), 0);
+    EXPECT_EQ(canvas.windowShape().boundingRect(), QRect(20, 20, 40, 20));
+    EXPECT_TRUE(canvas.repaintRect(ImageId::im_panel_game_a, {14, 14, 2, 2}).contains(QRect(26, 26, 8, 8)));
+}
+
+// The in-window menu's panel keeps its own size at the window's corner over a face shown at three times
+// its size; when it closes, the face shows there again exactly as before, not darkened twice.
+TEST_F(FaceCanvasTest, OverAZoomedFaceTheMenuKeepsItsOwnSizeAndLeavesNoTraceWhenItShrinks) {
+    canvas.setKey(kMagenta, false);
+    canvas.setPlacement(3, {}, {120, 90});
+    const QImage before = canvas.deviceImage().copy();
+    face.setPicture(ImageId::btn_game_menu_background, solid({30, 30}, QColor(0, 0, 0, 204)));
+    face.setRect(ImageId::btn_game_menu_background, {0, 0, 30, 30});
+    canvas.recompose(ImageId::btn_game_menu_background, {0, 0, 30, 30});
+    const QImage& device = canvas.deviceImage();
+    EXPECT_NE(device.pixel(29, 29), before.pixel(29, 29));
+    EXPECT_EQ(device.pixel(30, 30), before.pixel(30, 30));
+    EXPECT_EQ(device.pixel(31, 10), before.pixel(31, 10));
+
+    face.setRect(ImageId::btn_game_menu_background, {0, 0, 4, 4});
+    canvas.recompose(ImageId::btn_game_menu_background, {0, 0, 30, 30});
+    EXPECT_NE(device.pixel(3, 3), before.pixel(3, 3));
+    EXPECT_EQ(device.copy(4, 4, 116, 86), before.copy(4, 4, 116, 86));
+}
+
+// Full screen, the face covering the window lies in its middle, moved by a fraction of a pixel.
+TEST_F(FaceCanvasTest, AMovedFaceIsDrawnWhereThePlacementPutsIt) {
+    canvas.setKey(kMagenta, false);
+    canvas.setPlacement(2, {-10, -5}, {60, 50});
+    const QImage& device = canvas.deviceImage();
+    ASSERT_EQ(device.size(), QSize(60, 50));
+    // Skin pixel (10, 10), the body's corner, shows at window pixel (10, 15).
+    EXPECT_EQ(QColor(device.pixel(11, 16)), QColor(Qt::gray));
+    EXPECT_EQ(QColor(device.pixel(8, 16)), kMagenta);
+    EXPECT_EQ(QColor(device.pixel(11, 13)), kMagenta);
+}
+
 } // namespace
 } // namespace brelko

@@ -1,5 +1,6 @@
 #include "display/layout_bounds.h"
 #include "display/skin_loader.h"
+#include "display/zoom.h"
 #include "tests/support/fake_picture.h"
 #include "tests/support/recording_desktop.h"
 
@@ -206,6 +207,76 @@ TEST_F(GfxLoad, FullScreenOffsets) {
             << c.offsetX << " " << c.offsetY << " on " << c.screenWidth << "x" << c.screenHeight;
         // A missing section gives a 0 x 0 rectangle at the offset.
         EXPECT_EQ(image(SkinImageTable[49]).rect, (Rect{c.x, c.y, 0, 0})) << c.offsetX;
+    }
+}
+
+// At Fit on 1920 x 1080 the screen is 832 x 468 skin pixels: the window shows them at 864 / 374, the
+// game area in their middle.
+TEST_F(GfxLoad, ZoomedFullScreenIsLaidOutOnTheScreenAsTheSkinsPixelsSeeIt) {
+    struct Case {
+        int zoom;
+        int clientW;
+        int clientH;
+        int x;
+        int y;
+        double factor;
+    };
+    const Case cases[] = {
+        {kZoomFit, 832, 468, 135, 47, 864.0 / 374},
+        {200, 960, 540, 199, 83, 2},
+        {100, 1920, 1080, 679, 353, 1}, // today's layout
+    };
+    for (const Case& c : cases) {
+        window.screenW = 1920;
+        window.screenH = 1080;
+        window.zoomChoice = c.zoom;
+        writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + section(1, "", 10, 20, 30, 40));
+        load(true);
+        EXPECT_NEAR(window.zoomFactor, c.factor, 1e-9) << c.zoom;
+        EXPECT_EQ(window.clientW, c.clientW) << c.zoom;
+        EXPECT_EQ(window.clientH, c.clientH) << c.zoom;
+        EXPECT_EQ(image(ImageId::im_background).rect, (Rect{10 + c.x, 20 + c.y, 30, 40})) << c.zoom;
+        EXPECT_EQ(image(ImageId::im_backdrop).rect, (Rect{0, 0, c.clientW, c.clientH})) << c.zoom;
+    }
+}
+
+TEST_F(GfxLoad, AWindowShowsTheSkinAtItsZoomAndNeverAtFit) {
+    writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n");
+    window.zoomChoice = 300;
+    load(false);
+    EXPECT_EQ(window.zoomFactor, 3);
+    EXPECT_EQ(window.clientW, 562);
+    EXPECT_EQ(window.clientH, 374);
+}
+
+// A 400 x 100 logo in the top-right corner of the 832 x 468 screen at Fit would reach into the game
+// area (135..697 x 47..421): it is made as small as it must be to fit above the game area or beside it,
+// whichever keeps it larger, and drawn stretched; at 100 % it stays as it is.
+TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) {
+    struct Case {
+        int zoom;
+        const char* position;
+        Rect rect;
+        bool stretched;
+    };
+    const Case cases[] = {
+        {kZoomFit, "1", {832 - 188, 0, 188, 47}, true}, // 47 / 100 above beats 135 / 400 beside
+        {kZoomFit, "2", {0, 468 - 47, 188, 47}, true},
+        {300, "3", {640, 360, 0, 0}, true}, // no room beside a game area larger than the screen
+        {100, "1", {1920 - 400, 0, 400, 100}, false},
+    };
+    for (const Case& c : cases) {
+        Face fresh;
+        window.screenW = 1920;
+        window.screenH = 1080;
+        window.zoomChoice = c.zoom;
+        folder.touch("Graphics/Backdrops/logo.png");
+        loader.sizes["logo.png"] = {400, 100};
+        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position + "\r\n");
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        const Image& logo = fresh.image(ImageId::im_backdrop_logo);
+        EXPECT_EQ(logo.rect, c.rect) << c.zoom << " corner " << c.position;
+        EXPECT_EQ(logo.stretch, c.stretched) << c.zoom << " corner " << c.position;
     }
 }
 

@@ -1,0 +1,73 @@
+#include "display/zoom.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace brelko {
+namespace {
+
+TEST(ZoomTest, AStoredSizeTheModeDoesNotOfferTakesTheModesDefault) {
+    struct Case {
+        std::int32_t stored;
+        int windowed;
+        int fullscreen;
+    };
+    const Case cases[] = {
+        {100, 100, 100},           {150, 150, 150},      {200, 200, 200},     {300, 300, 300},
+        {kZoomFit, 100, kZoomFit}, {125, 100, kZoomFit}, {-1, 100, kZoomFit}, {3000, 100, kZoomFit},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zoomFromStored(c.stored, false), c.windowed) << c.stored;
+        EXPECT_EQ(zoomFromStored(c.stored, true), c.fullscreen) << c.stored;
+    }
+}
+
+// On 1920 x 1080 the default game area's height decides: 864 / 374, a 1298 x 864 device.
+TEST(ZoomTest, FitIsTheLargestFactorWithinNinetyPercentOfTheWidthAndEightyOfTheHeight) {
+    const double fit = fitFactor(1920, 1080, 562, 374);
+    EXPECT_NEAR(fit, 864.0 / 374, 1e-9);
+    EXPECT_EQ(static_cast<int>(562 * fit), 1298);
+    EXPECT_NEAR(374 * fit, 864, 1e-9);
+    // A tall, narrow screen: the width decides.
+    EXPECT_NEAR(fitFactor(1080, 1920, 562, 374), 0.9 * 1080 / 562, 1e-9);
+    EXPECT_NEAR(fitFactor(3840, 2160, 562, 374), 1728.0 / 374, 1e-9);
+    EXPECT_EQ(fitFactor(1920, 1080, 0, 374), 1);
+}
+
+TEST(ZoomTest, TheStepsGoThroughTheModesSizesInOrderOfTheirFactorAndStopAtTheEnds) {
+    const double fit = 864.0 / 374;
+    EXPECT_EQ(zoomChoices(false, fit), (std::vector<int>{100, 150, 200, 300}));
+    EXPECT_EQ(zoomChoices(true, fit), (std::vector<int>{100, 150, 200, kZoomFit, 300}));
+    EXPECT_EQ(zoomChoices(true, 0.8), (std::vector<int>{kZoomFit, 100, 150, 200, 300}));
+    EXPECT_EQ(steppedZoom(200, 1, true, fit), kZoomFit);
+    EXPECT_EQ(steppedZoom(kZoomFit, 1, true, fit), 300);
+    EXPECT_EQ(steppedZoom(kZoomFit, -1, true, fit), 200);
+    EXPECT_EQ(steppedZoom(300, 1, false, fit), 300);
+    EXPECT_EQ(steppedZoom(100, -1, false, fit), 100);
+    EXPECT_EQ(steppedZoom(150, -1, false, fit), 100);
+}
+
+TEST(ZoomTest, TheScreenSeenInSkinPixelsCoversTheScreenWithTheGameAreasParity) {
+    struct Case {
+        int screen;
+        double factor;
+        int game;
+        int side;
+    };
+    const Case cases[] = {
+        {1920, 1, 561, 1920},          // at factor 1 the screen itself, whatever the parity
+        {1920, 2, 562, 960},           // an exact quotient
+        {1920, 1.5, 562, 1280},        // an exact quotient
+        {1920, 864.0 / 374, 562, 832}, // 831.1 covered
+        {1080, 864.0 / 374, 374, 468}, // 467.5 covered
+        {1080, 864.0 / 374, 375, 469}, // odd like the game
+        {1080, 0.01, 374, 8192},       // no larger than a skin's largest client area
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(faceSideFor(c.screen, c.factor, c.game), c.side) << c.screen << " at " << c.factor;
+        EXPECT_GE(c.side * c.factor, std::min(8192 * c.factor, double(c.screen)));
+    }
+}
+
+} // namespace
+} // namespace brelko
