@@ -135,10 +135,13 @@ void FaceCanvas::compose(const QRect& rect) {
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
 // size drawn over them at the window's scale factor.
 void FaceCanvas::redrawDevice(const QRect& deviceRect) {
-    const QRect target = deviceRect & scaled_.image().rect();
+    // Qt's smooth scaling steps across a row from where it starts, so a row drawn from its left edge
+    // gets the same pixels whichever part of it changed.
+    QRect target = deviceRect & scaled_.image().rect();
     if (target.isEmpty()) {
         return;
     }
+    target.setLeft(0);
     scaled_.update(image_, target);
     QPainter painter(&scaled_.image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
