@@ -56,6 +56,31 @@ TEST(SettingsTest, WritesTextUnderTheSettingsName) {
                                 {"HiScore2", "45"}, {"SplashScreen", "0"}, {"Key7", "39"}}));
 }
 
+// The sizes' and the place's names and defaults, as a later run must read them.
+TEST(StoredSettingsTest, TheSizesAndThePlaceHaveTheirNamesAndDefaults) {
+    EXPECT_STREQ(setting::WindowZoom.key, "Zoom");
+    EXPECT_EQ(setting::WindowZoom.fallback, 100);
+    EXPECT_STREQ(setting::FullscreenZoom.key, "FullscreenZoom");
+    EXPECT_EQ(setting::FullscreenZoom.fallback, 0);
+    EXPECT_STREQ(setting::RememberPlace.key, "RememberPlace");
+    EXPECT_TRUE(setting::RememberPlace.fallback);
+}
+
+// Each member of a family is its own value, under the family's key and its name; a missing or damaged
+// one reads as the family's default.
+TEST(SettingsTest, AFamilysMembersAreStoredUnderTheKeyAndTheirName) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    settings.write(setting::PlaceLeft, "1920x1080_0_0", 300);
+    settings.write(setting::PlaceLeft, "1280x1024_0_0", -20);
+    EXPECT_EQ(store.values.at("PlaceLeft_1920x1080_0_0"), "300");
+    EXPECT_EQ(store.values.at("PlaceLeft_1280x1024_0_0"), "-20");
+    EXPECT_EQ(settings.read(setting::PlaceLeft, "1920x1080_0_0"), 300);
+    EXPECT_EQ(settings.read(setting::PlaceTop, "1920x1080_0_0"), setting::PlaceTop.fallback);
+    store.values["PlaceTop_1920x1080_0_0"] = "12px";
+    EXPECT_EQ(settings.read(setting::PlaceTop, "1920x1080_0_0"), setting::PlaceTop.fallback);
+}
+
 TEST(SettingsTest, AWriteIsAnnouncedToTheListenersOfThatSettingOnlyEvenWhenTheStoreFails) {
     test::MemoryTextStore store;
     store.failWrites = true;
