@@ -85,7 +85,7 @@ private:
     }
 
     void addWord(const unsigned char* bytes) {
-        std::uint64_t word;
+        std::uint64_t word = 0;
         std::memcpy(&word, bytes, 8);
         std::uint64_t& lane = lanes_[words_++ % lanes_.size()];
         lane = rotate(lane + word * kPrime2, 31) * kPrime1;
@@ -199,7 +199,7 @@ MappedPictureCache::MappedPictureCache(const std::string& file, std::string_view
     size_ = static_cast<std::size_t>(status.st_size);
     const auto* bytes = static_cast<const unsigned char*>(mapping_);
 
-    Header header;
+    Header header{};
     std::memcpy(&header, bytes, sizeof header);
     if (header.magic != kMagic || header.fileSize != size_ || size_ % 8 != 0 ||
         header.count > (size_ - sizeof header) / sizeof(Record)) {
@@ -215,7 +215,7 @@ MappedPictureCache::MappedPictureCache(const std::string& file, std::string_view
     std::vector<CachedPicture> pictures;
     pictures.reserve(header.count);
     for (std::uint64_t index = 0; index < header.count; ++index) {
-        Record record;
+        Record record{};
         std::memcpy(&record, bytes + sizeof header + index * sizeof record, sizeof record);
         if (!within(record.pathOffset, record.pathLength, size_) || !saneSize(record.width, record.height) ||
             record.pixelOffset % 8 != 0 ||

@@ -15,7 +15,7 @@ namespace brelko {
 class IniFile {
 public:
     // A configuration file is a few kilobytes; reading stops here so a huge file cannot exhaust memory.
-    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
 
     IniFile() = default;
     // The profile in the first kMaxFileBytes of the file.

@@ -45,7 +45,7 @@ SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& des
 // The sample in the data folder, else the one of the lending folder; a name that is no regular file in
 // either stays as written, so it loads as no sample.
 std::string SoundOutput::samplePath(const char* file) const {
-    const std::string own = caseBlindPath(file);
+    std::string own = caseBlindPath(file);
     if (isRegularFile(own) || lendingFolder_.empty()) {
         return own;
     }
