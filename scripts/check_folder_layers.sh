@@ -2,7 +2,8 @@
 # Fails when a folder includes a header of a folder above it. From the top: app/ (the entry, the main
 # window and its menus, the owner of all windows), dialogs/ (the side windows), shell/ (what every window
 # uses), then the core folders, which include none of those three. The page's host, web/, includes the
-# core only, and nothing includes it.
+# core only, and nothing includes it. Inside the core, from the top: game/; sound/ and clock/; settings/
+# and display/; platform/. Folders on one level include none of each other.
 # Usage: check_folder_layers.sh [source root]
 set -euo pipefail
 
@@ -32,7 +33,7 @@ forbid() {
 
 core=$(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
            ! -name app ! -name dialogs ! -name shell ! -name skin ! -name tests ! -name bench ! -name fuzz \
-           ! -name scripts ! -name docs ! -name packaging -printf '%f\n' | sort)
+           ! -name scripts ! -name docs -printf '%f\n' | sort)
 forbid dialogs -- app
 forbid shell -- app dialogs
 # shellcheck disable=SC2086
@@ -40,4 +41,9 @@ forbid $core -- app dialogs shell
 # The page's host in web/ stands beside the desktop's: nothing else includes it.
 # shellcheck disable=SC2086
 forbid app dialogs shell $(echo "$core" | grep -vx web) -- web
+forbid sound -- clock game
+forbid clock -- sound game
+forbid settings -- display sound clock game
+forbid display -- settings sound clock game
+forbid platform -- settings display sound clock game
 exit "$status"

@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh; silent when everything is present.
 
 brelko_packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
     qt6-base-dev libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
