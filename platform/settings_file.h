@@ -9,7 +9,7 @@
 namespace brelko {
 
 // A settings file is a few hundred bytes; a larger one is not ours to read or to replace.
-inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1024} * 1024;
 
 // What the settings file's place holds, for reading it and for replacing it.
 enum class SettingsFileKind {

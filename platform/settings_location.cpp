@@ -28,7 +28,7 @@ fs::path homeFolder() {
 }
 
 fs::path configurationFolder() {
-    const fs::path given = environment("XDG_CONFIG_HOME");
+    fs::path given = environment("XDG_CONFIG_HOME");
     if (given.empty() || !given.is_absolute()) {
         return homeFolder() / ".config";
     }

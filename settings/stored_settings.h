@@ -15,8 +15,8 @@ enum class Kept {
 // One stored setting: its name in the settings file, the value a missing or unreadable text reads as,
 // and what a write keeps.
 template <typename T> struct Setting {
-    const char* key;
-    T fallback;
+    const char* key = nullptr;
+    T fallback{};
     Kept kept = Kept::Latest;
 };
 
