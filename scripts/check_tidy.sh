@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fails on any clang-tidy finding, with the checks of .clang-tidy, in the core's sources and in the core
 # headers they include. The qt/ and sdl/ subfolders belong to the shell and are not checked.
-# Usage: check_tidy.sh SOURCE-ROOT BUILD-FOLDER (a build folder holding compile_commands.json)
+# Usage: check_tidy.sh SOURCE-ROOT BUILD-FOLDER CORE-FOLDER... (a build folder holding
+# compile_commands.json)
 set -euo pipefail
 
 root=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
-core='(platform|settings|display|sound|clock|game)'
+shift 2
+core="($(IFS='|'; echo "$*"))"
 run-clang-tidy -quiet -p "$build" -j 4 -header-filter="^$root/$core/" "^$root/$core/(?!(.*/)?(qt|sdl)/)"

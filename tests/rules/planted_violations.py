@@ -71,7 +71,7 @@ def check_tidy(scratch):
     source = tree / "game/planted.cpp"
     entry = {"directory": str(tree), "file": str(source), "command": f"clang++ -std=c++20 -c {source}"}
     write(tree / "build/compile_commands.json", json.dumps([entry]))
-    script = [str(ROOT / "scripts/check_tidy.sh"), str(tree), str(tree / "build")]
+    script = [str(ROOT / "scripts/check_tidy.sh"), str(tree), str(tree / "build"), "platform", "game"]
     write(source, "int planted(int given) {\n    const int value = given;\n    return value;\n}\n")
     expect(True, "a core file with no finding", script)
     write(source, "int planted(int given) {\n    int value;\n    value = given;\n    return value;\n}\n")
