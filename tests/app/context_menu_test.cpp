@@ -29,35 +29,19 @@ namespace brelko {
 namespace {
 
 // A 60 x 40 skin with a GAME A indicator, enough to tell the layouts apart.
-constexpr const char* kConfig = R"([Common]
-SkinDir=Skin\
-GameWidth=60
-GameHeight=40
-[Fullscreen]
-BgColor=$00400000
-[VideoMode]
-TranspColor=$00ff00ff
-[Image1]
-Filename=body.png
-Width=60
-Height=40
-[Image18]
-Filename=game_a.png
-Left=22
-Top=14
-Width=6
-Height=4
-)";
-
 using test::screen;
 
 class ContextMenuTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        makeSkin(kConfig);
-        test::savePicture(skinPicture("body.png"), {60, 40}, Qt::gray);
-        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
+        makeSkin(test::TestSkin(60, 40)
+                     .set("Fullscreen", "BgColor", "$00400000")
+                     .set("VideoMode", "TranspColor", "$00ff00ff")
+                     .image(1, {0, 0, 60, 40}, "body.png")
+                     .image(18, {22, 14, 6, 4}, "game_a.png")
+                     .picture("Skin/body.png", {60, 40}, Qt::gray)
+                     .picture("Skin/game_a.png", {6, 4}, Qt::black));
         const std::filesystem::path sound = skinDir->path().toStdString() + "/Sound";
         std::filesystem::create_directory(sound);
         for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {

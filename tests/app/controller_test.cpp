@@ -12,11 +12,6 @@
 namespace brelko {
 namespace {
 
-constexpr const char* kConfig = R"([Common]
-GameWidth=60
-GameHeight=40
-)";
-
 using test::VirtualPad;
 
 constexpr ImageId kPressedImage[] = {
@@ -27,7 +22,7 @@ class ControllerTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        makeSkin(kConfig);
+        makeSkin(test::TestSkin(60, 40));
     }
 
     void SetUp() override {

@@ -10,43 +10,21 @@ namespace brelko {
 namespace {
 
 // A skin whose every size and position lies at the end of its range.
-constexpr const char* kConfig = R"([Common]
-SkinDir=Skin\
-GameWidth=2147483647
-GameHeight=3
-[Fullscreen]
-GameOffsetX=2147483647
-GameOffsetY=-2147483648
-BackdropFile=body.png
-BackdropStretch=-1
-LogoFile=body.png
-LogoPosition=-2147483648
-BackdropDir=Skin\
-[Image1]
-Filename=body.png
-Left=-2147483648
-Top=-2147483648
-Width=2147483647
-Height=2147483647
-[Image2]
-Filename=body.png
-Left=2147483647
-Top=2147483647
-Width=2147483647
-Height=2147483647
-[Image3]
-Filename=body.png
-Left=1000000
-Top=-1000000
-Width=-1000000
-Height=1000000
-)";
-
 class ExtremeLayoutTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
-        makeSkin(kConfig);
-        test::savePicture(skinPicture("body.png"), {16, 16}, Qt::gray);
+        makeSkin(test::TestSkin(2147483647, 3)
+                     .set("Fullscreen", "GameOffsetX", "2147483647")
+                     .set("Fullscreen", "GameOffsetY", "-2147483648")
+                     .set("Fullscreen", "BackdropFile", "body.png")
+                     .set("Fullscreen", "BackdropStretch", "-1")
+                     .set("Fullscreen", "LogoFile", "body.png")
+                     .set("Fullscreen", "LogoPosition", "-2147483648")
+                     .set("Fullscreen", "BackdropDir", "Skin\\")
+                     .image(1, {-2147483648, -2147483648, 2147483647, 2147483647}, "body.png")
+                     .image(2, {2147483647, 2147483647, 2147483647, 2147483647}, "body.png")
+                     .image(3, {1000000, -1000000, -1000000, 1000000}, "body.png")
+                     .picture("Skin/body.png", {16, 16}, Qt::gray));
     }
 
     MainWindow& start(bool windowed) {

@@ -24,47 +24,6 @@ namespace {
 
 // A 60 x 40 skin keyed on magenta: a grey body (10..49, 10..29) on a magenta surround, the LCD cover,
 // the Game A and SET click areas, the pressed Game A picture and the GAME A indicator.
-constexpr const char* kConfig = R"([Common]
-SkinDir=Skin\
-GameWidth=60
-GameHeight=40
-[Fullscreen]
-BgColor=$00800000
-[VideoMode]
-TranspColor=$00ff00ff
-[Image1]
-Filename=body.png
-Width=60
-Height=40
-[Image2]
-Left=20
-Top=12
-Width=20
-Height=8
-[Image3]
-Filename=pressed.png
-Left=12
-Top=22
-Width=8
-Height=6
-[Image4]
-Left=12
-Top=22
-Width=8
-Height=6
-[Image9]
-Left=44
-Top=22
-Width=4
-Height=4
-[Image18]
-Filename=game_a.png
-Left=22
-Top=14
-Width=6
-Height=4
-)";
-
 const QColor kMagenta(255, 0, 255);
 
 using test::screen;
@@ -72,10 +31,18 @@ using test::screen;
 class MainWindowTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
-        makeSkin(kConfig);
-        test::savePicture(skinPicture("body.png"), {60, 40}, kMagenta, QRect(10, 10, 40, 20), Qt::gray);
-        test::savePicture(skinPicture("pressed.png"), {8, 6}, Qt::darkGray);
-        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
+        makeSkin(test::TestSkin(60, 40)
+                     .set("Fullscreen", "BgColor", "$00800000")
+                     .set("VideoMode", "TranspColor", "$00ff00ff")
+                     .image(1, {0, 0, 60, 40}, "body.png")
+                     .image(2, {20, 12, 20, 8})
+                     .image(3, {12, 22, 8, 6}, "pressed.png")
+                     .image(4, {12, 22, 8, 6})
+                     .image(9, {44, 22, 4, 4})
+                     .image(18, {22, 14, 6, 4}, "game_a.png")
+                     .picture("Skin/body.png", {60, 40}, kMagenta, QRect(10, 10, 40, 20), Qt::gray)
+                     .picture("Skin/pressed.png", {8, 6}, Qt::darkGray)
+                     .picture("Skin/game_a.png", {6, 4}, Qt::black));
     }
 
     void TearDown() override {

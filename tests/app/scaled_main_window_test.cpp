@@ -10,24 +10,6 @@ namespace brelko {
 namespace {
 
 // A 30 x 20 skin keyed on magenta, windowed: a grey body (5..24, 5..14) and the GAME A indicator.
-constexpr const char* kConfig = R"([Common]
-SkinDir=Skin\
-GameWidth=30
-GameHeight=20
-[VideoMode]
-TranspColor=$00ff00ff
-[Image1]
-Filename=body.png
-Width=30
-Height=20
-[Image18]
-Filename=game_a.png
-Left=10
-Top=8
-Width=6
-Height=4
-)";
-
 // The union of the rectangles the window paints.
 class PaintRecorder : public QObject {
 public:
@@ -47,10 +29,12 @@ class ScaledMainWindowTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("QT_SCALE_FACTOR", "2");
-        makeSkin(kConfig);
-        test::savePicture(skinPicture("body.png"), {30, 20}, QColor(255, 0, 255), QRect(5, 5, 20, 10),
-                          Qt::gray);
-        test::savePicture(skinPicture("game_a.png"), {6, 4}, Qt::black);
+        makeSkin(test::TestSkin(30, 20)
+                     .set("VideoMode", "TranspColor", "$00ff00ff")
+                     .image(1, {0, 0, 30, 20}, "body.png")
+                     .image(18, {10, 8, 6, 4}, "game_a.png")
+                     .picture("Skin/body.png", {30, 20}, QColor(255, 0, 255), QRect(5, 5, 20, 10), Qt::gray)
+                     .picture("Skin/game_a.png", {6, 4}, Qt::black));
     }
 
     void SetUp() override {

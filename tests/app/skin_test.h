@@ -4,6 +4,7 @@
 #include "settings/stored_settings.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/settings_home.h"
+#include "tests/support/test_skin.h"
 
 #include <QColor>
 #include <QDir>
@@ -20,46 +21,27 @@
 
 namespace brelko::test {
 
-// A picture of one colour, with an optional inner rectangle of another, saved as a file.
-inline void savePicture(const QString& path, QSize size, QColor fill, QRect inner = {},
-                        QColor innerColor = {}) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(fill);
-    for (int y = inner.top(); y <= inner.bottom(); ++y) {
-        for (int x = inner.left(); x <= inner.right(); ++x) {
-            image.setPixelColor(x, y, innerColor);
-        }
-    }
-    ASSERT_TRUE(image.save(path));
-}
-
 // The size of the screen the windows are laid out on.
 inline QSize screen() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
 // A suite of widget tests over a small skin of its own: a throw-away settings home and a folder with the
-// suite's Config.ini and an empty Skin folder for its pictures, made once per suite. Every test starts
-// from empty stored settings inside the skin folder.
+// suite's skin, made once per suite. Every test starts from empty stored settings inside the skin folder.
 class SkinTest : public testing::Test {
 protected:
     // Called first by the suite's SetUpTestSuite: the settings home must be in place before the
     // QApplication is made.
-    static void makeSkin(const char* config) {
+    static void makeSkin(const TestSkin& skin) {
         settingsHome();
         application();
         skinDir = new QTemporaryDir;
-        QFile file(configPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(config);
-        file.close();
-        ASSERT_TRUE(QDir(skinDir->path()).mkdir("Skin"));
+        skin.writeTo(skinDir->path());
     }
 
     static void TearDownTestSuite() { delete skinDir; }
 
     static QString configPath() { return skinDir->path() + "/Config.ini"; }
-    static QString skinPicture(const char* name) { return skinDir->path() + "/Skin/" + name; }
 
     void SetUp() override {
         clearStoredSettings();

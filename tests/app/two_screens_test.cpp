@@ -20,16 +20,6 @@ namespace brelko {
 namespace {
 
 // A 40 x 30 grey skin.
-constexpr const char* kConfig = R"([Common]
-SkinDir=Skin\
-GameWidth=40
-GameHeight=30
-[Image1]
-Filename=body.png
-Width=40
-Height=30
-)";
-
 // The left screen, A, is the primary one; B stands to its right, smaller and lower.
 const QRect kScreenA(0, 0, 1920, 1080);
 const QRect kScreenB(1920, 0, 1280, 1024);
@@ -49,8 +39,9 @@ protected:
         ]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
-        makeSkin(kConfig);
-        test::savePicture(skinPicture("body.png"), {40, 30}, Qt::gray);
+        makeSkin(test::TestSkin(40, 30)
+                     .image(1, {0, 0, 40, 30}, "body.png")
+                     .picture("Skin/body.png", {40, 30}, Qt::gray));
     }
 
     static void TearDownTestSuite() {
