@@ -1,8 +1,8 @@
 #include "display/picture_cache_file.h"
 #include "display/qt/cached_picture_loader.h"
 #include "display/qt/qt_picture_loader.h"
+#include "tests/support/qt_application.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <fcntl.h>
 #include <filesystem>
@@ -55,12 +55,7 @@ QImage pattern(int width, int height, int seed) {
 
 class CachedPictureLoaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "cached_picture_loader_test";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { test::application(); }
 
     CachedPictureLoaderTest() {
         static int serial = 0;
