@@ -1,5 +1,7 @@
 #include "display/png_check.h"
 
+#include "platform/regular_file.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,9 @@ bool pngChunksFitFile(std::istream& in, std::uint64_t fileSize) {
 }
 
 bool pngFileChunksFit(const std::string& path) {
+    if (!isRegularFile(path)) {
+        return false;
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);

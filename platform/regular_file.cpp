@@ -39,12 +39,6 @@ RegularFile::~RegularFile() {
     }
 }
 
-int RegularFile::release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-}
-
 std::optional<std::string> RegularFile::readFirst(std::size_t limit) {
     if (fd_ < 0) {
         return std::nullopt;

@@ -26,8 +26,8 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     std::uint64_t size() const { return size_; }
-    // Hands the descriptor to the caller, who closes it from then on.
-    int release();
+    // The open descriptor, still closed by this object; -1 when closed.
+    int descriptor() const { return fd_; }
 
     // The first `limit` bytes, or all of a shorter file; nothing when it is closed or cannot be read.
     std::optional<std::string> readFirst(std::size_t limit);

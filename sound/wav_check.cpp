@@ -1,5 +1,7 @@
 #include "sound/wav_check.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -88,7 +90,11 @@ bool wavFitsMixer(std::istream& in, std::uint64_t fileSize, int mixRate, int out
     return false;
 }
 
+// Only a regular file is opened, so a FIFO in a sample's place is never waited on.
 bool wavFileFitsMixer(const std::string& path, int mixRate, int outputChannels) {
+    if (!isRegularFile(path)) {
+        return false;
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);

@@ -1,7 +1,9 @@
 #include "display/qt/qt_picture_loader.h"
 
 #include "display/png_check.h"
+#include "platform/regular_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
@@ -71,16 +73,22 @@ PictureRef makeQtPicture(QImage image) {
     return std::make_shared<QtPicture>(std::move(image));
 }
 
+// Only a regular file is decoded, read through a descriptor opened without blocking, so a FIFO or a
+// device in a picture's place gets the placeholder instead of holding the program.
 PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
-    const QString file = QString::fromStdString(path);
-    const Format format = formatOf(file);
+    const Format format = formatOf(QFile::decodeName(path.c_str()));
     if (format == Format::Unknown) {
         return nullptr;
     }
     if (format == Format::Png && !pngFileChunksFit(path)) {
         return nullptr;
     }
-    QImageReader reader(file, readerFormat(format));
+    RegularFile opened(path);
+    QFile file;
+    if (!opened.isOpen() || !file.open(opened.descriptor(), QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    QImageReader reader(&file, readerFormat(format));
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMb);
     if (reader.size().isValid() && !saneSize(reader.size())) {

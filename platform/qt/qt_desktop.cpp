@@ -1,15 +1,19 @@
 #include "platform/qt/qt_desktop.h"
 
 #include "platform/case_blind_path.h"
+#include "platform/regular_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 namespace brelko {
 
@@ -24,8 +28,14 @@ QUrl QtDesktop::urlFor(const std::string& target) {
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
     const QRegularExpressionMatch match = scheme.match(text);
     if (!match.hasMatch()) {
-        return QUrl::fromLocalFile(
-            QDir::current().absoluteFilePath(QString::fromStdString(caseBlindPath(target))));
+        // A FIFO, socket or device in a text file's place is not handed to another program, which could
+        // hang on it or do worse.
+        const std::string path = caseBlindPath(target);
+        std::error_code error;
+        if (std::filesystem::exists(path, error) && !isRegularFile(path)) {
+            return QUrl();
+        }
+        return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QFile::decodeName(path.c_str())));
     }
     // Only addresses the program links to are opened; any other scheme could start an arbitrary handler.
     const QString name = match.captured(1).toLower();
