@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_windows.h"
+#include "app/session_end.h"
 #include "app/x11_key_repeat.h"
 #include "display/skin_loader.h"
 #include "platform/qt/qt_desktop.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     }
     Program program(folders->data, folders->own);
     program.sound.holdOpening();
+    endCleanlyAtSessionEnd(program.textStore);
 
     ProgramWindows windows(program);
 
