@@ -7,13 +7,10 @@
 namespace brelko::fuzz {
 
 // A private folder for one fuzzing run, made on first use in the system's temporary folder and removed
-// when the run ends.
+// when the run ends; one left by a run that crashed is removed by the next run.
 const std::string& scratchFolder();
 
 // Writes the bytes to the file below the scratch folder, making its folders; returns the file's path.
 std::string writeScratchFile(const std::string& relative, const std::uint8_t* data, std::size_t size);
-
-// The whole content of a file, empty when it cannot be read.
-std::string readFile(const std::string& path);
 
 } // namespace brelko::fuzz

@@ -1,6 +1,6 @@
 // libFuzzer entry for the settings file: whatever Brelko50.conf holds (binary junk, NUL bytes, endless
 // lines, duplicate keys, groups other than [General]), every setting reads without a fault, and a value
-// written over it is read back and lies in the file as plain text.
+// written over it is read back, by this run and by another reading the file.
 #include "fuzz/scratch_folder.h"
 #include "platform/qt/qsettings_text_store.h"
 #include "settings/settings.h"
@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string key = brelko::setting::HiScoreA.key;
     if (text.write(key, "4321")) {
-        const std::string written = brelko::fuzz::readFile(file);
-        if (text.read(key) != "4321" || written.find("\n" + key + "=4321\n") == std::string::npos) {
+        // Read back as another run reads the file, through its own store.
+        brelko::QSettingsTextStore other;
+        other.open();
+        if (text.read(key) != "4321" || other.read(key) != "4321") {
             __builtin_trap();
         }
     }

@@ -68,67 +68,81 @@ bool isHeader(std::string_view body) {
     return !line.empty() && line.front() == '[';
 }
 
-// The top-level values are those before any section and in [General], in any case, as QSettings reads them.
+// The top-level values are those before any section and in [General], in any case, as QSettings reads
+// them: the name runs to the first ']', and whatever follows it on the line does not count.
 bool isGeneralHeader(std::string_view body) {
     const std::string_view line = withoutBlanks(body);
-    return line.size() >= 2 && line.back() == ']' &&
-           sameIgnoringCase(line.substr(1, line.size() - 2), "general");
+    const std::size_t close = line.find(']');
+    return isHeader(line) &&
+           sameIgnoringCase(withoutBlanks(line.substr(1, close == line.npos ? line.npos : close - 1)),
+                            "general");
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// A key as QSettings reads it: %XX is the byte XX and %UXXXX the character XXXX (names here are ASCII,
+// so a character beyond it only has to differ from every name).
+std::string decodedKey(std::string_view key) {
+    std::string decoded;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const std::size_t digits = i + 1 < key.size() && (key[i + 1] == 'U' || key[i + 1] == 'u') ? 4 : 2;
+        const std::size_t from = i + 1 + (digits == 4 ? 1 : 0);
+        int code = key[i] == '%' && from + digits <= key.size() ? 0 : -1;
+        for (std::size_t d = 0; code >= 0 && d < digits; ++d) {
+            const int digit = hexDigit(key[from + d]);
+            code = digit < 0 ? -1 : code * 16 + digit;
+        }
+        if (code < 0) {
+            decoded += key[i];
+            continue;
+        }
+        decoded += code < 0x80 ? static_cast<char>(code) : '\x80';
+        i = from + digits - 1;
+    }
+    return decoded;
 }
 
 } // namespace
 
 std::string withSettingsValue(std::string_view text, std::string_view name, std::string_view value) {
-    const std::vector<Line> lines = linesOf(text);
     std::string result;
     bool inGeneral = true;
-    bool found = false;
-    bool hasGeneral = false;
-    // Where a new line goes: after the last line with text in the first [General] section.
-    std::size_t insertAt = std::string::npos;
-    bool firstGeneral = false;
-    for (const Line& line : lines) {
+    bool first = true;
+    bool opensWithGeneral = false;
+    for (const Line& line : linesOf(text)) {
         if (isHeader(line.body)) {
-            if (firstGeneral) {
-                firstGeneral = false;
-            }
             inGeneral = isGeneralHeader(line.body);
-            if (inGeneral && !hasGeneral) {
-                hasGeneral = true;
-                firstGeneral = true;
-                result.append(line.body).append(line.end.empty() ? "\n" : line.end);
-                insertAt = result.size();
-                continue;
-            }
+            opensWithGeneral = opensWithGeneral || (first && inGeneral);
         } else if (inGeneral) {
             const std::size_t equals = line.body.find('=');
-            if (equals != std::string_view::npos && withoutBlanks(line.body.substr(0, equals)) == name) {
-                found = true;
-                if (withoutBlanks(line.body.substr(equals + 1)) != value) {
-                    result.append(name).append("=").append(value).append(line.end);
-                    if (firstGeneral) {
-                        insertAt = result.size();
-                    }
-                    continue;
-                }
+            if (equals != std::string_view::npos &&
+                decodedKey(withoutBlanks(line.body.substr(0, equals))) == name) {
+                first = false;
+                continue;
             }
         }
         result.append(line.body).append(line.end);
-        if (firstGeneral && !withoutBlanks(line.body).empty()) {
-            insertAt = result.size();
+        if (first && line.end.empty()) {
+            result += '\n';
         }
-    }
-    if (found) {
-        return result;
+        first = false;
     }
     const std::string added = std::string(name) + "=" + std::string(value) + "\n";
-    if (!hasGeneral) {
+    if (!opensWithGeneral) {
         return "[General]\n" + added + result;
     }
-    if (insertAt == result.size() && !result.empty() && result.back() != '\n') {
-        result += '\n';
-        insertAt = result.size();
-    }
-    result.insert(insertAt, added);
+    result.insert(result.find('\n') + 1, added);
     return result;
 }
 

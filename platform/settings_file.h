@@ -24,9 +24,11 @@ SettingsFileKind settingsFileKind(const std::filesystem::path& path);
 // Whether a lock file's place is free for a lock: nothing there, or a regular file that is not a link.
 bool lockPlaceUsable(const std::filesystem::path& lock);
 
-// The settings text with the value of `name` in its [General] section set to `value`: every line of that
-// name there takes the value, or a new line is added at the end of the section (a new section at the
-// top when there is none). A line that already holds the value, and every other line, keeps its bytes.
+// The settings text with the value of `name` in its [General] section set to `value`, so that QSettings
+// reads that value whatever else the text holds: every line naming it in a [General] section (the name
+// decoded as QSettings decodes it) goes, and one line name=value follows the first line when that is the
+// [General] header, else a [General] section of that one line opens the text, before anything QSettings
+// could stop at. Every other line keeps its bytes.
 std::string withSettingsValue(std::string_view text, std::string_view name, std::string_view value);
 
 } // namespace brelko

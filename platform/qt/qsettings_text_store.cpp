@@ -177,7 +177,9 @@ bool QSettingsTextStore::saveLocked() {
     dropKeptByFile();
     std::string after = before;
     for (const auto& [name, entry] : unsaved_) {
-        after = withSettingsValue(after, name, entry.text);
+        if (stored(name) != entry.text) {
+            after = withSettingsValue(after, name, entry.text);
+        }
     }
     if (after != before) {
         QSaveFile file(localName(path_));

@@ -21,25 +21,30 @@ struct ValueCase {
     std::string after;
 };
 
-// Setting Best to 16: only its line changes; every other line, blank and comment keeps its bytes.
-TEST(SettingsFileTest, ASavedValueChangesOnlyItsOwnLine) {
+// Setting Best to 16: its line follows the [General] header that opens the file, where nothing QSettings
+// stops at can stand before it, and every other line keeps its bytes.
+TEST(SettingsFileTest, ASavedValueStandsRightBelowTheHeaderAndNothingElseChanges) {
     const std::vector<ValueCase> cases{
         {"empty file", "", "[General]\nBest=16\n"},
-        {"replaced in place", "[General]\nKey1=2\nBest=3\nKey2=3\n", "[General]\nKey1=2\nBest=16\nKey2=3\n"},
-        {"added at the end of [General]", "[General]\nKey1=2\n\n[Other]\nBest=5\n",
-         "[General]\nKey1=2\nBest=16\n\n[Other]\nBest=5\n"},
-        {"CRLF kept", "[General]\r\nBest = 3\r\nKey1=2\r\n", "[General]\r\nBest=16\r\nKey1=2\r\n"},
-        {"[general] in any case", "[GENERAL]\nBest=1\n", "[GENERAL]\nBest=16\n"},
+        {"moved up", "[General]\nKey1=2\nBest=3\nKey2=3\n", "[General]\nBest=16\nKey1=2\nKey2=3\n"},
+        {"added", "[General]\nKey1=2\n\n[Other]\nBest=5\n",
+         "[General]\nBest=16\nKey1=2\n\n[Other]\nBest=5\n"},
+        {"CRLF kept", "[General]\r\nBest = 3\r\nKey1=2\r\n", "[General]\r\nBest=16\nKey1=2\r\n"},
+        {"[general] in any case, every section of it", "[GENERAL]\nBest=1\n[x]\n[general]\nBest=2\n",
+         "[GENERAL]\nBest=16\n[x]\n[general]\n"},
         {"no section yet", "[Other]\nA=1\n", "[General]\nBest=16\n[Other]\nA=1\n"},
-        {"last line without its end", "[General]\nKey1=2", "[General]\nKey1=2\nBest=16\n"},
-        {"every line of the name", "[General]\nBest=1\nBest=2\n", "[General]\nBest=16\nBest=16\n"},
-        {"a longer name is another", "[General]\nBest10=1\n", "[General]\nBest10=1\nBest=16\n"},
+        {"a line QSettings stops at, then the value", "[General]\nA=1\nbroken\nBest=3\n",
+         "[General]\nBest=16\nA=1\nbroken\n"},
+        {"a line QSettings stops at before", "Key1\n[General]\nBest=1\n",
+         "[General]\nBest=16\nKey1\n[General]\n"},
+        {"header without its line end", "[General]", "[General]\nBest=16\n"},
+        {"header with more on its line", "[General]-\nBest=1\n", "[General]-\nBest=16\n"},
+        {"names written escaped", "[General]\nB%65st=1\n%U0042est=2\n", "[General]\nBest=16\n"},
+        {"a longer name is another", "[General]\nBest10=1\n", "[General]\nBest=16\nBest10=1\n"},
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(withSettingsValue(c.before, "Best", "16"), c.after) << c.name;
     }
-    const std::string held = "[General]\n; a comment\nBest = 16\n";
-    EXPECT_EQ(withSettingsValue(held, "Best", "16"), held) << "a value already held keeps its line";
 }
 
 class SettingsLocationTest : public ::testing::Test {
