@@ -5,10 +5,12 @@
 #include "platform/case_blind_path.h"
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace brelko {
@@ -245,13 +247,28 @@ void placeGameMenu(bool fullscreenActive, Face& face) {
 
 } // namespace
 
+namespace {
+
+// The whole configuration, read once; nothing when it is missing, not a regular file or too large to be one.
+std::optional<IniFile> readConfiguration(const std::string& path) {
+    RegularFile file(caseBlindPath(path));
+    if (!file.isOpen() || file.size() > IniFile::kMaxFileBytes) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = file.readFirst(IniFile::kMaxFileBytes);
+    return text ? std::optional<IniFile>(IniFile::parse(*text)) : std::nullopt;
+}
+
+} // namespace
+
 void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                         PictureLoader& loader, Desktop& desktop) {
-    if (!fileExists(paths.configPath)) {
+    const std::optional<IniFile> configuration = readConfiguration(paths.configPath);
+    if (!configuration) {
         desktop.showError(kConfigMissingMessage);
         desktop.requestTermination();
     } else {
-        const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
+        const IniFile& ini = *configuration;
         const std::string skinDir = skinFolder(ini);
         const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
         const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));

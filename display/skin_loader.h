@@ -24,7 +24,8 @@ struct SkinPaths {
 };
 
 // Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images.
-// Never moves the window. A missing Config.ini shows the error box and requests termination.
+// Never moves the window. A missing Config.ini, or one over IniFile::kMaxFileBytes, too large to be a
+// configuration, shows the error box and requests termination.
 void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                         PictureLoader& loader, Desktop& desktop);
 

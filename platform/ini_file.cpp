@@ -26,6 +26,61 @@ std::string_view unquoted(std::string_view value) {
     return value;
 }
 
+void appendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 after its byte order mark, as older editors save "Unicode", in UTF-8; a unit that pairs with
+// nothing becomes U+FFFD, and an odd last byte is dropped.
+std::string fromUtf16(std::string_view bytes, bool littleEndian) {
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unitAt(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unitAt(i + 2) >= 0xDC00 &&
+            unitAt(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        appendUtf8(text, c);
+    }
+    return text;
+}
+
+// The text as editors write it, in plain UTF-8: UTF-16 with its mark decoded, a UTF-8 mark dropped, and
+// NUL bytes, which no name or value holds, left out.
+std::string plainText(std::string_view raw) {
+    std::string text;
+    if (raw.starts_with("\xFF\xFE") || raw.starts_with("\xFE\xFF")) {
+        text = fromUtf16(raw, raw.front() == '\xFF');
+    } else {
+        text = raw.starts_with("\xEF\xBB\xBF") ? raw.substr(3) : raw;
+    }
+    std::erase(text, '\0');
+    return text;
+}
+
 } // namespace
 
 IniFile IniFile::load(const std::string& path) {
@@ -34,15 +89,15 @@ IniFile IniFile::load(const std::string& path) {
 }
 
 // Only the first section of a name is read, and within it the first of duplicate keys, as the
-// desktop's profile functions do. Lines outside a section and lines without '=' are ignored.
-IniFile IniFile::parse(std::string_view text) {
+// desktop's profile functions do. Lines outside a section and lines without '=' are ignored. A line ends
+// at LF, CR or both.
+IniFile IniFile::parse(std::string_view raw) {
     IniFile ini;
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+    const std::string plain = plainText(raw);
+    std::string_view text = plain;
     std::map<std::string, std::string>* section = nullptr;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = withoutBlanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == ';') {

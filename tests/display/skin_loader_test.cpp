@@ -1,6 +1,7 @@
 #include "display/layout_bounds.h"
 #include "display/skin_loader.h"
 #include "display/zoom.h"
+#include "platform/ini_file.h"
 #include "tests/support/fake_picture.h"
 #include "tests/support/recording_desktop.h"
 
@@ -530,6 +531,18 @@ TEST_F(GfxLoad, FullScreenThenWindowedThenFullScreenRestoresTheLayout) {
     EXPECT_EQ(Snapshot(face, window), fullscreen);
     EXPECT_TRUE(image(ImageId::im_item_12).visible);
     EXPECT_EQ(image(ImageId::im_item_12).rect, (Rect{331, 247, 20, 20}));
+}
+
+// A Config.ini too large to be one, with a valid skin at its start, is reported like a missing one.
+TEST_F(GfxLoad, ConfigurationOverSixteenMegabytesIsReportedAsMissing) {
+    std::string text = "[Common]\r\nGameWidth=562\r\n" + section(1, "a.bmp", 0, 0, 1, 1);
+    text += std::string(IniFile::kMaxFileBytes + 1 - text.size(), ';');
+    writeConfig(text);
+    load(false);
+    EXPECT_EQ(desktop.errors, std::vector<std::string>{
+                                  "Configuration file (Config.ini) not found. Please reinstall the game."});
+    EXPECT_TRUE(desktop.terminated);
+    EXPECT_TRUE(loader.loads.empty());
 }
 
 TEST_F(GfxLoad, MissingConfigurationReportsAndRequestsTermination) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace brelko {
 namespace {
@@ -170,6 +171,55 @@ TEST_F(IniLoadTest, HugeFileIsReadOnlyUpToItsLimit) {
     const IniFile ini = IniFile::load(write(content));
     EXPECT_EQ(ini.readInteger("Common", "GameWidth", 0), 5);
     EXPECT_EQ(ini.readInteger("Late", "Key", 0), 0);
+}
+
+// UTF-16 of plain text, with its byte order mark.
+std::string utf16(const std::string& text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+        const char units[2] = {c, '\0'};
+        bytes += littleEndian ? std::string(units, 2) : std::string{units[1], units[0]};
+    }
+    return bytes;
+}
+
+std::string withLineEnds(std::string text, const std::string& end) {
+    std::string result;
+    for (const char c : text) {
+        result += c == '\n' ? end : std::string(1, c);
+    }
+    return result;
+}
+
+// The same profile as editors save it reads the same in every form.
+TEST(IniFileTest, EveryEncodingAndLineEndReadsAsThePlainText) {
+    const std::string plain =
+        "[Common]\nSkinDir=Caf\xC3\xA9\\Skin\nGameWidth=600\n[Image1]\nFilename=a.png\n";
+    struct Form {
+        const char* name;
+        std::string bytes;
+    };
+    std::string withNuls;
+    for (const char c : plain) {
+        withNuls += std::string(1, c) + (c == '=' ? std::string(3, '\0') : "");
+    }
+    const std::string utf16Text =
+        "[Common]\nSkinDir=Caf\xE9\\Skin\nGameWidth=600\n[Image1]\nFilename=a.png\n";
+    const std::vector<Form> forms{
+        {"UTF-8", plain},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + plain},
+        {"CRLF", withLineEnds(plain, "\r\n")},
+        {"CR only", withLineEnds(plain, "\r")},
+        {"NUL bytes", withNuls},
+        {"UTF-16 little-endian, CRLF", utf16(withLineEnds(utf16Text, "\r\n"), true)},
+        {"UTF-16 big-endian", utf16(utf16Text, false)},
+    };
+    for (const Form& form : forms) {
+        const IniFile ini = IniFile::parse(form.bytes);
+        EXPECT_EQ(ini.readFolder("Common", "SkinDir", ""), "Caf\xC3\xA9/Skin/") << form.name;
+        EXPECT_EQ(ini.readInteger("Common", "GameWidth", 0), 600) << form.name;
+        EXPECT_EQ(ini.readString("Image1", "Filename", ""), "a.png") << form.name;
+    }
 }
 
 TEST(IniFileTest, OneEndlessLineIsNotACrash) {
