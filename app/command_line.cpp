@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <string>
 
 namespace brelko {
 
@@ -30,6 +31,29 @@ constexpr QtOption kQtOptions[] = {
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// The bytes given for an option, the last time it is given, as a folder's name is bytes that need not be
+// text in any encoding: "--name VALUE", "-name VALUE", "--name=VALUE" or "-name=VALUE".
+std::string rawValue(int argc, char** argv, const std::string& name) {
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        for (const std::string& dashes : {std::string("--"), std::string("-")}) {
+            if (argument == dashes + name && i + 1 < argc) {
+                value = argv[++i];
+                break;
+            }
+            if (argument.starts_with(dashes + name + "=")) {
+                value = argument.substr(dashes.size() + name.size() + 1);
+                break;
+            }
+        }
+    }
+    return value;
 }
 
 } // namespace
@@ -73,7 +97,7 @@ CommandLine readCommandLine(int argc, char** argv) {
     }
     const bool answers = !error.isEmpty() || parser.isSet(help) || parser.isSet(version);
     if (!answers) {
-        return {false, 0, parser.value(skin)};
+        return {false, 0, parser.isSet(skin) ? rawValue(argc, argv, "skin") : std::string()};
     }
     // The usage names the program as it was started, which the parser reads from an application object.
     int count = argc;

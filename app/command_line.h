@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace brelko {
 
 // What the command line asks of this run.
 struct CommandLine {
-    bool exitNow = false; // --help, --version or a wrong option: already answered
-    int exitCode = 0;     // the run's exit code when exitNow
-    QString skinFolder;   // --skin DIR, as given; empty for the executable's own data folder
+    bool exitNow = false;   // --help, --version or a wrong option: already answered
+    int exitCode = 0;       // the run's exit code when exitNow
+    std::string skinFolder; // --skin DIR, its bytes as given; empty for the executable's own data folder
 };
 
 // Reads the program's options before any window system is reached, so --help and --version work without

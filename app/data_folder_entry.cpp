@@ -2,8 +2,6 @@
 
 #include "platform/data_folder.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <system_error>
 
@@ -11,20 +9,12 @@ namespace brelko {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path localPath(const QString& path) {
-    return fs::path(QFile::encodeName(path).toStdString());
-}
-
-} // namespace
-
-std::optional<DataFolders> enterDataFolder(const QString& skinFolder) {
+std::optional<DataFolders> enterDataFolder(const std::string& skinFolder) {
     std::error_code error;
-    const fs::path own = dataFolderFor(localPath(QCoreApplication::applicationDirPath()));
+    const fs::path own = dataFolderFor(executableFolder());
     fs::path folder = own;
-    if (!skinFolder.isEmpty()) {
-        const fs::path given = localPath(skinFolder);
+    if (!skinFolder.empty()) {
+        const fs::path given = skinFolder;
         if (const std::optional<std::string> problem = dataFolderProblem(given)) {
             std::fprintf(stderr, "brelko: %s: %s\n", given.c_str(), problem->c_str());
             return std::nullopt;

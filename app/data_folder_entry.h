@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace brelko {
 
@@ -19,7 +19,7 @@ struct DataFolders {
 // started from. Without --skin, when it cannot be entered the working folder stays, and the missing
 // Config.ini is reported when the skin loads. A folder given with --skin that does not exist, is not a
 // folder or holds no Config.ini is refused with one line "brelko: DIR: what is missing" on standard
-// error, and nothing is returned. Needs the application object.
-std::optional<DataFolders> enterDataFolder(const QString& skinFolder);
+// error, and nothing is returned. Folder names are taken as the bytes they are, in no encoding.
+std::optional<DataFolders> enterDataFolder(const std::string& skinFolder);
 
 } // namespace brelko

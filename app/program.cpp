@@ -2,9 +2,6 @@
 
 #include "platform/data_folder.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 namespace brelko {
 
 // The configuration lies in the data folder; everything else is resolved against the current folder.
@@ -18,7 +15,7 @@ Program::Program(const std::filesystem::path& dataFolder, const std::filesystem:
 namespace {
 
 std::filesystem::path executablesDataFolder() {
-    return dataFolderFor(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    return dataFolderFor(executableFolder());
 }
 
 } // namespace

@@ -9,6 +9,11 @@ namespace brelko {
 
 namespace fs = std::filesystem;
 
+fs::path executableFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 bool holdsConfiguration(const fs::path& folder) {
     return isRegularFile(caseBlindPath((folder / "Config.ini").string()));
 }

@@ -12,6 +12,9 @@ namespace brelko {
 // is then reported.
 std::filesystem::path dataFolderFor(const std::filesystem::path& executableFolder);
 
+// The folder of the running executable, by the bytes of its name; empty when it cannot be told.
+std::filesystem::path executableFolder();
+
 // Whether a folder holds Config.ini, in any case of its name, as a regular file.
 bool holdsConfiguration(const std::filesystem::path& folder);
 

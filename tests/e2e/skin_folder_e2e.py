@@ -5,7 +5,9 @@ Checks: a folder that does not exist, a file, and a folder without Config.ini ea
 "brelko: DIR: ..." on standard error naming the folder and what is missing, show the Config.ini box and end
 with status 1, with the settings file byte for byte as before (an absent one stays absent); a skin that
 brings only its pictures (no Sound/ folder, or no Sound/Gameover.wav) plays on the program's own samples:
-the device comes up and no error box shows, and the settings file keeps its bytes.
+the device comes up and no error box shows, and the settings file keeps its bytes. A skin folder whose
+name is Latin-1 bytes (not UTF-8) loads like any other, and so does a copy of the program whose own folder
+has such a name.
 
 Usage: skin_folder_e2e.py <path to brelko> [folder for screenshots]
 """
@@ -86,6 +88,33 @@ def plays_on_own_samples(run, settings, name, skin):
         fail("a skin with %s changed the settings file: %r became %r" % (name, before, settings.snapshot()))
 
 
+def plays(run, settings, name, command, cwd):
+    """The program started by that command comes up with the device and no error box."""
+    print(name)
+    settings.clear()
+    settings.write(RETURNING)
+    env = dict(os.environ, XDG_CONFIG_HOME=settings.home, SDL_AUDIODRIVER="dummy")
+    program = run.track(Program(run.brelko, settings))
+    program.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+    wait_window("the device did not come up: %s" % name, MAIN_TITLE)
+    settle()
+    if [window for window in visible_windows(".") if window not in visible_windows(MAIN_TITLE)]:
+        fail("%s: an error box" % name)
+    shoot(run.shots, "%s.png" % name.replace(" ", "-"))
+    program.stop()
+
+
+def latin1_folders(run, settings):
+    data = os.path.dirname(run.brelko)
+    skin = os.path.join(os.fsencode(run.work), b"caf\xe9-skin")
+    shutil.copytree(os.fsencode(data), skin)
+    plays(run, settings, "latin1 skin folder", [os.fsencode(run.brelko), b"--skin", skin], data)
+    program_copy = os.path.join(os.fsencode(run.work), b"caf\xe9-program")
+    shutil.copytree(os.fsencode(data), program_copy)
+    plays(run, settings, "latin1 program folder", [os.path.join(program_copy, b"brelko")], os.fsencode(run.work))
+
+
 def pictures_only(run, without):
     """A copy of the program's skin without the named part of its Sound folder."""
     data = os.path.dirname(run.brelko)
@@ -114,6 +143,7 @@ def main():
         refused(run, settings, "no-config", empty, "no Config.ini in it", RETURNING)
         plays_on_own_samples(run, settings, "no Sound folder", pictures_only(run, "Sound"))
         plays_on_own_samples(run, settings, "no Gameover.wav", pictures_only(run, "Sound/Gameover.wav"))
+        latin1_folders(run, settings)
 
 
 if __name__ == "__main__":
