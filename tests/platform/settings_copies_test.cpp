@@ -5,6 +5,7 @@
 #include "platform/qt/qsettings_text_store.h"
 #include "settings/settings.h"
 #include "settings/stored_settings.h"
+#include "tests/support/special_files.h"
 
 #include <QLockFile>
 #include <array>
@@ -21,10 +22,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -324,24 +322,9 @@ struct Special {
     bool stored;
 };
 
-bool makeFifo(const fs::path& at) {
-    return mkfifo(at.c_str(), 0600) == 0;
-}
-
-// A device node of our own, so nothing of the system is at stake.
-bool makeDevice(const fs::path& at) {
-    return geteuid() == 0 && mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-}
-
-bool makeSocket(const fs::path& at) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
-}
+using test::makeCharDevice;
+using test::makeFifo;
+using test::makeSocket;
 
 // The kind of thing at a path, not following a link.
 fs::file_type typeAt(const fs::path& path) {
@@ -354,7 +337,7 @@ TEST_F(SettingsCopiesTest, NothingButARegularFileIsReadOrReplaced) {
     const std::vector<Special> cases{
         {"FIFO", [](const fs::path& f, const fs::path&) { return makeFifo(f); }, false},
         {"socket", [](const fs::path& f, const fs::path&) { return makeSocket(f); }, false},
-        {"char device", [](const fs::path& f, const fs::path&) { return makeDevice(f); }, false},
+        {"char device", [](const fs::path& f, const fs::path&) { return makeCharDevice(f); }, false},
         {"folder", [](const fs::path& f, const fs::path&) { return fs::create_directory(f); }, false},
         {"link to a FIFO",
          [](const fs::path& f, const fs::path& h) {
@@ -365,7 +348,7 @@ TEST_F(SettingsCopiesTest, NothingButARegularFileIsReadOrReplaced) {
         {"link to a char device",
          [](const fs::path& f, const fs::path& h) {
              fs::create_symlink(h / "null", f);
-             return makeDevice(h / "null");
+             return makeCharDevice(h / "null");
          },
          false},
         {"link that leads nowhere",

@@ -6,16 +6,13 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_desktop.h"
 #include "sound/wav_check.h"
+#include "tests/support/special_files.h"
 
 #include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -54,22 +51,9 @@ struct Kind {
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> all{
-        {"FIFO", [](const fs::path& at) { return mkfifo(at.c_str(), 0600) == 0; }},
-        {"socket",
-         [](const fs::path& at) {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
-             const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-             ::close(fd);
-             return bound;
-         }},
-        // A node of our own for the null device: nothing of the system is at stake.
-        {"char device",
-         [](const fs::path& at) {
-             return geteuid() == 0 && mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-         }},
+        {"FIFO", test::makeFifo},
+        {"socket", test::makeSocket},
+        {"char device", test::makeCharDevice},
         {"folder", [](const fs::path& at) { return fs::create_directory(at); }},
         {"dangling link",
          [](const fs::path& at) {
@@ -79,7 +63,7 @@ const std::vector<Kind>& kinds() {
         {"link to a FIFO",
          [](const fs::path& at) {
              fs::create_symlink(at.parent_path() / "fifo", at);
-             return mkfifo((at.parent_path() / "fifo").c_str(), 0600) == 0;
+             return test::makeFifo(at.parent_path() / "fifo");
          }},
     };
     return all;
