@@ -5,7 +5,9 @@
 // The disk driver writes through the C library's stdio, which holds 4 KiB (1024 frames, 46 ms of this
 // output) before anything reaches the file, whatever the device's buffer. The first benchmark takes that
 // buffer away, so a frame is in the file when the driver hands it over, as a sound server would get it;
-// the second keeps it, as SDL leaves it.
+// the second keeps it, as SDL leaves it. The third times the first play after the device was let go for
+// being idle, so the play reopens it first; the driver's file is then opened for appending, so the
+// output goes on in the same file.
 #include "platform/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sdl/sdl_sound_library.h"
@@ -31,11 +33,22 @@
 
 namespace {
 
-// The output file while a benchmark wants it unbuffered; null otherwise.
-const char* unbufferedFile = nullptr;
+// The output file while a benchmark runs, null otherwise; and whether it goes unbuffered.
+const char* outputFile = nullptr;
+bool unbufferOutput = false;
+
+bool isOutput(const char* path) {
+    return outputFile != nullptr && std::strcmp(path, outputFile) == 0;
+}
+
+// The output file goes on where it ended when the device opens it again for writing; the bench's own
+// reads of it stay reads.
+const char* modeFor(const char* path, const char* mode) {
+    return isOutput(path) && mode[0] == 'w' ? "ab" : mode;
+}
 
 FILE* unbuffer(FILE* file, const char* path) {
-    if (file != nullptr && unbufferedFile != nullptr && std::strcmp(path, unbufferedFile) == 0) {
+    if (file != nullptr && unbufferOutput && isOutput(path)) {
         std::setvbuf(file, nullptr, _IONBF, 0);
     }
     return file;
@@ -50,12 +63,12 @@ template <typename Open> Open next(const char* name) {
 // SDL opens the disk driver's file with one of these; the bench's own take their place.
 extern "C" FILE* fopen(const char* path, const char* mode) {
     static const auto real = next<FILE* (*)(const char*, const char*)>("fopen");
-    return unbuffer(real(path, mode), path);
+    return unbuffer(real(path, modeFor(path, mode)), path);
 }
 
 extern "C" FILE* fopen64(const char* path, const char* mode) {
     static const auto real = next<FILE* (*)(const char*, const char*)>("fopen64");
-    return unbuffer(real(path, mode), path);
+    return unbuffer(real(path, modeFor(path, mode)), path);
 }
 
 namespace brelko {
@@ -92,7 +105,10 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
+// The idle time after which the sound output lets its device go, and more.
+constexpr int kIdleLetGoMs = 3000;
+
+void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered, bool afterIdle) {
     std::string pattern = (fs::temp_directory_path() / "brelko-latency-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("no scratch folder");
@@ -102,7 +118,8 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     const fs::path output = dir / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    unbufferedFile = unbuffered ? output.c_str() : nullptr;
+    outputFile = output.c_str();
+    unbufferOutput = unbuffered;
     fs::create_directory(dir / "Sound");
     for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
         test::writeWav(dir / "Sound" / (std::string(name) + ".wav"), test::steadyLevel(8000, 441), kRate);
@@ -120,7 +137,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     const bool opened = sound.Snd_Open();
     fs::current_path(previous);
     if (!opened) {
-        unbufferedFile = nullptr;
+        outputFile = nullptr;
         state.SkipWithError("the disk driver did not open");
         return;
     }
@@ -131,6 +148,9 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     std::mt19937 random(12);
     std::uniform_int_distribution<int> phase(0, 47);
     for (auto _ : state) {
+        if (afterIdle) {
+            clock.advance(kIdleLetGoMs);
+        }
         const long before = framesIn(output);
         const auto start = Clock::now();
         sound.Snd_Play(SampleStart);
@@ -149,7 +169,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
     sound.Snd_Close();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
-    unbufferedFile = nullptr;
+    outputFile = nullptr;
     fs::remove_all(dir);
 
     state.counters["median_wall_ms"] = median(wallMs);
@@ -158,15 +178,23 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered) {
 }
 
 void BM_SndPlayToFirstSoundingFrame(benchmark::State& state) {
-    playToFirstSoundingFrame(state, true);
+    playToFirstSoundingFrame(state, true, false);
 }
 
 void BM_SndPlayToFirstSoundingFrameThroughStdio(benchmark::State& state) {
-    playToFirstSoundingFrame(state, false);
+    playToFirstSoundingFrame(state, false, false);
+}
+
+void BM_SndPlayToFirstSoundingFrameAfterIdle(benchmark::State& state) {
+    playToFirstSoundingFrame(state, true, true);
 }
 
 BENCHMARK(BM_SndPlayToFirstSoundingFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SndPlayToFirstSoundingFrameThroughStdio)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SndPlayToFirstSoundingFrameAfterIdle)
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
