@@ -38,16 +38,19 @@ def brelko_streams(server):
 
 def choose_output(program, window, presses):
     """Right click on the handheld, then the menu's keyboard: Up from the bottom onto Sound (past Exit),
-    into it, Down twice onto Output, into it, Down as often as given, and Enter."""
+    into it, Down twice onto Output, into it, Down as often as given, and Enter. Each menu is waited for
+    before its keys."""
     left, top, width, height = window_geometry(window)
-    before = visible_windows()
+    before = windows = len(visible_windows())
     xdotool("mousemove", str(left + width // 2), str(top + height // 2), "click", "3")
-    wait_for("no menu appeared on a right click", lambda: len(visible_windows()) > len(before))
-    time.sleep(0.3)
-    for key in ["Up", "Up", "Right", "Down", "Down", "Right"] + ["Down"] * presses:
-        xdotool("key", key)
-        time.sleep(0.15)
-    xdotool("key", "Return")
+    for keys in (["Up", "Up", "Right"], ["Down", "Down", "Right"], ["Down"] * presses + ["Return"]):
+        wait_for("a menu did not open", lambda: len(visible_windows()) > windows)
+        windows = len(visible_windows())
+        time.sleep(0.4)
+        for key in keys:
+            xdotool("key", key)
+            time.sleep(0.2)
+    wait_for("the menus stayed open", lambda: len(visible_windows()) <= before)
     settle()
     if not program.alive():
         fail("choosing an output ended the program")
