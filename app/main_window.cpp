@@ -3,6 +3,7 @@
 #include "app/context_menu.h"
 #include "app/game_menu.h"
 #include "app/game_menu_picture.h"
+#include "app/sound_menu.h"
 #include "app/x11_parked_shape.h"
 #include "app/x11_window_state.h"
 #include "dialogs/splash.h"
@@ -136,6 +137,8 @@ void MainWindow::FormCreate() {
     program_.textStore.open();
     program_.readFullscreenMode();
     menu_->setFullscreenChecked(program_.fullscreenActive());
+    program_.sound.readSettings();
+    menu_->soundMenu().showSettings();
     loadSkin();
     GameMenuOpen = false;
     // Painting goes through the window's back buffer, so switching segments never flickers.

@@ -50,15 +50,18 @@ SoundMenu::SoundMenu(Program& program, QWidget* parent)
     }
 
     Settings& settings = program_.settings;
-    muteItem_->setChecked(program_.sound.muted());
-    showVolume(program_.sound.volume());
-    showOutput(settings.read(setting::SoundMode));
     mutedFollows_ =
         settings.onChange<bool>(setting::Muted, [this](bool muted) { muteItem_->setChecked(muted); });
     volumeFollows_ =
         settings.onChange<std::int32_t>(setting::Volume, [this](std::int32_t volume) { showVolume(volume); });
     outputFollows_ = settings.onChange<std::int32_t>(setting::SoundMode,
                                                      [this](std::int32_t stored) { showOutput(stored); });
+}
+
+void SoundMenu::showSettings() {
+    muteItem_->setChecked(program_.sound.muted());
+    showVolume(program_.sound.volume());
+    showOutput(program_.settings.read(setting::SoundMode));
 }
 
 void SoundMenu::muteClicked() {
@@ -70,7 +73,8 @@ void SoundMenu::volumeChosen(std::int32_t volume) {
 }
 
 void SoundMenu::outputChosen(SoundChoice output) {
-    if (output == program_.sound.choice()) {
+    // The same output again only retries one that could not be opened.
+    if (output == program_.sound.choice() && (program_.sound.opened() || !program_.sound.enabled())) {
         showOutput(soundChoiceEntry(output).stored);
         return;
     }

@@ -5,7 +5,6 @@
 
 #include <QMenu>
 #include <QObject>
-#include <array>
 
 class QAction;
 
@@ -20,6 +19,9 @@ class SoundMenu : public QObject {
 
 public:
     SoundMenu(Program& program, QWidget* parent);
+
+    // Marks what the settings hold, once they can be read.
+    void showSettings();
 
     QMenu& menu() { return menu_; }
 

@@ -32,9 +32,7 @@ const char* sampleFile(SampleId id) {
 }
 
 SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers)
-    : library_(library), settings_(settings), desktop_(desktop),
-      volume_(volumeFromStored(settings.read(setting::Volume))), muted_(settings.read(setting::Muted)),
-      idle_(timers.createTimer()) {
+    : library_(library), settings_(settings), desktop_(desktop), idle_(timers.createTimer()) {
     idle_->setInterval(kIdleMs);
     idle_->onTimer = [this] { idleTimer(); };
     volumeFollows_ = settings_.onChange<std::int32_t>(
@@ -51,6 +49,11 @@ std::string SoundOutput::samplePath(const char* file) const {
     }
     const std::string lent = caseBlindPath((lendingFolder_ / file).string());
     return isRegularFile(lent) ? lent : own;
+}
+
+void SoundOutput::readSettings() {
+    volume_ = volumeFromStored(settings_.read(setting::Volume));
+    muted_ = settings_.read(setting::Muted);
 }
 
 bool SoundOutput::Snd_Open() {

@@ -48,6 +48,8 @@ public:
     // The loaded sample, null when its file could not be loaded or nothing is open.
     SampleHandle sample(SampleId id) const { return SampleTable[id]; }
 
+    // Reads the volume and the mute, once the settings can be read; both follow their settings' writes.
+    void readSettings();
     // The volume in percent and the mute, as their settings hold them.
     std::int32_t volume() const { return volume_; }
     bool muted() const { return muted_; }
@@ -82,8 +84,8 @@ private:
     bool asleep_ = false;
     bool holding_ = false;
     bool openHeld_ = false;
-    std::int32_t volume_;
-    bool muted_;
+    std::int32_t volume_ = setting::Volume.fallback;
+    bool muted_ = setting::Muted.fallback;
     std::filesystem::path lendingFolder_;
     std::array<SampleHandle, SampleCount> SampleTable{};
     std::unique_ptr<Timer> idle_;

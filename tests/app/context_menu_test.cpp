@@ -381,13 +381,33 @@ TEST_F(ContextMenuTest, TheVolumeItemsStoreTheirStepAndTheCheckFollowsTheSetting
     EXPECT_TRUE(muteItem()->isChecked());
 }
 
-TEST_F(ContextMenuTest, AGarbledStoredVolumeShowsAndPlaysAsFull) {
-    windows.reset();
-    program.reset();
-    test::storeSetting(setting::Volume.key, "eleven");
-    start();
-    EXPECT_EQ(checked(submenu("Volume")), QStringList({"100 %"}));
-    EXPECT_EQ(program->sound.volume(), 100);
+TEST_F(ContextMenuTest, TheStoredVolumeMuteAndOutputAreShownAndPlayedFromTheStart) {
+    const struct {
+        const char* volume;
+        const char* muted;
+        const char* output;
+        int shownVolume;
+        bool shownMuted;
+        QStringList shownOutput;
+    } cases[] = {
+        {"35", "1", "2", 35, true, {"(no sound)"}},
+        {"eleven", "maybe", "2", 100, false, {"(no sound)"}},
+        {"250", "0", "1", 100, false, {"ALSA"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        windows.reset();
+        program.reset();
+        test::storeSetting(setting::Volume.key, c.volume);
+        test::storeSetting(setting::Muted.key, c.muted);
+        test::storeSetting(setting::SoundMode.key, c.output);
+        start();
+        EXPECT_EQ(checked(submenu("Volume")), QStringList({QString("%1 %").arg(c.shownVolume)}));
+        EXPECT_EQ(muteItem()->isChecked(), c.shownMuted);
+        EXPECT_EQ(checked(submenu("Output")), c.shownOutput);
+        EXPECT_EQ(program->sound.volume(), c.shownVolume);
+        EXPECT_EQ(program->sound.muted(), c.shownMuted);
+    }
 }
 
 TEST_F(ContextMenuTest, TheOutputItemsReopenTheSoundAndStoreTheChoiceAsTheSplashDoes) {

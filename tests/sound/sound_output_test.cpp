@@ -179,6 +179,7 @@ TEST_F(SoundOutputTest, StoredVolumeAndMuteSetEveryPlayGarbledValuesTakeTheDefau
         Settings runSettings{runStore};
         RecordingSoundLibrary run;
         SoundOutput output{run, runSettings, desktop, clock};
+        output.readSettings();
         output.choose(SoundChoice::SoundServer);
         ASSERT_TRUE(output.Snd_Open());
         output.Snd_Play(SampleGot);
