@@ -8,9 +8,17 @@ import { vk } from './keys.js';
 const addresses = {
   website: ['www.example.org/brelko', 'https://www.example.org/brelko/index.html'],
   email: ['team@example.org', 'mailto:team@example.org'],
+  donation: [null, 'https://donate.example.net/brelko'],
 };
 
 const $ = (selector) => document.querySelector(selector);
+
+// A window larger than the viewport (a phone's) is shown smaller, whole and centred.
+function fit(element) {
+  element.style.transform = '';
+  const scale = Math.min(1, (window.innerWidth - 8) / element.offsetWidth, (window.innerHeight - 8) / element.offsetHeight);
+  element.style.transform = `translate(-50%, -50%) scale(${scale})`;
+}
 
 // The 40 keys of the key settings' lists, in the order of the key names.
 function keyEntries() {
@@ -38,7 +46,9 @@ export class Windows {
     this.manualLoaded = null;
     for (const link of document.querySelectorAll('[data-open]')) {
       const [text, address] = addresses[link.dataset.open];
-      link.textContent = text;
+      if (text !== null) {
+        link.textContent = text;
+      }
       link.addEventListener('click', () => {
         this.openAddress(address);
         if (link.closest('#about')) {
@@ -63,6 +73,7 @@ export class Windows {
     $('.text-close').addEventListener('click', () => this.hide($('#text')));
     $('.error-ok').addEventListener('click', () => this.closeError());
     document.addEventListener('fullscreenchange', () => this.fullscreenChanged());
+    window.addEventListener('resize', () => document.querySelectorAll('.window:not([hidden])').forEach(fit));
     page.face.onScreenTurned = () => page.core.setFullscreen(true);
   }
 
@@ -74,6 +85,7 @@ export class Windows {
   show(element) {
     element.hidden = false;
     this.active = element;
+    fit(element);
   }
 
   hide(element) {
@@ -119,16 +131,19 @@ export class Windows {
     }
   }
 
+  // The splash's bands: the title on dark blue, the handheld on medium blue.
   drawSplashArt() {
     const context = $('.splash-art').getContext('2d');
     context.fillStyle = 'rgb(8, 41, 82)';
     context.fillRect(0, 0, 460, 50);
+    context.fillStyle = 'rgb(24, 82, 148)';
+    context.fillRect(0, 50, 460, 166);
     const face = this.page.face.canvas;
-    const scale = Math.min(440 / face.width, 160 / face.height);
+    const scale = Math.min(440 / face.width, 150 / face.height);
     const width = face.width * scale;
     const height = face.height * scale;
     context.imageSmoothingEnabled = true;
-    context.drawImage(face, (460 - width) / 2, 56 + (160 - height) / 2, width, height);
+    context.drawImage(face, (460 - width) / 2, 58 + (150 - height) / 2, width, height);
   }
 
   // The context menu, with its check marks as the settings and the page stand when it opens.
