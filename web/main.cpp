@@ -3,6 +3,7 @@
 // windows do.
 
 #include "platform/program_identity.h"
+#include "sound/volume.h"
 #include "web/page_host.h"
 
 #include <emscripten/emscripten.h>
@@ -82,6 +83,39 @@ EMSCRIPTEN_KEEPALIVE int brelko_play(int sound, int splashAtStart) {
 
 EMSCRIPTEN_KEEPALIVE void brelko_set_fullscreen(int on) {
     host->setFullscreen(on != 0);
+}
+
+// The sound menu: the volume steps, the volume and mute, the output.
+EMSCRIPTEN_KEEPALIVE const char* brelko_volume_steps() {
+    std::vector<std::string> steps;
+    for (std::int32_t step : kVolumeSteps) {
+        steps.push_back(std::to_string(step));
+    }
+    return lines(steps);
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_volume() {
+    return host->volume();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_set_volume(int volume) {
+    host->setVolume(volume);
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_muted() {
+    return host->muted() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_set_muted(int muted) {
+    host->setMuted(muted != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_sound() {
+    return static_cast<int>(host->sound());
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_switch_sound(int sound) {
+    host->switchSound(static_cast<PageSound>(sound));
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_fullscreen_chosen() {

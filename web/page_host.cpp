@@ -71,8 +71,12 @@ bool PageHost::splashSkips() {
     return storedSound() != PageSound::Unchosen && !splashAtStart();
 }
 
+SoundChoice PageHost::choiceOf(PageSound sound) {
+    return sound == PageSound::On ? SoundChoice::SoundServer : SoundChoice::NoSound;
+}
+
 bool PageHost::play(PageSound sound, bool showAtStart) {
-    const SoundChoice choice = sound == PageSound::On ? SoundChoice::SoundServer : SoundChoice::NoSound;
+    const SoundChoice choice = choiceOf(sound);
     sound_.choose(choice);
     settings_.write(setting::SoundMode, soundChoiceEntry(choice).stored);
     if (sound_.enabled() && !sound_.Snd_Open()) {
@@ -81,6 +85,27 @@ bool PageHost::play(PageSound sound, bool showAtStart) {
     settings_.write(setting::SplashScreen, showAtStart);
     handheld_.setMode(ModeAllSegments);
     return true;
+}
+
+void PageHost::switchSound(PageSound sound) {
+    const SoundChoice choice = choiceOf(sound);
+    if (choice == sound_.choice()) {
+        return;
+    }
+    settings_.write(setting::SoundMode, soundChoiceEntry(choice).stored);
+    sound_.switchTo(choice);
+}
+
+PageSound PageHost::sound() const {
+    return sound_.enabled() ? PageSound::On : PageSound::Off;
+}
+
+void PageHost::setVolume(int volume) {
+    settings_.write(setting::Volume, volume);
+}
+
+void PageHost::setMuted(bool muted) {
+    settings_.write(setting::Muted, muted);
 }
 
 void PageHost::setFullscreen(bool on) {

@@ -42,6 +42,15 @@ public:
     // the sound could not be opened, which ends the run.
     bool play(PageSound sound, bool splashAtStart);
 
+    // The sound menu: the output switched while running (stored as the splash stores it), the volume
+    // in percent and the mute, each stored.
+    void switchSound(PageSound sound);
+    PageSound sound() const;
+    void setVolume(int volume);
+    void setMuted(bool muted);
+    int volume() const { return sound_.volume(); }
+    bool muted() const { return sound_.muted(); }
+
     // The full-screen command: the choice stored, the skin laid out anew for it (also when the screen
     // the page is full on has turned). The stored choice, which the splash's Play follows.
     void setFullscreen(bool on);
@@ -73,6 +82,7 @@ public:
 
 private:
     void loadSkin();
+    static SoundChoice choiceOf(PageSound sound);
 
     PageDesktop desktop_;
     PageTimerFactory timers_;

@@ -10,6 +10,7 @@ export class PageAudio {
     this.sounding = 0;
     this.samples = [null]; // id -> { name, bytes, buffer }
     this.started = {}; // started buffers per sample file, read by the tests
+    this.lastVolume = 0; // the volume of the last buffer started, for the tests
     const unlock = () => this.unlock();
     for (const type of ['pointerdown', 'keydown', 'touchend']) {
       window.addEventListener(type, unlock, { capture: true, passive: true });
@@ -73,6 +74,7 @@ export class PageAudio {
     source.onended = () => { --this.sounding; };
     source.start();
     this.started[sample.name] = (this.started[sample.name] ?? 0) + 1;
+    this.lastVolume = volume;
   }
 
   release(id) {

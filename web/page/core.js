@@ -32,6 +32,13 @@ export class Core {
     this.padStick = call('brelko_pad_stick', null, ['number', 'number', 'number']);
     this.padRemoved = call('brelko_pad_removed', null, ['number']);
     this.resetHighScores = call('brelko_reset_high_scores', null, []);
+    this.volumeSteps = () => lines(module.ccall('brelko_volume_steps', 'string', [], [])).map(Number);
+    this.volume = call('brelko_volume', 'number', []);
+    this.setVolume = call('brelko_set_volume', null, ['number']);
+    this.muted = () => call('brelko_muted', 'number', [])() !== 0;
+    this.setMuted = (on) => module.ccall('brelko_set_muted', null, ['number'], [on ? 1 : 0]);
+    this.sound = call('brelko_sound', 'number', []);
+    this.switchSound = call('brelko_switch_sound', null, ['number']);
     this.writeSplashAtStart = (on) => module.ccall('brelko_write_splash_at_start', null, ['number'], [on ? 1 : 0]);
     this.keyNames = () => lines(module.ccall('brelko_key_names', 'string', [], []));
     this.keyBinding = call('brelko_key_binding', 'number', ['number']);

@@ -34,6 +34,14 @@ export class Input {
 
   keyDown(event) {
     const key = virtualKeyOf(event);
+    // Ctrl+M mutes and unmutes, as the sound menu's Mute.
+    if (event.ctrlKey && event.code === 'KeyM' && !this.page.windows.blocking()) {
+      event.preventDefault();
+      if (!event.repeat) {
+        this.page.windows.command('mute');
+      }
+      return;
+    }
     if (this.page.windows.keyDown(key, event)) {
       event.preventDefault();
       return;

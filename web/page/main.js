@@ -119,6 +119,14 @@ class Page {
     return this.core.play(sound, atStart);
   }
 
+  // The sound menu's output: 0 for sound on, 2 for none.
+  async switchSound(sound) {
+    if (sound === 0) {
+      await this.fetchSamples();
+    }
+    this.core.switchSound(sound);
+  }
+
   fullscreenChosen() {
     return this.module.ccall('brelko_fullscreen_chosen', 'number', [], []) !== 0;
   }

@@ -149,10 +149,31 @@ export class Windows {
   // The context menu, with its check marks as the settings and the page stand when it opens.
   buildMenu() {
     const menu = $('#menu');
+    const steps = $('#volume-steps');
+    for (const volume of [...this.page.core.volumeSteps()].reverse()) {
+      const item = document.createElement('button');
+      item.className = 'check';
+      item.dataset.volume = String(volume);
+      item.textContent = `${volume} %`;
+      steps.append(item);
+    }
     for (const item of menu.querySelectorAll('button')) {
       item.addEventListener('click', () => {
+        if (item.dataset.command === 'sound') {
+          const open = $('#sound-menu').hidden;
+          $('#sound-menu').hidden = !open;
+          item.setAttribute('aria-expanded', String(open));
+          this.placeMenu();
+          return;
+        }
         this.closeMenu();
-        this.command(item.dataset.command);
+        if (item.dataset.volume !== undefined) {
+          this.page.core.setVolume(Number(item.dataset.volume));
+        } else if (item.dataset.output !== undefined) {
+          this.page.switchSound(Number(item.dataset.output));
+        } else {
+          this.command(item.dataset.command);
+        }
       });
     }
   }
@@ -164,12 +185,27 @@ export class Windows {
     const menu = $('#menu');
     menu.querySelector('[data-command=fullscreen]').setAttribute('aria-checked', String(document.fullscreenElement !== null));
     menu.querySelector('[data-command=splash]').setAttribute('aria-checked', String(this.page.core.splashAtStart()));
+    const core = this.page.core;
+    menu.querySelector('[data-command=mute]').setAttribute('aria-checked', String(core.muted()));
+    for (const item of menu.querySelectorAll('[data-volume]')) {
+      item.setAttribute('aria-checked', String(Number(item.dataset.volume) === core.volume()));
+    }
+    for (const item of menu.querySelectorAll('[data-output]')) {
+      item.setAttribute('aria-checked', String(Number(item.dataset.output) === core.sound()));
+    }
+    $('#sound-menu').hidden = true;
     menu.hidden = false;
-    const width = menu.offsetWidth;
-    const height = menu.offsetHeight;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
+    this.menuAt = [x, y];
+    this.placeMenu();
     menu.querySelector('button').focus();
+  }
+
+  // At the point asked for, moved as far as it must be to lie whole in the viewport.
+  placeMenu() {
+    const menu = $('#menu');
+    const [x, y] = this.menuAt;
+    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
   }
 
   closeMenu() {
@@ -212,6 +248,9 @@ export class Windows {
         break;
       case 'splash':
         core.writeSplashAtStart(!core.splashAtStart());
+        break;
+      case 'mute':
+        core.setMuted(!core.muted());
         break;
     }
   }

@@ -89,3 +89,55 @@ test('nothing sounds before the first click; after it, each play starts a buffer
   assert.ok((await started()).context);
   await page.closeAll();
 });
+
+test('Ctrl+M and the sound menu mute, set the volume of the next plays and switch the output, each kept', async () => {
+  const page = await openPage(context, { storage: { ...skipped, SoundMode: '0' } });
+  const [x, y] = await centreOf(page, 'im_background_screen_top');
+  await page.mouse.click(x, y);
+  const stored = (name) => page.evaluate((name) => localStorage.getItem(name), name);
+  const decoded = () => page.waitForFunction(() => window.brelkoPage.audio.samples.every((sample) => sample === null || sample.buffer));
+  // Every tick of a game plays a sound: whether any started over a second and a half.
+  const sounded = async () => {
+    const count = () => page.evaluate(() => Object.values(window.brelkoPage.audio.started).reduce((a, b) => a + b, 0));
+    const before = await count();
+    await sleep(1500);
+    return (await count()) > before;
+  };
+  await decoded();
+  await page.keyboard.press('1');
+  await page.keyboard.press('1');
+  await waitForLcd(page, lit('im_panel_game_a'));
+  await waitForLcd(page, (s) => s.images.some((name) => name.startsWith('im_item_')), 10000);
+  assert.ok(await sounded(), 'the game sounds');
+
+  await page.keyboard.down('Control');
+  await page.keyboard.press('m');
+  await page.keyboard.up('Control');
+  assert.equal(await stored('SoundMuted'), '1');
+  assert.ok(!(await sounded()), 'nothing starts while muted');
+
+  const openSoundMenu = async () => {
+    await page.mouse.click(x, y, { button: 'right' });
+    await page.click('#menu [data-command=sound]');
+  };
+  await openSoundMenu();
+  assert.equal(await page.$eval('#menu [data-command=mute]', (item) => item.getAttribute('aria-checked')), 'true');
+  await page.click('#menu [data-command=mute]');
+  await openSoundMenu();
+  await page.click('#menu [data-volume="35"]');
+  assert.deepEqual([await stored('SoundMuted'), await stored('SoundVolume')], ['0', '35']);
+  assert.ok(await sounded(), 'sound again once unmuted');
+  assert.equal(await page.evaluate(() => window.brelkoPage.audio.lastVolume), 35);
+
+  await openSoundMenu();
+  await page.click('#menu [data-output="2"]');
+  assert.equal(await stored('SoundMode'), '2');
+  assert.ok(!(await sounded()), 'no sound once switched off');
+  await openSoundMenu();
+  await page.click('#menu [data-output="0"]');
+  assert.equal(await stored('SoundMode'), '0');
+  await decoded();
+  assert.ok(await sounded(), 'sound again once switched back on');
+  assert.deepEqual(page.errors, []);
+  await page.closeAll();
+});
