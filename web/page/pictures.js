@@ -165,15 +165,20 @@ async function decode(bytes, path) {
   }
 }
 
-// Writes a file into the data folder, making the folders it lies in.
+// Writes a file into the data folder, making the folders it lies in the first time; the folder keeps
+// the bytes given, uncopied.
+const madeFolders = new Set();
 export function writeFile(FS, path, bytes) {
   const parts = path.split('/').filter((part) => part !== '');
   let folder = '';
   for (const part of parts.slice(0, -1)) {
     folder += '/' + part;
-    if (!FS.analyzePath(folder).exists) {
-      FS.mkdir(folder);
+    if (!madeFolders.has(folder)) {
+      madeFolders.add(folder);
+      if (!FS.analyzePath(folder).exists) {
+        FS.mkdir(folder);
+      }
     }
   }
-  FS.writeFile(path, bytes);
+  FS.writeFile(path, bytes, { canOwn: true });
 }

@@ -21,8 +21,9 @@ test('the context menu opens by right click and by a long press, and closes by E
   const [x, y] = await centreOf(page, 'im_background_screen_top');
   await page.mouse.click(x, y, { button: 'right' });
   await waitShown(page, '#menu', true);
-  assert.deepEqual(await page.$$eval('#menu button', (items) => items.map((item) => item.dataset.command)),
-    ['about', 'readme', 'whatsnew', 'manual', 'keys', 'hiscore', 'fullscreen', 'splash']);
+  // The desktop's commands but the two a page has no use for: editing Config.ini and Exit.
+  assert.deepEqual(await page.$$eval('#menu > button', (items) => items.map((item) => item.dataset.command)),
+    ['about', 'readme', 'whatsnew', 'manual', 'keys', 'hiscore', 'fullscreen', 'splash', 'sound']);
   await page.keyboard.press('Escape');
   await waitShown(page, '#menu', false);
 
