@@ -110,3 +110,30 @@ test('a damaged picture and a missing one give the placeholder, and the page goe
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
+
+test('on a phone the device fits the viewport in both orientations without a scroll, and the manifest\'s icons load', async () => {
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    const page = await openPage(context, { viewport: { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } });
+    const fit = await page.evaluate(() => {
+      const bounds = document.getElementById('face').getBoundingClientRect();
+      return {
+        inside: bounds.left >= 0 && bounds.top >= 0 && bounds.right <= innerWidth + 0.5 && bounds.bottom <= innerHeight + 0.5,
+        filled: Math.max(bounds.width / innerWidth, bounds.height / innerHeight),
+        scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+      };
+    });
+    assert.ok(fit.inside, `the device lies within ${width} x ${height}`);
+    assert.ok(fit.filled > 0.95, `the device fills ${width} x ${height} along one side`);
+    assert.ok(!fit.scrolls);
+    await page.closeAll();
+  }
+  const page = await openPage(context);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const loaded = await Promise.all(manifest.icons.map(async (icon) => (await fetch(new URL(icon.src, document.baseURI))).ok));
+    return { display: manifest.display, loaded };
+  });
+  assert.equal(icons.display, 'fullscreen');
+  assert.ok(icons.loaded.length > 0 && icons.loaded.every(Boolean));
+  await page.closeAll();
+});
