@@ -32,7 +32,7 @@ int buttonIndex(const Image& image, ImageId id) {
 
 PageHost::PageHost(std::string dataFolder) {
     paths_.configPath = std::move(dataFolder) + "/Config.ini";
-    face_.onChange = [this](const Rect& rect) { window_.changed(rect); };
+    face_.onChange = [this](ImageId, const Rect& rect) { window_.changed(rect); };
     controllers_.onButton = [this](LogicalButton button, bool down) { controllerButton(button, down); };
     // The in-window menu's frame lies at the top-left corner, closed: only the symbol shows.
     face_.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
@@ -110,6 +110,7 @@ void PageHost::setMuted(bool muted) {
 
 void PageHost::setFullscreen(bool on) {
     fullscreen_ = on;
+    window_.setFullscreen(on);
     settings_.write(setting::FullscreenMode, on);
     loadSkin();
 }

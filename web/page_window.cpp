@@ -1,5 +1,6 @@
 #include "web/page_window.h"
 
+#include "display/zoom.h"
 #include "web/page_picture.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 EM_JS(int, pageScreenWidth, (), { return Module.page.face.screenWidth(); });
 EM_JS(int, pageScreenHeight, (), { return Module.page.face.screenHeight(); });
 EM_JS(void, pageResize, (int width, int height), { Module.page.face.resize(width, height); });
+EM_JS(void, pageZoom, (double factor), { Module.page.face.zoom(factor); });
 EM_JS(void, pageComposeSoon, (), { queueMicrotask(function() { Module._brelko_compose(); }); });
 EM_JS(void, pageDraw, (const std::int32_t* commands, int count),
       { Module.page.face.draw(HEAP32.subarray(commands >> 2, (commands >> 2) + count)); });
@@ -63,6 +65,14 @@ void PageWindow::setClientWidth(int width) {
 void PageWindow::setClientHeight(int height) {
     height_ = std::max(height, 0);
     resized();
+}
+
+int PageWindow::zoom() const {
+    return fullscreen_ ? kZoomFit : 100;
+}
+
+void PageWindow::setZoomFactor(double factor, double) {
+    pageZoom(factor);
 }
 
 void PageWindow::resized() {

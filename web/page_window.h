@@ -23,6 +23,11 @@ public:
     int clientHeight() const override { return height_; }
     void setClientWidth(int width) override;
     void setClientHeight(int height) override;
+    // A page in a window shows the skin's pixels, which the page fits to its viewport; full screen, the
+    // layout is made for the size Fit, the largest that fits the screen, at whose factor the canvas shows.
+    int zoom() const override;
+    void setZoomFactor(double factor, double fitFactor) override;
+    void setFullscreen(bool on) { fullscreen_ = on; }
     void setBackgroundColor(std::uint32_t color) override;
     void setTransparentColor(std::uint32_t color, bool enabled) override;
 
@@ -41,6 +46,7 @@ private:
     std::uint32_t background_ = 0xFFFFFF;
     std::uint32_t key_ = 0xFFFFFF;
     bool keyed_ = false;
+    bool fullscreen_ = false;
     std::vector<Rect> dirty_;
     bool composeAsked_ = false;
 };

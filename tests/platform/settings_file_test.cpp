@@ -70,6 +70,9 @@ private:
 };
 
 TEST_F(SettingsLocationTest, TheFileFollowsTheXdgRulesAndThePasswordDatabase) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page has no password database; it keeps its settings in the browser's storage";
+#endif
     const fs::path user = getpwuid(getuid())->pw_dir;
     setenv("HOME", "/home/someone", 1);
     setenv("XDG_CONFIG_HOME", "/elsewhere/config", 1);
@@ -88,6 +91,9 @@ TEST_F(SettingsLocationTest, TheFileFollowsTheXdgRulesAndThePasswordDatabase) {
 }
 
 TEST_F(SettingsLocationTest, AConfigurationHomeThatIsAFileIsReportedOnce) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page's standard error is the browser's console, which the test cannot capture";
+#endif
     const fs::path file = fs::temp_directory_path() / ("brelko-xdg-file-" + std::to_string(getpid()));
     std::ofstream(file) << "not a folder";
     setenv("XDG_CONFIG_HOME", file.c_str(), 1);

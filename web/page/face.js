@@ -27,6 +27,7 @@ export class FaceCanvas {
     this.pictures = pictures;
     this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.fullscreen = false;
+    this.factor = 1;
     this.redraws = 0; // drawn areas, for the page's benchmark
     this.shown = false;
     this.mayShow = () => true;
@@ -38,15 +39,15 @@ export class FaceCanvas {
     });
   }
 
-  // The screen as the full-screen layout sees it, in the skin's pixels: the viewport, widened where it
-  // is smaller than the game, which the loader has just given the canvas, so the game fits on it whole.
-  screenSize() {
-    const scale = Math.min(1, window.innerWidth / this.canvas.width, window.innerHeight / this.canvas.height);
-    return [Math.ceil(window.innerWidth / scale), Math.ceil(window.innerHeight / scale)];
-  }
+  // The screen is the viewport: in full screen, the screen.
+  screenWidth() { return window.innerWidth; }
+  screenHeight() { return window.innerHeight; }
 
-  screenWidth() { return this.screenSize()[0]; }
-  screenHeight() { return this.screenSize()[1]; }
+  // The factor a full-screen layout was made for.
+  zoom(factor) {
+    this.factor = factor;
+    this.fit();
+  }
 
   resize(width, height) {
     if (this.canvas.width !== width || this.canvas.height !== height) {
@@ -57,8 +58,8 @@ export class FaceCanvas {
     this.fit();
   }
 
-  // Scaled to the viewport in both directions, never beyond the skin's pixels where a mouse points;
-  // on a touch screen the device grows to fill it.
+  // In a window scaled to the viewport in both directions, never beyond the skin's pixels where a mouse
+  // points; on a touch screen the device grows to fill it. Full screen at the layout's factor.
   fit() {
     const { width, height } = this.canvas;
     if (width === 0 || height === 0) {
@@ -66,7 +67,7 @@ export class FaceCanvas {
     }
     const fits = Math.min(window.innerWidth / width, window.innerHeight / height);
     const touch = window.matchMedia('(pointer: coarse)').matches;
-    const scale = this.fullscreen || touch ? fits : Math.min(fits, 1);
+    const scale = this.fullscreen ? this.factor : touch ? fits : Math.min(fits, 1);
     this.canvas.style.width = `${width * scale}px`;
     this.canvas.style.height = `${height * scale}px`;
   }
