@@ -6,8 +6,8 @@
 namespace brelko {
 
 // One virtual timer. `due_` is the moment of its next firing; it is only meaningful while the timer
-// is enabled with a positive interval, and it is recomputed at once by every change that restarts the
-// countdown, so the clock always reads the current schedule and never a stale one.
+// is enabled with a positive interval and not paused, and it is recomputed at once by every change that
+// restarts the countdown, so the clock always reads the current schedule and never a stale one.
 class ManualClock::ManualTimer : public Timer {
 public:
     ManualTimer(ManualClock& clock, std::uint64_t order) : clock_(&clock), order_(order) {
@@ -38,8 +38,21 @@ public:
     }
     bool enabled() const override { return enabled_; }
 
+    void setPaused(bool paused) override {
+        if (paused == paused_ || clock_ == nullptr) {
+            return;
+        }
+        paused_ = paused;
+        if (paused_) {
+            left_ = due_ - clock_->now_;
+        } else {
+            due_ = clock_->now_ + left_;
+        }
+    }
+    bool paused() const override { return paused_; }
+
     // A timer with an interval of 0 or less never fires, like the desktop timer it stands in for.
-    bool armed() const { return enabled_ && interval_ > 0; }
+    bool armed() const { return enabled_ && interval_ > 0 && !paused_; }
     std::int64_t due() const { return due_; }
     std::uint64_t order() const { return order_; }
 
@@ -55,8 +68,11 @@ public:
     void detach() { clock_ = nullptr; }
 
 private:
+    // While paused the countdown starts again at the resume.
     void restart() {
-        if (clock_ != nullptr) {
+        if (paused_) {
+            left_ = interval_;
+        } else if (clock_ != nullptr) {
             due_ = clock_->now_ + interval_;
         }
     }
@@ -65,7 +81,10 @@ private:
     std::uint64_t order_;
     int interval_ = 1;
     bool enabled_ = false;
+    bool paused_ = false;
     std::int64_t due_ = 0;
+    // The time to the next firing, kept while paused.
+    std::int64_t left_ = 0;
 };
 
 ManualClock::ManualClock() = default;

@@ -8,6 +8,10 @@ namespace brelko {
 // A timer with the desktop timer's rules: created disabled with a 1 ms interval; while enabled it fires
 // every interval; setting a different interval restarts the countdown from that moment, setting the same
 // interval changes nothing; enabling an enabled timer changes nothing; a disabled timer never fires.
+//
+// A paused timer keeps its interval and its enabled state but does not fire; once resumed it fires after
+// exactly the time it had left at the pause, then every interval again. A change that restarts the
+// countdown while paused (a different interval, enabling) gives it the whole interval from the resume.
 class Timer {
 public:
     virtual ~Timer() = default;
@@ -15,6 +19,8 @@ public:
     virtual int interval() const = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual bool enabled() const = 0;
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
 
     // Called on every firing; the handler may start, stop and re-arm any timer, itself included.
     std::function<void()> onTimer;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 
 namespace brelko {
 
@@ -15,6 +16,12 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
+            // The firing that ends the rest of a paused countdown; from here on the timer runs at its
+            // interval again, unless the handler changes it.
+            if (resuming_) {
+                resuming_ = false;
+                timer_.start(interval_);
+            }
             if (onTimer) {
                 onTimer();
             }
@@ -42,9 +49,29 @@ public:
     }
     bool enabled() const override { return enabled_; }
 
+    void setPaused(bool paused) override {
+        if (paused == paused_) {
+            return;
+        }
+        paused_ = paused;
+        if (paused_) {
+            left_ = timer_.isActive() ? std::max(timer_.remainingTime(), 0) : interval_;
+            timer_.stop();
+            resuming_ = false;
+        } else if (enabled_ && interval_ > 0) {
+            resuming_ = left_ != interval_;
+            timer_.start(left_);
+        }
+    }
+    bool paused() const override { return paused_; }
+
 private:
+    // Starts the whole interval from now; while paused, from the resume.
     void apply() {
-        if (enabled_ && interval_ > 0) {
+        resuming_ = false;
+        if (paused_) {
+            left_ = interval_;
+        } else if (enabled_ && interval_ > 0) {
             timer_.start(interval_);
         }
     }
@@ -52,6 +79,11 @@ private:
     QTimer timer_;
     int interval_ = 1;
     bool enabled_ = false;
+    bool paused_ = false;
+    // The time to the next firing, kept while paused.
+    int left_ = 0;
+    // Running the rest of a paused countdown rather than the interval.
+    bool resuming_ = false;
 };
 
 } // namespace

@@ -84,11 +84,14 @@ public:
         enabled_ = enabled;
     }
     bool enabled() const override { return enabled_; }
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
 
 private:
     std::vector<const Timer*>& log_;
     int interval_ = 0;
     bool enabled_ = true;
+    bool paused_ = false;
 };
 
 class LoggingTimerFactory : public TimerFactory {

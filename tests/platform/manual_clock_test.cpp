@@ -122,6 +122,58 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ZeroIntervalNeverFires", [](Timer& t) { t.setInterval(0); }, {}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
+// The same 100 ms timer paused at 250, changed during the pause, resumed at 400 and run to 750.
+class ManualClockPauseTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ManualClockPauseTest, PausedAtTwoHundredFiftyResumedAtFourHundred) {
+    ManualClock clock;
+    RecordingTimer t(clock);
+    t.timer->setInterval(100);
+    t.timer->setEnabled(true);
+    clock.advance(250);
+    ASSERT_EQ(t.fired, (Times{100, 200}));
+    t.fired.clear();
+    t.timer->setPaused(true);
+    GetParam().change(*t.timer);
+    clock.advance(150);
+    EXPECT_TRUE(t.fired.empty());
+    EXPECT_TRUE(t.timer->paused());
+    t.timer->setPaused(false);
+    clock.advance(350);
+    EXPECT_EQ(t.fired, GetParam().firedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pause, ManualClockPauseTest,
+    ::testing::Values(
+        ChangeCase{"TheRestOfTheCountdownRunsAfterTheResume", [](Timer&) {}, {450, 550, 650, 750}},
+        ChangeCase{"SameIntervalKeepsTheRest", [](Timer& t) { t.setInterval(100); }, {450, 550, 650, 750}},
+        ChangeCase{"PausingAgainKeepsTheRest", [](Timer& t) { t.setPaused(true); }, {450, 550, 650, 750}},
+        ChangeCase{"EnablingAgainKeepsTheRest", [](Timer& t) { t.setEnabled(true); }, {450, 550, 650, 750}},
+        ChangeCase{"NewIntervalRunsWholeFromTheResume", [](Timer& t) { t.setInterval(150); }, {550, 700}},
+        ChangeCase{"DisabledStaysSilent", [](Timer& t) { t.setEnabled(false); }, {}},
+        ChangeCase{"DisableThenEnableRunsWholeFromTheResume",
+                   [](Timer& t) {
+                       t.setEnabled(false);
+                       t.setEnabled(true);
+                   },
+                   {500, 600, 700}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+TEST(ManualClockTest, ATimerPausedWhileDisabledStartsItsWholeIntervalAtTheResume) {
+    ManualClock clock;
+    RecordingTimer t(clock);
+    t.timer->setInterval(70);
+    t.timer->setPaused(true);
+    clock.advance(10);
+    t.timer->setEnabled(true);
+    clock.advance(200);
+    EXPECT_TRUE(t.fired.empty());
+    t.timer->setPaused(false);
+    clock.advance(140);
+    EXPECT_EQ(t.fired, (Times{280, 350}));
+}
+
 TEST(ManualClockTest, DueTimersFireInTimeOrderWithCreationOrderBreakingTies) {
     ManualClock clock;
     std::vector<std::string> log;

@@ -75,6 +75,53 @@ TEST(QtTimerTest, FollowsTheDesktopTimerRulesOnARealEventLoop) {
     EXPECT_TRUE(silent->enabled());
 }
 
+// A 300 ms timer paused at about 100 and resumed at about 400 fires the 200 ms it had left after the
+// resume, then every 300 ms; one given a new interval during the pause runs it whole from the resume.
+// The moments are read where the pause and the resume really ran; the upper bounds leave room for a
+// loaded machine.
+TEST(QtTimerTest, APausedTimerContinuesWithTheTimeItHadLeft) {
+    test::QtApplication qt;
+    QtTimerFactory factory;
+    QElapsedTimer clock;
+    auto kept = factory.createTimer();
+    auto changed = factory.createTimer();
+    std::vector<qint64> keptFirings;
+    std::vector<qint64> changedFirings;
+    kept->onTimer = [&] { keptFirings.push_back(clock.elapsed()); };
+    changed->onTimer = [&] { changedFirings.push_back(clock.elapsed()); };
+    qint64 pausedAt = 0;
+    qint64 resumedAt = 0;
+    QEventLoop loop;
+    QTimer::singleShot(100, Qt::PreciseTimer, [&] {
+        pausedAt = clock.elapsed();
+        kept->setPaused(true);
+        changed->setPaused(true);
+        changed->setInterval(350);
+    });
+    QTimer::singleShot(400, Qt::PreciseTimer, [&] {
+        EXPECT_TRUE(keptFirings.empty());
+        resumedAt = clock.elapsed();
+        kept->setPaused(false);
+        changed->setPaused(false);
+    });
+    QTimer::singleShot(1300, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    clock.start();
+    for (Timer* timer : {kept.get(), changed.get()}) {
+        timer->setInterval(300);
+        timer->setEnabled(true);
+    }
+    loop.exec();
+
+    const qint64 due = resumedAt + 300 - pausedAt;
+    ASSERT_GE(keptFirings.size(), 2U);
+    EXPECT_GE(keptFirings[0], due - 2);
+    EXPECT_LT(keptFirings[0], due + 150);
+    EXPECT_GE(keptFirings[1] - keptFirings[0], 299);
+    ASSERT_GE(changedFirings.size(), 1U);
+    EXPECT_GE(changedFirings[0], resumedAt + 349);
+    EXPECT_LT(changedFirings[0], resumedAt + 500);
+}
+
 TEST(QtTimerTest, StartsDisabledAtOneMillisecondAndStopsWhenDisabled) {
     test::QtApplication qt;
     QtTimerFactory factory;
