@@ -72,8 +72,9 @@ const std::array<ManualPageText, 8>& manualText() {
          "<p>Two arrow keys held together press a round button too: Left+Up upper left, Right+Up "
          "upper right, Left+Down lower left, Right+Down lower right.</p>"
          "<p>Choose other keys with <b>Key settings</b> in the menu: any digit, letter, Alt, Ctrl, "
-         "Shift or the space bar. Rest the pointer on a button to see its key. Drag the handheld by "
-         "its body to move it.</p>"},
+         "Shift or the space bar, from the lists or by clicking a button's name and pressing the key; "
+         "<b>Defaults</b> brings back these keys. Rest the pointer on a button to see its key. Drag "
+         "the handheld by its body to move it.</p>"},
         {"Menus and files",
          "<p>A <b>right click</b> anywhere on the handheld opens the menu: About (F1), View "
          "'Readme.txt' (F2), View 'Whatsnew.txt' (F3), View manual (F4), Edit configuration file, "
