@@ -28,11 +28,12 @@ void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode read
     }
 }
 
-// A release after the ready timer has already fired starts the game held back by the hold.
+// A release after the ready timer has already fired starts the game held back by the hold; during a pause
+// the resume does that.
 void HandheldRoutines::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
     face.setVisible(pressed, false);
     held = false;
-    if (CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
+    if (!Paused && CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
         setMode(playedFrom(readyMode));
     }
 }
@@ -123,7 +124,24 @@ void HandheldRoutines::Timer_ForkTimer() {
     Timer_Fork->setEnabled(false);
 }
 
+bool HandheldRoutines::takenByResume(LogicalButton button, bool down) {
+    bool& taken = ButtonsTakenByResume[static_cast<int>(button)];
+    if (taken) {
+        taken = down;
+        return true;
+    }
+    if (!Paused || !down) {
+        return false;
+    }
+    resume();
+    taken = true;
+    return true;
+}
+
 void HandheldRoutines::press(LogicalButton button) {
+    if (takenByResume(button, true)) {
+        return;
+    }
     switch (button) {
     case LogicalButton::GameA:
         Inp_game_a_down();
@@ -150,6 +168,9 @@ void HandheldRoutines::press(LogicalButton button) {
 }
 
 void HandheldRoutines::release(LogicalButton button) {
+    if (takenByResume(button, false)) {
+        return;
+    }
     switch (button) {
     case LogicalButton::GameA:
         Inp_game_a_up();

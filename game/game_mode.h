@@ -27,6 +27,11 @@ constexpr GameMode nextClockMode(GameMode mode) {
     return mode >= ModeAllSegments && mode < ModeDate ? static_cast<GameMode>(mode + 1) : ModeTime1;
 }
 
+// A game runs from its ready mode to its game over; only then can it pause.
+constexpr bool inRunningGame(GameMode mode) {
+    return mode >= ModeGameAReady && mode <= ModeGameB;
+}
+
 enum CellState : int { CellEmpty = 0, CellItem = 1, CellCaught = 2 };
 
 // The seven handheld buttons, in the order of the key bindings and of their stored settings.

@@ -9,8 +9,9 @@ struct HandheldAccess;
 }
 
 // The handheld as a host drives it: start-up, the mode, the key bindings, the high-score reset, the
-// press and release of a button (the mouse, a controller and a key all end there) and of a key, and the
-// state, read-only. The described routines stay inside; only the core's tests reach them, through one door.
+// press and release of a button (the mouse, a controller and a key all end there) and of a key, pause and
+// resume, and the state, read-only. The described routines stay inside; only the core's tests reach them,
+// through one door.
 class Handheld : private HandheldRoutines {
 public:
     using HandheldRoutines::HandheldRoutines;
@@ -22,11 +23,15 @@ public:
     using HandheldRoutines::keyBindings;
     using HandheldRoutines::keyDown;
     using HandheldRoutines::keyUp;
+    using HandheldRoutines::pause;
+    using HandheldRoutines::paused;
     using HandheldRoutines::press;
     using HandheldRoutines::release;
     using HandheldRoutines::resetHighScores;
+    using HandheldRoutines::resume;
     using HandheldRoutines::setMode;
     using HandheldRoutines::startUp;
+    using HandheldRoutines::togglePause;
 
 private:
     // The core's tests set up a case by writing the state directly and run single routines, through this

@@ -12,6 +12,7 @@ HandheldRoutines::HandheldRoutines(Face& face, TimerFactory& timers, Settings& s
     Timer_Miss = wiredTimer(timers, [this] { Timer_MissTimer(); });
     Timer_Game_Over = wiredTimer(timers, [this] { Timer_Game_OverTimer(); });
     Timer_Fork = wiredTimer(timers, [this] { Timer_ForkTimer(); });
+    Timer_Pause_Blink = wiredTimer(timers, [this] { Timer_Pause_BlinkTimer(); });
 }
 
 void HandheldRoutines::startUp() {
@@ -30,6 +31,7 @@ void HandheldRoutines::startUp() {
 }
 
 void HandheldRoutines::setMode(GameMode mode) {
+    resume();
     CurrentMode = mode;
     Gam_Set_Mode();
 }

@@ -31,6 +31,16 @@ public:
     // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
     // stored, turned into key codes and named in the buttons' hints.
     void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
+    // Pause. A running game (from its ready mode to its game over) stops every timer where it stands; the
+    // LCD holds its picture and the game's indicator blinks once a second. Elsewhere pause() does nothing.
+    // While paused, the press of any handheld button resumes and does nothing more: the whole of that
+    // press, up to its release, stays away from the game. On resume every timer goes on with the time it
+    // had left. A mode change ends a pause.
+    void pause();
+    void resume();
+    void togglePause();
+    bool paused() const { return Paused; }
+
     // The key bindings as they are now, for the windows to show and to hand on.
     const KeyBindingTable& keyBindings() const { return KeyBindings; }
 
@@ -64,6 +74,7 @@ public:
     void Inp_4_se_down();
     void Inp_4_se_up();
     void Timer_ForkTimer();
+    void Timer_Pause_BlinkTimer();
 
     // Press and release of a handheld button, whatever pressed it: the mouse on its click area, a
     // controller, a bound key.
@@ -83,6 +94,13 @@ private:
     void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
     void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
     void directionDown(ImageId pressed, Station station);
+
+    // The timers a pause holds, and the indicator it blinks.
+    std::array<Timer*, 8> gameTimers();
+    ImageId gameIndicator() const;
+    // A press while paused resumes and is taken; true when a press or release belongs to such a press.
+    bool takenByResume(int key, bool down);
+    bool takenByResume(LogicalButton button, bool down);
 
     Face& face;
     Settings& settings;

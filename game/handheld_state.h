@@ -7,6 +7,9 @@
 #include "game/key_bindings.h"
 #include "platform/owned_timer.h"
 
+#include <array>
+#include <vector>
+
 namespace brelko {
 
 // Everything the handheld remembers between two operations. The handheld keeps it to itself; the shell
@@ -55,6 +58,13 @@ struct HandheldState {
     bool RightArrowHeld = false;
     bool DownArrowHeld = false;
 
+    // Pause: every timer of the handheld stands still and the game's indicator blinks.
+    bool Paused = false;
+    // The presses that ended a pause, kept until their release so none of it reaches the game: keys by
+    // virtual-key code, mouse presses by button.
+    std::vector<int> KeysTakenByResume;
+    std::array<bool, 7> ButtonsTakenByResume{};
+
     // Keys.
     KeyNameList KeyNames;
     KeyBindingTable KeyBindings{};
@@ -65,6 +75,9 @@ struct HandheldState {
     OwnedTimer Timer_Miss;
     OwnedTimer Timer_Game_Over;
     OwnedTimer Timer_Fork;
+    // Blinks the game's indicator while paused; not one of the handheld's own timers, so a pause leaves it
+    // running.
+    OwnedTimer Timer_Pause_Blink;
 };
 
 } // namespace brelko

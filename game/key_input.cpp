@@ -1,6 +1,7 @@
 #include "game/handheld_routines.h"
 #include "platform/virtual_key_codes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace brelko {
@@ -30,7 +31,28 @@ int bindingOf(const HandheldState& handheld, int key) {
     return 0;
 }
 
+bool isArrow(int key) {
+    return key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down;
+}
+
 } // namespace
+
+// A bound key or an arrow pressed while paused; its repeats and its release are taken with it.
+bool HandheldRoutines::takenByResume(int key, bool down) {
+    const auto taken = std::find(KeysTakenByResume.begin(), KeysTakenByResume.end(), key);
+    if (taken != KeysTakenByResume.end()) {
+        if (!down) {
+            KeysTakenByResume.erase(taken);
+        }
+        return true;
+    }
+    if (!Paused || !down || (bindingOf(*this, key) == 0 && !isArrow(key))) {
+        return false;
+    }
+    resume();
+    KeysTakenByResume.push_back(key);
+    return true;
+}
 
 void HandheldRoutines::setUpKeys() {
     KeyNames = composeKeyNames();
@@ -65,6 +87,9 @@ void HandheldRoutines::Inp_Set_Hints() {
 }
 
 void HandheldRoutines::keyDown(int key) {
+    if (takenByResume(key, true)) {
+        return;
+    }
     switch (key) {
     case vk::Left:
         LeftArrowHeld = true;
@@ -97,6 +122,9 @@ void HandheldRoutines::keyDown(int key) {
 }
 
 void HandheldRoutines::keyUp(int key) {
+    if (takenByResume(key, false)) {
+        return;
+    }
     switch (key) {
     case vk::Left:
         LeftArrowHeld = false;
