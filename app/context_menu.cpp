@@ -33,22 +33,32 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     soundMenu_ = new SoundMenu(program, &mainWindow);
     soundItem_ = menu_.addMenu(&soundMenu_->menu());
     soundItem_->setData(QStringLiteral("Sound"));
+    pauseInBackgroundItem_ =
+        addItem("Pause when in the background", "", &ContextMenu::pauseInBackgroundClicked);
     optionsEnd_ = menu_.addSeparator();
+    pauseItem_ = addItem("Pause", "Pause", &ContextMenu::pauseClicked);
     exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
     menu_.insertMenu(splashAtStartItem_, sizeMenu_);
     fullscreenItem_->setCheckable(true);
     splashAtStartItem_->setCheckable(true);
     splashAtStartItem_->setChecked(true);
+    pauseInBackgroundItem_->setCheckable(true);
+    pauseItem_->setCheckable(true);
     fullscreenFollows_ = program_.settings.onChange<bool>(
         setting::FullscreenMode, [this](bool on) { fullscreenItem_->setChecked(on); });
     splashFollows_ = program_.settings.onChange<bool>(
         setting::SplashScreen, [this](bool on) { splashAtStartItem_->setChecked(on); });
+    pauseInBackgroundFollows_ = program_.settings.onChange<bool>(
+        setting::PauseInBackground, [this](bool on) { pauseInBackgroundItem_->setChecked(on); });
     menu_.setDefaultAction(aboutItem_);
     QFont bold = aboutItem_->font();
     bold.setBold(true);
     aboutItem_->setFont(bold);
-    connect(&menu_, &QMenu::aboutToShow, this, &ContextMenu::beforeOpen);
+    connect(&menu_, &QMenu::aboutToShow, this, [this] {
+        beforeOpen();
+        opening();
+    });
     gameMenu_ = new GameMenu(program, mainWindow, *this);
 }
 
@@ -74,13 +84,22 @@ QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
 }
 
 void ContextMenu::fillGameMenuItems() {
-    GameMenuItems = {aboutItem_,         readmeItem_,
-                     whatsNewItem_,      manualItem_,
-                     viewersEnd_,        editConfigurationItem_,
-                     keySettingsItem_,   resetHighScoresItem_,
-                     settingsEnd_,       fullscreenItem_,
-                     splashAtStartItem_, soundItem_,
-                     optionsEnd_,        exitItem_};
+    GameMenuItems = {aboutItem_,
+                     readmeItem_,
+                     whatsNewItem_,
+                     manualItem_,
+                     viewersEnd_,
+                     editConfigurationItem_,
+                     keySettingsItem_,
+                     resetHighScoresItem_,
+                     settingsEnd_,
+                     fullscreenItem_,
+                     splashAtStartItem_,
+                     soundItem_,
+                     pauseInBackgroundItem_,
+                     optionsEnd_,
+                     pauseItem_,
+                     exitItem_};
 }
 
 void ContextMenu::popup(QPoint globalPos) {
@@ -104,6 +123,9 @@ bool ContextMenu::shortcutKey(int virtualKey) {
         break;
     case vk::F12:
         command = &ContextMenu::fullscreenClicked;
+        break;
+    case vk::Pause:
+        command = &ContextMenu::pauseClicked;
         break;
     case vk::Escape:
         command = &ContextMenu::exitClicked;
@@ -138,7 +160,15 @@ bool ContextMenu::splashChecked() const {
     return splashAtStartItem_->isChecked();
 }
 
+void ContextMenu::opening() {
+    pauseItem_->setEnabled(inRunningGame(program_.handheld.state().CurrentMode));
+    pauseItem_->setChecked(pausedBefore_);
+    program_.pauseInBackground();
+}
+
 void ContextMenu::beforeOpen() {
+    pausedBefore_ = program_.handheld.paused();
+    pauseInBackgroundItem_->setChecked(program_.settings.read(setting::PauseInBackground));
     const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
@@ -195,6 +225,18 @@ void ContextMenu::fullscreenClicked() {
 
 void ContextMenu::splashAtStartClicked() {
     program_.settings.write(setting::SplashScreen, !splashAtStartItem_->isChecked());
+}
+
+void ContextMenu::pauseInBackgroundClicked() {
+    program_.settings.write(setting::PauseInBackground, !pauseInBackgroundItem_->isChecked());
+}
+
+void ContextMenu::pauseClicked() {
+    if (pausedBefore_) {
+        program_.handheld.resume();
+    } else {
+        program_.handheld.pause();
+    }
 }
 
 void ContextMenu::exitClicked() {

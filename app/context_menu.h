@@ -18,7 +18,8 @@ class SoundMenu;
 class SizeMenu;
 
 // The main window's context menu: every program command, its bare-key shortcuts (F1, F2,
-// F3, F4, F12, Esc) and the pre-open step that runs before the menu opens and before every shortcut.
+// F3, F4, F12, Pause, Esc) and the pre-open step that runs before the menu opens and before every
+// shortcut. Opening it pauses a running game when pausing in the background is on.
 class ContextMenu : public QObject {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
     ~ContextMenu() override;
 
     // The items in menu order; row i of the in-window game menu mirrors item i.
-    std::array<QAction*, 14> GameMenuItems{};
+    std::array<QAction*, 16> GameMenuItems{};
     void fillGameMenuItems();
 
     void popup(QPoint globalPos);
@@ -47,6 +48,9 @@ public:
     QMenu& menu() { return menu_; }
 
     void beforeOpen();
+    // What a menu that opens does first: the Pause item shows whether the game was paused already, and a
+    // running game pauses when pausing in the background is on.
+    void opening();
     void aboutClicked();
     void readmeClicked();
     void whatsNewClicked();
@@ -56,6 +60,9 @@ public:
     void resetHighScoresClicked();
     void fullscreenClicked();
     void splashAtStartClicked();
+    void pauseInBackgroundClicked();
+    // Pauses a running game, or resumes one that was paused before the menu opened.
+    void pauseClicked();
     void exitClicked();
 
 private:
@@ -76,7 +83,9 @@ private:
     QAction* fullscreenItem_ = nullptr;
     QAction* splashAtStartItem_ = nullptr;
     QAction* soundItem_ = nullptr;
+    QAction* pauseInBackgroundItem_ = nullptr;
     QAction* optionsEnd_ = nullptr;
+    QAction* pauseItem_ = nullptr;
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
     SoundMenu* soundMenu_ = nullptr;
@@ -84,6 +93,9 @@ private:
     // The check marks follow every write of their settings, whichever window writes them.
     Settings::Subscription fullscreenFollows_;
     Settings::Subscription splashFollows_;
+    Settings::Subscription pauseInBackgroundFollows_;
+    // The game was paused before the menu opened (or the Pause key was pressed).
+    bool pausedBefore_ = false;
 };
 
 } // namespace brelko

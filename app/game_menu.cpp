@@ -90,6 +90,10 @@ GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
 }
 
 void GameMenu::symbolClicked() {
+    if (!mainWindow_.GameMenuOpen) {
+        menu_.beforeOpen();
+        menu_.opening();
+    }
     mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
     Vid_Display_Game_Menu();
 }

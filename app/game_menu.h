@@ -50,7 +50,7 @@ public:
     void Vid_Display_Game_Menu();
 
     // The rows while the menu is open, else null.
-    const std::array<GameMenuRow*, 15>& rows() const { return GameMenuRows; }
+    const std::array<GameMenuRow*, 17>& rows() const { return GameMenuRows; }
     // In the title band while the menu is open, else null: the buttons that make the handheld smaller
     // and larger, and its size between them.
     GameMenuRow* smallerButton() const { return sizeButtons_[0]; }
@@ -64,7 +64,7 @@ private:
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
-    std::array<GameMenuRow*, 15> GameMenuRows{};
+    std::array<GameMenuRow*, 17> GameMenuRows{};
     QAction smaller_;
     QAction larger_;
     std::array<GameMenuRow*, 2> sizeButtons_{};

@@ -6,7 +6,7 @@
 namespace brelko {
 
 QImage drawGameMenuPicture() {
-    QImage picture(256, 512, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(256, 544, QImage::Format_ARGB32_Premultiplied);
     picture.fill(QColor(0, 0, 0, 204));
     QPainter painter(&picture);
     painter.fillRect(0, 0, 256, 32, Qt::black);

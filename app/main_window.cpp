@@ -450,6 +450,10 @@ void MainWindow::changeEvent(QEvent* event) {
             window->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
         }
     }
+    // A side window or another program has taken the keyboard.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        program_.pauseInBackground();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -26,4 +26,10 @@ void Program::readFullscreenMode() {
     fullscreenActive_ = settings.read(setting::FullscreenMode);
 }
 
+void Program::pauseInBackground() {
+    if (settings.read(setting::PauseInBackground)) {
+        handheld.pause();
+    }
+}
+
 } // namespace brelko

@@ -8,6 +8,7 @@ constexpr int Enter = 13;
 constexpr int Shift = 16;
 constexpr int Ctrl = 17;
 constexpr int Alt = 18;
+constexpr int Pause = 19;
 constexpr int Escape = 27;
 constexpr int Space = 32;
 constexpr int Left = 37;

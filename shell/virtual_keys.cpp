@@ -13,7 +13,7 @@ struct KeyCode {
     int virtualKey;
 };
 
-constexpr std::array<KeyCode, 12> kNamedKeys{{
+constexpr std::array<KeyCode, 13> kNamedKeys{{
     {Qt::Key_Shift, vk::Shift},
     {Qt::Key_Control, vk::Ctrl},
     {Qt::Key_Alt, vk::Alt},
@@ -22,6 +22,7 @@ constexpr std::array<KeyCode, 12> kNamedKeys{{
     {Qt::Key_Return, vk::Enter},
     {Qt::Key_Enter, vk::Enter},
     {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Pause, vk::Pause},
     {Qt::Key_Left, vk::Left},
     {Qt::Key_Up, vk::Up},
     {Qt::Key_Right, vk::Right},

@@ -150,7 +150,9 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "Display in fullscreen mode",
                               "Display splash screen at startup",
                               "Sound",
+                              "Pause when in the background",
                               "",
+                              "Pause",
                               "Exit"};
     ASSERT_EQ(std::size(captions), menu().GameMenuItems.size());
     for (std::size_t i = 0; i < std::size(captions); ++i) {
@@ -165,6 +167,8 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
     EXPECT_EQ(menu().menu().defaultAction(), menu().GameMenuItems[0]);
     EXPECT_TRUE(menu().GameMenuItems[9]->isCheckable());
     EXPECT_TRUE(menu().GameMenuItems[10]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[12]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[14]->isCheckable());
     EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
 
@@ -269,15 +273,18 @@ TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
 
 TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     openGameMenu();
-    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 480}));
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 544}));
     EXPECT_EQ(row(1)->text(), QString("   About..."));
     EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
     EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
     EXPECT_EQ(row(12)->text(), QString("   Sound >"));
-    for (int i : {5, 9, 13}) {
+    EXPECT_EQ(row(13)->text(), QString("   Pause when in the background [V]"));
+    EXPECT_EQ(row(15)->text(), QString("   Pause"));
+    EXPECT_FALSE(row(15)->isEnabled()) << "no game runs";
+    for (int i : {5, 9, 14}) {
         EXPECT_TRUE(row(i)->text().isEmpty()) << i;
     }
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= 16; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
@@ -435,6 +442,105 @@ TEST_F(ContextMenuTest, TheSoundRowOfTheGameMenuOpensTheSubmenuBesideIt) {
     EXPECT_FALSE(mainWindow->GameMenuOpen);
     soundMenu().hide();
 }
+
+// The context menu as the user opens it, and closed again.
+void openAndCloseMenu(ContextMenu& menu) {
+    menu.popup({5, 5});
+    menu.menu().hide();
+}
+
+TEST_F(ContextMenuTest, OpeningEitherMenuMidGamePausesItAndAButtonPressResumesIt) {
+    handheld().startUp();
+    handheld().setMode(ModeGameA);
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(handheld().paused()) << "closing the menu does not resume";
+    key(Qt::Key_P);
+    EXPECT_FALSE(handheld().paused());
+    key(Qt::Key_P, QEvent::KeyRelease);
+
+    ASSERT_TRUE(program->fullscreenActive());
+    openGameMenu();
+    EXPECT_TRUE(handheld().paused());
+    EXPECT_TRUE(row(15)->isEnabled());
+    EXPECT_FALSE(row(15)->text().contains("[V]"));
+}
+
+TEST_F(ContextMenuTest, TheMenusNeverPauseTheClock) {
+    handheld().setMode(ModeTime1);
+    openAndCloseMenu(menu());
+    EXPECT_FALSE(handheld().paused());
+    EXPECT_FALSE(menu().GameMenuItems[14]->isEnabled());
+}
+
+TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
+    mainWindow->show();
+    mainWindow->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), mainWindow);
+    handheld().setMode(ModeGameB);
+    key(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), about);
+    EXPECT_TRUE(handheld().paused());
+}
+
+TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
+    program->settings.write(setting::PauseInBackground, false);
+    EXPECT_FALSE(menu().GameMenuItems[12]->isChecked());
+    handheld().setMode(ModeGameA);
+    key(Qt::Key_Pause);
+    EXPECT_TRUE(handheld().paused());
+    key(Qt::Key_Pause);
+    EXPECT_FALSE(handheld().paused());
+
+    // With pausing in the background off, only the item pauses; opened again it shows the pause and
+    // resumes.
+    openAndCloseMenu(menu());
+    EXPECT_FALSE(handheld().paused());
+    menu().GameMenuItems[14]->trigger();
+    EXPECT_TRUE(handheld().paused());
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(menu().GameMenuItems[14]->isChecked());
+    menu().GameMenuItems[14]->trigger();
+    EXPECT_FALSE(handheld().paused());
+
+    // The item switches pausing in the background back on, and the setting keeps it.
+    menu().GameMenuItems[12]->trigger();
+    EXPECT_EQ(stored(setting::PauseInBackground.key), "1");
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(handheld().paused());
+}
+
+// What the stored setting reads as: on when missing or garbled.
+struct BackgroundCase {
+    const char* stored; // null: no value stored
+    bool pauses;
+};
+
+class PauseInBackgroundSettingTest : public ContextMenuTest,
+                                     public testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(PauseInBackgroundSettingTest, OpeningTheMenuMidGamePausesAsTheSettingSays) {
+    windows.reset();
+    program.reset();
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
+    if (GetParam().stored != nullptr) {
+        stored.setValue(setting::PauseInBackground.key, GetParam().stored);
+    } else {
+        stored.remove(setting::PauseInBackground.key);
+    }
+    stored.sync();
+    start();
+    handheld().setMode(ModeGameA);
+    openAndCloseMenu(menu());
+    EXPECT_EQ(handheld().paused(), GetParam().pauses);
+    EXPECT_EQ(menu().GameMenuItems[12]->isChecked(), GetParam().pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PauseInBackgroundSettingTest,
+                         testing::Values(BackgroundCase{nullptr, true}, BackgroundCase{"1", true},
+                                         BackgroundCase{"maybe", true}, BackgroundCase{"", true},
+                                         BackgroundCase{"0", false}, BackgroundCase{"off", false}));
 
 } // namespace
 } // namespace brelko

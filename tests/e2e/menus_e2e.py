@@ -49,7 +49,7 @@ HERO_NE = "im_hero_17"
 HEROES = ("im_hero_14", "im_hero_17", "im_hero_24", "im_hero_27")
 # The in-window menu: the symbol, the open panel, and the fourth row ("View manual").
 MENU_SYMBOL = (18, 16)
-MENU_PANEL = (0, 0, 256, 480)
+MENU_PANEL = (0, 0, 256, 544)
 MANUAL_ROW = (60, 32 * 4 + 16)
 
 
@@ -428,7 +428,7 @@ def game_menu(screen, shots):
     xdotool("mousemove", *map(str, MANUAL_ROW), "click", "1")
     viewer = wait_window("the View manual row did not open the manual", MANUAL_TITLE)
     wait_for("the panel stayed open after its row was clicked",
-             lambda: screen.grab(*MENU_PANEL).same_as(before, (0, 40, 256, 408)), 5)
+             lambda: screen.grab(*MENU_PANEL).same_as(before, (0, 40, 256, MENU_PANEL[3] - 40)), 5)
     if window_geometry(viewer) != centred(MANUAL_SIZE):
         fail("the manual is at %s, not centred" % (window_geometry(viewer),))
     shoot(shots, "game-menu-manual.png")

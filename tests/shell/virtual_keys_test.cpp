@@ -39,11 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt", Qt::Key_Alt, Qt::AltModifier, 18}, KeyCase{"AltGr", Qt::Key_AltGr, kNone, 18},
         KeyCase{"Space", Qt::Key_Space, kNone, 32}, KeyCase{"Return", Qt::Key_Return, kNone, 13},
         KeyCase{"keypad Enter", Qt::Key_Enter, kKeypad, 13}, KeyCase{"Escape", Qt::Key_Escape, kNone, 27},
-        KeyCase{"Left", Qt::Key_Left, kNone, 37}, KeyCase{"Up", Qt::Key_Up, kNone, 38},
-        KeyCase{"Right", Qt::Key_Right, kNone, 39}, KeyCase{"Down", Qt::Key_Down, kNone, 40},
-        KeyCase{"keypad Left", Qt::Key_Left, kKeypad, 37}, KeyCase{"F1", Qt::Key_F1, kNone, 112},
-        KeyCase{"F4", Qt::Key_F4, kNone, 115}, KeyCase{"F12", Qt::Key_F12, kNone, 123},
-        KeyCase{"F13 has no code", Qt::Key_F13, kNone, 0}, KeyCase{"Tab has no code", Qt::Key_Tab, kNone, 0},
+        KeyCase{"Pause", Qt::Key_Pause, kNone, 19}, KeyCase{"Left", Qt::Key_Left, kNone, 37},
+        KeyCase{"Up", Qt::Key_Up, kNone, 38}, KeyCase{"Right", Qt::Key_Right, kNone, 39},
+        KeyCase{"Down", Qt::Key_Down, kNone, 40}, KeyCase{"keypad Left", Qt::Key_Left, kKeypad, 37},
+        KeyCase{"F1", Qt::Key_F1, kNone, 112}, KeyCase{"F4", Qt::Key_F4, kNone, 115},
+        KeyCase{"F12", Qt::Key_F12, kNone, 123}, KeyCase{"F13 has no code", Qt::Key_F13, kNone, 0},
+        KeyCase{"Tab has no code", Qt::Key_Tab, kNone, 0},
         KeyCase{"a comma has no code", Qt::Key_Comma, kNone, 0}));
 
 } // namespace
