@@ -78,14 +78,20 @@ struct ChangeCase {
 
 class ManualClockChangeTest : public ::testing::TestWithParam<ChangeCase> {};
 
-TEST_P(ManualClockChangeTest, ChangeAtTwoHundredFifty) {
-    ManualClock clock;
-    RecordingTimer t(clock);
+// Starts the 100 ms timer at 0 and runs the clock to 250; the firings at 100 and 200 are checked and
+// cleared.
+void runToTwoHundredFifty(ManualClock& clock, RecordingTimer& t) {
     t.timer->setInterval(100);
     t.timer->setEnabled(true);
     clock.advance(250);
     ASSERT_EQ(t.fired, (Times{100, 200}));
     t.fired.clear();
+}
+
+TEST_P(ManualClockChangeTest, ChangeAtTwoHundredFifty) {
+    ManualClock clock;
+    RecordingTimer t(clock);
+    runToTwoHundredFifty(clock, t);
     GetParam().change(*t.timer);
     clock.advance(350);
     EXPECT_EQ(t.fired, GetParam().firedAfter);
@@ -128,11 +134,7 @@ class ManualClockPauseTest : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(ManualClockPauseTest, PausedAtTwoHundredFiftyResumedAtFourHundred) {
     ManualClock clock;
     RecordingTimer t(clock);
-    t.timer->setInterval(100);
-    t.timer->setEnabled(true);
-    clock.advance(250);
-    ASSERT_EQ(t.fired, (Times{100, 200}));
-    t.fired.clear();
+    runToTwoHundredFifty(clock, t);
     t.timer->setPaused(true);
     GetParam().change(*t.timer);
     clock.advance(150);
