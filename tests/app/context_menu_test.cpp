@@ -2,11 +2,13 @@
 #include "app/game_menu.h"
 #include "app/main_window.h"
 #include "app/program_windows.h"
+#include "app/size_menu.h"
 #include "app/sound_menu.h"
 #include "dialogs/about.h"
 #include "dialogs/keys.h"
 #include "dialogs/manual.h"
 #include "dialogs/splash.h"
+#include "display/zoom.h"
 #include "settings/stored_settings.h"
 #include "sound/sound_output.h"
 #include "tests/app/skin_test.h"
@@ -541,6 +543,49 @@ INSTANTIATE_TEST_SUITE_P(Stored, PauseInBackgroundSettingTest,
                          testing::Values(BackgroundCase{nullptr, true}, BackgroundCase{"1", true},
                                          BackgroundCase{"maybe", true}, BackgroundCase{"", true},
                                          BackgroundCase{"0", false}, BackgroundCase{"off", false}));
+
+// Fit is offered in full screen only; each layout keeps the size chosen in it.
+TEST_F(ContextMenuTest, TheSizeSubmenuOffersTheLayoutsSizesAndSetsThem) {
+    SizeMenu& sizes = menu().sizeMenu();
+    sizes.refresh();
+    EXPECT_TRUE(sizes.sizeItem(kZoomFit)->isVisible());
+    EXPECT_TRUE(sizes.sizeItem(kZoomFit)->isChecked());
+    sizes.sizeItem(200)->trigger();
+    EXPECT_EQ(stored(setting::FullscreenZoom.key), "200");
+    EXPECT_EQ(mainWindow->canvas().placement().zoom, 2);
+    EXPECT_EQ(mainWindow->geometry(), QRect(QPoint(0, 0), screen()));
+
+    menu().fullscreenClicked();
+    sizes.refresh();
+    EXPECT_FALSE(sizes.sizeItem(kZoomFit)->isVisible());
+    EXPECT_TRUE(sizes.sizeItem(100)->isChecked());
+    sizes.sizeItem(150)->trigger();
+    EXPECT_EQ(stored(setting::WindowZoom.key), "150");
+    EXPECT_EQ(mainWindow->size(), QSize(90, 60));
+    menu().fullscreenClicked();
+    EXPECT_EQ(mainWindow->canvas().placement().zoom, 2);
+
+    EXPECT_TRUE(sizes.rememberPlaceItem()->isChecked());
+    sizes.rememberPlaceItem()->trigger();
+    EXPECT_EQ(stored(setting::RememberPlace.key), "0");
+}
+
+// The open in-window menu shows the size between its - and + buttons; each steps it and closes the menu.
+TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndCloseTheMenu) {
+    openGameMenu();
+    EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), "Fit");
+    click(*menu().gameMenu().smallerButton(), {10, 10}, {10, 10});
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    const int below = steppedZoom(kZoomFit, -1, true, fitFactor(screen().width(), screen().height(), 60, 40));
+    EXPECT_EQ(mainWindow->zoom(), below);
+    EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(below));
+
+    openGameMenu();
+    EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), QString("%1 %").arg(below));
+    click(*menu().gameMenu().largerButton(), {10, 10}, {10, 10});
+    EXPECT_EQ(mainWindow->zoom(), kZoomFit);
+    EXPECT_EQ(menu().gameMenu().sizeLabel(), nullptr);
+}
 
 } // namespace
 } // namespace brelko

@@ -8,6 +8,7 @@
 #include "shell/screen_choice.h"
 #include "tests/app/skin_test.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -123,6 +124,27 @@ TEST_F(TwoScreensTest, TheSplashComesUpOnTheScreenUnderThePointer) {
     ASSERT_TRUE(splash.isVisible());
     EXPECT_EQ(splash.frameGeometry().topLeft(), centredOn(kScreenB, splash.frameGeometry().size()));
     QCursor::setPos(0, 0);
+}
+
+// When a screen goes, Qt says so and the windows it held lie on no screen any more: they come back
+// centred on the primary screen. (The offscreen platform keeps its screens, so the windows are put
+// where no screen is, and Qt's announcement is made by hand.)
+TEST_F(TwoScreensTest, WindowsLeftOnAScreenThatWentComeBackOnThePrimaryOne) {
+    MainWindow& mainWindow = startAt({2500, 300});
+    mainWindow.contextMenu().aboutClicked();
+    AboutDialog& about = *windows->about;
+    mainWindow.move(4000, 300);
+    about.move(4100, 400);
+    emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindow.pos(), centredOn(kScreenA, {40, 30}));
+    EXPECT_EQ(about.frameGeometry().topLeft(), centredOn(kScreenA, about.frameGeometry().size()));
+
+    // A window still on a screen stays where it is.
+    mainWindow.move(2500, 300);
+    emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindow.pos(), QPoint(2500, 300));
 }
 
 } // namespace
