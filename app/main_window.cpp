@@ -281,12 +281,16 @@ void MainWindow::keepOnScreens() {
         if (program_.fullscreenActive()) {
             relayoutSkin();
         } else {
-            centre();
+            move(centredOn(primary->geometry(), size()));
         }
     }
+    // The side windows stay above the handheld, also where no window manager keeps them there.
     for (QWidget* side : owned_.windows()) {
         if (lost(*side)) {
             side->move(centredOn(primary->geometry(), side->frameGeometry().size()));
+        }
+        if (side->isVisible()) {
+            side->raise();
         }
     }
 }
