@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QPainter>
+#include <cmath>
 #include <utility>
 
 namespace brelko {
@@ -140,13 +141,16 @@ void FaceCanvas::paintPending() const {
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
 // size drawn over them at the window's scale factor.
 void FaceCanvas::redrawDevice(const QRect& deviceRect) {
-    // Qt's smooth scaling steps across a row from where it starts, so a row drawn from its left edge
-    // gets the same pixels whichever part of it changed.
+    // Qt's smooth scaling steps across a row in fixed point from where it starts: unless the step is
+    // exact, a row is drawn from its left edge, so that it gets the same pixels whichever part changed.
     QRect target = deviceRect & scaled_.image().rect();
     if (target.isEmpty()) {
         return;
     }
-    target.setLeft(0);
+    const double step = 65536 / scaled_.scale();
+    if (step != std::floor(step)) {
+        target.setLeft(0);
+    }
     paintPending();
     scaled_.update(image_, target);
     QPainter painter(&scaled_.image());

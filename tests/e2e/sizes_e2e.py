@@ -42,18 +42,14 @@ def press_shows(screen, area, what):
     """A left press in the middle of a screen area changes it, and its release brings it back."""
     left, top, width, height = (int(round(v)) for v in area)
     inside = (left + 2, top + 2, width - 4, height - 4)
+    whole = (0, 0, inside[2], inside[3])
     before = screen.grab(*inside)
     xdotool("mousemove", str(left + width // 2), str(top + height // 2), "mousedown", "1")
-    time.sleep(0.3)
-    pressed = screen.grab(*inside)
+    wait_for("a press at %s shows no pressed picture" % what,
+             lambda: screen.grab(*inside).changed(before, whole) != 0, 3)
     xdotool("mouseup", "1")
-    time.sleep(0.3)
-    released = screen.grab(*inside)
-    whole = (0, 0, inside[2], inside[3])
-    if pressed.changed(before, whole) == 0:
-        fail("a press at %s shows no pressed picture" % what)
-    if released.changed(before, whole) != 0:
-        fail("the release at %s leaves the pressed picture" % what)
+    wait_for("the release at %s leaves the pressed picture" % what,
+             lambda: screen.grab(*inside).same_as(before, whole), 3)
 
 
 def skin_edges(pixels, width, line, across):
