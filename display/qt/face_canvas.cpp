@@ -153,19 +153,22 @@ void FaceCanvas::redrawDevice(const QRect& deviceRect) {
     }
     paintPending();
     scaled_.update(image_, target);
-    QPainter painter(&scaled_.image());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    std::optional<QPainter> painter;
     for (const ImageId id : {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top}) {
         const Image& image = face_.image(id);
         const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
         if (!image.visible || !picture) {
             continue;
         }
+        if (!painter) {
+            painter.emplace(&scaled_.image());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        }
         const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
-        painter.resetTransform();
-        painter.setClipRect(target & toDevicePixels(bounds, scale_));
-        painter.scale(scale_, scale_);
-        painter.drawImage(bounds.topLeft(), picture->image());
+        painter->resetTransform();
+        painter->setClipRect(target & toDevicePixels(bounds, scale_));
+        painter->scale(scale_, scale_);
+        painter->drawImage(bounds.topLeft(), picture->image());
     }
 }
 

@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Settings, fail, session, shoot, xdotool  # noqa: E402
+from harness import Settings, fail, session, shoot, wait_for, xdotool  # noqa: E402
 from main_window_e2e import BODY_ROW, MAGENTA, WHITE, Device, background_picture  # noqa: E402
 from screen import read_layout  # noqa: E402
 
@@ -86,16 +86,14 @@ def windowed(device, run, layout, key, body, body_colour):
     before = device.screen.grab(*WINDOWED)
     xdotool("mousemove", *map(str, on_screen((game_a[0] + game_a[2] // 2, game_a[1] + game_a[3] // 2))),
             "mousedown", "1")
-    time.sleep(0.3)
-    pressed = device.screen.grab(*WINDOWED)
+    # A loaded machine may take longer than a frame to paint: the look is waited for, a few seconds at most.
+    wait_for("pressing Game A's area at twice its coordinates shows no pressed picture",
+             lambda: device.screen.grab(*WINDOWED).changed(before, area) != 0, 3)
     shoot(run.shots, "pressed-2x.png")
     xdotool("mouseup", "1")
-    time.sleep(0.3)
+    wait_for("releasing Game A leaves the pressed picture",
+             lambda: device.screen.grab(*WINDOWED).changed(before, area) == 0, 3)
     released = device.screen.grab(*WINDOWED)
-    if pressed.changed(before, area) == 0:
-        fail("pressing Game A's area at twice its coordinates shows no pressed picture")
-    if released.changed(before, area) != 0:
-        fail("releasing Game A leaves the pressed picture")
     if released.changed(before, scaled(layout["im_background_screen_top"])) <= 4 * 500:
         fail("the Game A press did not change the LCD")
 
