@@ -85,6 +85,31 @@ EMSCRIPTEN_KEEPALIVE void brelko_set_fullscreen(int on) {
     host->setFullscreen(on != 0);
 }
 
+// Pause: the game's pause and resume, and pausing in the background as the stored choice says.
+EMSCRIPTEN_KEEPALIVE void brelko_pause() {
+    host->handheld().pause();
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_resume() {
+    host->handheld().resume();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_paused() {
+    return host->handheld().paused() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_pause_in_background() {
+    host->pauseInBackground();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_pause_in_background_chosen() {
+    return host->settings().read(setting::PauseInBackground) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_choose_pause_in_background(int on) {
+    host->settings().write(setting::PauseInBackground, on != 0);
+}
+
 // The sound menu: the volume steps, the volume and mute, the output.
 EMSCRIPTEN_KEEPALIVE const char* brelko_volume_steps() {
     std::vector<std::string> steps;

@@ -108,6 +108,12 @@ void PageHost::setMuted(bool muted) {
     settings_.write(setting::Muted, muted);
 }
 
+void PageHost::pauseInBackground() {
+    if (settings_.read(setting::PauseInBackground)) {
+        handheld_.pause();
+    }
+}
+
 void PageHost::setFullscreen(bool on) {
     fullscreen_ = on;
     window_.setFullscreen(on);

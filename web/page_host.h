@@ -51,6 +51,10 @@ public:
     int volume() const { return sound_.volume(); }
     bool muted() const { return sound_.muted(); }
 
+    // A running game pauses while the page is in the background (a menu or a side window open, the
+    // keyboard with another program) when the stored choice says so.
+    void pauseInBackground();
+
     // The full-screen command: the choice stored, the skin laid out anew for it (also when the screen
     // the page is full on has turned). The stored choice, which the splash's Play follows.
     void setFullscreen(bool on);

@@ -34,6 +34,21 @@ public:
     }
     bool enabled() const override { return enabled_; }
 
+    // Paused, the countdown's rest is kept and goes on from the resume.
+    void setPaused(bool paused) override {
+        if (paused == paused_) {
+            return;
+        }
+        paused_ = paused;
+        if (paused_) {
+            left_ = pending_ != 0 ? std::max(due_ - emscripten_get_now(), 0.0) : interval_;
+            cancel();
+        } else if (enabled_ && interval_ > 0) {
+            plan(emscripten_get_now() + left_);
+        }
+    }
+    bool paused() const override { return paused_; }
+
     bool overdue(double now) const { return pending_ != 0 && due_ <= now; }
     double due() const { return due_; }
 
@@ -52,10 +67,13 @@ public:
 private:
     static void fired(void* timer) { static_cast<PageTimer*>(timer)->fire(); }
 
-    // A timer with an interval of 0 or less stays enabled without firing.
+    // A timer with an interval of 0 or less stays enabled without firing; a paused one takes the whole
+    // interval from the resume.
     void restart() {
         cancel();
-        if (enabled_ && interval_ > 0) {
+        if (paused_) {
+            left_ = interval_;
+        } else if (enabled_ && interval_ > 0) {
             plan(emscripten_get_now() + interval_);
         }
     }
@@ -75,6 +93,9 @@ private:
     PageTimerFactory& factory_;
     int interval_ = 1;
     bool enabled_ = false;
+    bool paused_ = false;
+    // The time to the next firing, kept while paused.
+    double left_ = 0;
     double due_ = 0;
     long pending_ = 0;
 };

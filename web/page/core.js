@@ -32,6 +32,12 @@ export class Core {
     this.padStick = call('brelko_pad_stick', null, ['number', 'number', 'number']);
     this.padRemoved = call('brelko_pad_removed', null, ['number']);
     this.resetHighScores = call('brelko_reset_high_scores', null, []);
+    this.pause = call('brelko_pause', null, []);
+    this.resume = call('brelko_resume', null, []);
+    this.paused = () => call('brelko_paused', 'number', [])() !== 0;
+    this.pauseInBackground = call('brelko_pause_in_background', null, []);
+    this.pauseInBackgroundChosen = () => call('brelko_pause_in_background_chosen', 'number', [])() !== 0;
+    this.choosePauseInBackground = (on) => module.ccall('brelko_choose_pause_in_background', null, ['number'], [on ? 1 : 0]);
     this.volumeSteps = () => lines(module.ccall('brelko_volume_steps', 'string', [], [])).map(Number);
     this.volume = call('brelko_volume', 'number', []);
     this.setVolume = call('brelko_set_volume', null, ['number']);

@@ -22,7 +22,10 @@ export class Input {
     const canvas = page.face.canvas;
     window.addEventListener('keydown', (event) => this.keyDown(event));
     window.addEventListener('keyup', (event) => this.keyUp(event));
-    window.addEventListener('blur', () => this.letGo());
+    window.addEventListener('blur', () => {
+      this.letGo();
+      page.core.pauseInBackground();
+    });
     canvas.addEventListener('pointerdown', (event) => this.pointerDown(event));
     canvas.addEventListener('pointermove', (event) => this.pointerMove(event));
     canvas.addEventListener('pointerup', (event) => this.pointerUp(event));

@@ -1,6 +1,6 @@
 // Keys as the desktop's virtual-key codes, by the key's place on the keyboard: letters 65-90,
 // main-keyboard digits 48-57, keypad digits 96-105, Shift 16, Ctrl 17, Alt 18, Space 32, Enter 13,
-// Esc 27, the arrows 37-40, F1-F12 112-123; 0 for any other.
+// Esc 27, Pause 19, the arrows 37-40, F1-F12 112-123; 0 for any other.
 
 const named = {
   ShiftLeft: 16, ShiftRight: 16,
@@ -9,10 +9,11 @@ const named = {
   Space: 32,
   Enter: 13, NumpadEnter: 13,
   Escape: 27,
+  Pause: 19,
   ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40,
 };
 
-export const vk = { Enter: 13, Escape: 27, Left: 37, Right: 39, F1: 112, F2: 113, F3: 114, F4: 115, F12: 123 };
+export const vk = { Pause: 19, Enter: 13, Escape: 27, Left: 37, Right: 39, F1: 112, F2: 113, F3: 114, F4: 115, F12: 123 };
 
 export function virtualKeyOf(event) {
   const code = event.code;

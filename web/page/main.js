@@ -140,10 +140,13 @@ class Page {
     await this.fetchPictures(1);
   }
 
-  // A hidden tab's timers are held back by the browser: on its return the clock catches up at once.
+  // A hidden tab's timers are held back by the browser: a running game pauses while it is hidden, and
+  // on its return the clock catches up at once. The game goes on at the player's next press.
   visibilityChanged() {
     if (document.visibilityState === 'visible') {
       this.core.catchUp();
+    } else {
+      this.core.pause();
     }
   }
 }

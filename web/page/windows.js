@@ -82,10 +82,14 @@ export class Windows {
     return !$('#splash').hidden || !$('#keys').hidden || !$('#error').hidden;
   }
 
+  // A side window shown takes the keyboard, and pauses a running game as the page's background.
   show(element) {
     element.hidden = false;
     this.active = element;
     fit(element);
+    if (element.id !== 'splash' && element.id !== 'error') {
+      this.page.core.pauseInBackground();
+    }
   }
 
   hide(element) {
@@ -186,6 +190,14 @@ export class Windows {
     menu.querySelector('[data-command=fullscreen]').setAttribute('aria-checked', String(document.fullscreenElement !== null));
     menu.querySelector('[data-command=splash]').setAttribute('aria-checked', String(this.page.core.splashAtStart()));
     const core = this.page.core;
+    // Pause is offered in a running game, checked when the game was paused before the menu opened; the
+    // open menu then pauses it as the background does.
+    this.pausedBefore = core.paused();
+    const pause = menu.querySelector('[data-command=pause]');
+    pause.disabled = core.mode() !== 8 && core.mode() !== 9;
+    pause.setAttribute('aria-checked', String(this.pausedBefore));
+    menu.querySelector('[data-command=pauseInBackground]').setAttribute('aria-checked', String(core.pauseInBackgroundChosen()));
+    core.pauseInBackground();
     menu.querySelector('[data-command=mute]').setAttribute('aria-checked', String(core.muted()));
     for (const item of menu.querySelectorAll('[data-volume]')) {
       item.setAttribute('aria-checked', String(Number(item.dataset.volume) === core.volume()));
@@ -252,15 +264,26 @@ export class Windows {
       case 'mute':
         core.setMuted(!core.muted());
         break;
+      case 'pause':
+        if (this.pausedBefore ?? core.paused()) {
+          core.resume();
+        } else {
+          core.pause();
+        }
+        break;
+      case 'pauseInBackground':
+        core.choosePauseInBackground(!core.pauseInBackgroundChosen());
+        break;
     }
   }
 
   // The bare-key shortcuts of the context menu.
   shortcut(key) {
-    const commands = { [vk.F1]: 'about', [vk.F2]: 'readme', [vk.F3]: 'whatsnew', [vk.F4]: 'manual', [vk.F12]: 'fullscreen' };
+    const commands = { [vk.F1]: 'about', [vk.F2]: 'readme', [vk.F3]: 'whatsnew', [vk.F4]: 'manual', [vk.F12]: 'fullscreen', [vk.Pause]: 'pause' };
     if (!(key in commands)) {
       return false;
     }
+    this.pausedBefore = undefined;
     this.command(commands[key]);
     return true;
   }

@@ -91,7 +91,8 @@ test('nothing sounds before the first click; after it, each play starts a buffer
 });
 
 test('Ctrl+M and the sound menu mute, set the volume of the next plays and switch the output, each kept', async () => {
-  const page = await openPage(context, { storage: { ...skipped, SoundMode: '0' } });
+  // The game goes on behind the menu.
+  const page = await openPage(context, { storage: { ...skipped, SoundMode: '0', PauseInBackground: '0' } });
   const [x, y] = await centreOf(page, 'im_background_screen_top');
   await page.mouse.click(x, y);
   const stored = (name) => page.evaluate((name) => localStorage.getItem(name), name);
