@@ -40,6 +40,12 @@ SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& des
     mutedFollows_ = settings_.onChange<bool>(setting::Muted, [this](bool muted) { muted_ = muted; });
 }
 
+SoundOutput::~SoundOutput() {
+    for (const SampleHandle sample : SampleTable) {
+        library_.freeSample(sample);
+    }
+}
+
 // The sample in the data folder, else the one of the lending folder; a name that is no regular file in
 // either stays as written, so it loads as no sample.
 std::string SoundOutput::samplePath(const char* file) const {

@@ -33,6 +33,10 @@ const char* sampleFile(SampleId id);
 class SoundOutput {
 public:
     SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers);
+    // Frees the samples a run that ends without Snd_Close still holds; the library outlives this.
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
 
     // The output chosen for this run; sound is on for every choice but NoSound, which is also the choice
     // until one is made.
