@@ -46,6 +46,21 @@ TEST(SettingsTest, ReadsTheStoredTextOrElseTheDeclaredOrTheGivenDefault) {
     EXPECT_EQ(settings.read(setting::KeyBinding[3]), 16);
 }
 
+// Pausing in the background is on unless the file says off: missing, empty or garbled text reads as on.
+TEST(SettingsTest, PausingInTheBackgroundIsOnUnlessSwitchedOff) {
+    EXPECT_STREQ(setting::PauseInBackground.key, "PauseInBackground");
+    test::MemoryTextStore store;
+    Settings settings{store};
+    EXPECT_TRUE(settings.read(setting::PauseInBackground));
+    const std::vector<std::pair<std::string, bool>> cases = {{"1", true},     {"yes", true}, {"", true},
+                                                             {"maybe", true}, {"0", false},  {"off", false},
+                                                             {"FALSE", false}};
+    for (const auto& [text, on] : cases) {
+        store.values = {{"PauseInBackground", text}};
+        EXPECT_EQ(settings.read(setting::PauseInBackground), on) << text;
+    }
+}
+
 TEST(SettingsTest, WritesTextUnderTheSettingsName) {
     test::MemoryTextStore store;
     Settings settings{store};
