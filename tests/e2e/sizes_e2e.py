@@ -71,10 +71,11 @@ def screen_edges(screen, line, across, near, inside_colours):
     found = []
     for edge, inward, inside in zip(near, (1, -1), inside_colours):
         start = int(edge) - 3
-        points = [(start + i, line) if across else (line, start + i) for i in range(7)]
-        values = [screen.grab(x, y, 1, 1).pixel(0, 0) for x, y in points]
-        beyond = start - 1 if inward == 1 else start + 7
-        outside = screen.grab(*((beyond, line) if across else (line, beyond)), 1, 1).pixel(0, 0)
+        # One grab of the nine pixels from just outside the first to just outside the last.
+        strip = screen.grab(*((start - 1, line, 9, 1) if across else (line, start - 1, 1, 9)))
+        pixels = [strip.pixel(i, 0) if across else strip.pixel(0, i) for i in range(9)]
+        values = pixels[1:8]
+        outside = pixels[0] if inward == 1 else pixels[8]
         channel = max(range(3), key=lambda c: abs(inside[c] - outside[c]))
         span = inside[channel] - outside[channel]
         if abs(span) < 40:
