@@ -6,7 +6,6 @@
 #include <QBitmap>
 #include <QPainter>
 #include <cmath>
-#include <utility>
 
 namespace brelko {
 
@@ -111,30 +110,26 @@ void FaceCanvas::recompose(ImageId id, const QRect& rect) {
 }
 
 void FaceCanvas::compose(const QRect& rect) {
-    pending_ |= rect & image_.rect();
-}
-
-void FaceCanvas::paintPending() const {
-    // The size may have changed since a part was marked.
-    const QRegion pending = std::exchange(pending_, QRegion()).intersected(image_.rect());
-    for (const QRect& dirty : pending) {
-        {
-            QPainter painter(&image_);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(dirty, background_);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            const bool everyImage = unscaled();
-            for (int i = 0; i < kImageCount; ++i) {
-                const auto id = static_cast<ImageId>(i);
-                const Image& image = face_.image(id);
-                if (image.visible && (everyImage || !FacePlacement::keepsOwnSize(id))) {
-                    drawImage(painter, image, dirty);
-                }
+    const QRect dirty = rect & image_.rect();
+    if (dirty.isEmpty()) {
+        return;
+    }
+    {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(dirty, background_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const bool everyImage = unscaled();
+        for (int i = 0; i < kImageCount; ++i) {
+            const auto id = static_cast<ImageId>(i);
+            const Image& image = face_.image(id);
+            if (image.visible && (everyImage || !FacePlacement::keepsOwnSize(id))) {
+                drawImage(painter, image, dirty);
             }
         }
-        if (keyed_) {
-            keyOut(dirty);
-        }
+    }
+    if (keyed_) {
+        keyOut(dirty);
     }
 }
 
@@ -151,7 +146,6 @@ void FaceCanvas::redrawDevice(const QRect& deviceRect) {
     if (step != std::floor(step)) {
         target.setLeft(0);
     }
-    paintPending();
     scaled_.update(image_, target);
     std::optional<QPainter> painter;
     for (const ImageId id : {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top}) {
@@ -196,7 +190,7 @@ void FaceCanvas::drawImage(QPainter& painter, const Image& image, const QRect& d
     painter.setClipping(false);
 }
 
-void FaceCanvas::keyOut(const QRect& rect) const {
+void FaceCanvas::keyOut(const QRect& rect) {
     const QRgb key = key_.rgb();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -209,7 +203,6 @@ void FaceCanvas::keyOut(const QRect& rect) const {
 }
 
 QRegion FaceCanvas::shape() const {
-    paintPending();
     return QRegion(QBitmap::fromImage(image_.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 

@@ -16,14 +16,12 @@ namespace brelko {
 // in stacking order, each unscaled from its rectangle's top-left corner and clipped to it. With a key
 // colour set, every pixel of exactly that colour becomes fully transparent. When the window shows the
 // face at a zoom or at a scale factor other than 1, it also keeps the window's picture in device pixels,
-// drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it. A change
-// of the picture in the skin's pixels only marks its part, which is painted when the picture is next
-// read, so a run of changes before a paint (the whole start-up) paints each pixel once.
+// drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it.
 class FaceCanvas {
 public:
     explicit FaceCanvas(const Face& face) : face_(face) {}
 
-    // Each setter marks the whole picture to be painted anew. The size is the face's, in the skin's pixels.
+    // Each setter recomposes the whole picture. The size is the face's, in the skin's pixels.
     void setSize(QSize size);
     void setBackground(QColor color);
     void setKey(QColor color, bool enabled);
@@ -35,16 +33,13 @@ public:
     void setScale(double scale);
     void setWindowShape(const std::optional<QRegion>& shape);
 
-    // Marks the part of the picture inside rect to be painted anew from the face: a change of the image
-    // id, or, without one, of any image that follows the zoom.
+    // Paints the part of the picture inside rect anew from the face: a change of the image id, or, without
+    // one, of any image that follows the zoom.
     void recompose(const QRect& rect);
     void recompose(ImageId id, const QRect& rect);
 
     // The picture in the skin's pixels.
-    const QImage& image() const {
-        paintPending();
-        return image_;
-    }
+    const QImage& image() const { return image_; }
     bool keyed() const { return keyed_; }
     // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
     // in the window's.
@@ -55,10 +50,7 @@ public:
     double scale() const { return scale_; }
     // The window's picture in device pixels (the picture itself on a window that shows it pixel for
     // pixel).
-    const QImage& deviceImage() const {
-        paintPending();
-        return unscaled() ? image_ : scaled_.image();
-    }
+    const QImage& deviceImage() const { return unscaled() ? image_ : scaled_.image(); }
     // The device pixels to repaint for the window's rectangle rect, and the window's rectangle to repaint
     // after a change inside rect.
     QRect deviceRect(const QRect& rect) const;
@@ -70,18 +62,14 @@ private:
         return scale_ == 1 && placement_.isIdentity() && placement_.window == image_.size();
     }
     void compose(const QRect& rect);
-    // Paints the parts of the picture in the skin's pixels that changes marked since the last reading.
-    void paintPending() const;
     void redrawDevice(const QRect& deviceRect);
     void drawImage(QPainter& painter, const Image& image, const QRect& dirty) const;
-    void keyOut(const QRect& rect) const;
+    void keyOut(const QRect& rect);
     void rescale();
     void place(QSize window);
 
     const Face& face_;
-    // Painted when read, with the part still to paint.
-    mutable QImage image_;
-    mutable QRegion pending_;
+    QImage image_;
     QColor background_ = Qt::white;
     QColor key_ = Qt::white;
     bool keyed_ = false;

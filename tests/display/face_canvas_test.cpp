@@ -95,7 +95,6 @@ TEST_F(FaceCanvasTest, LaterImagesPaintOverEarlierOnesAndAlphaBlends) {
 }
 
 TEST_F(FaceCanvasTest, RecomposingARectangleLeavesTheRestAsItWas) {
-    ASSERT_EQ(at(15, 15), QColor(Qt::gray).rgb());
     face.setPicture(ImageId::im_panel_game_a, solid({20, 10}, Qt::black));
     face.setRect(ImageId::im_panel_game_a, {10, 10, 20, 10});
     face.setVisible(ImageId::im_panel_game_a, true);
@@ -200,28 +199,7 @@ TEST_F(FaceCanvasTest, AScaledPictureIsDrawnSmoothlyAndFollowsEachChange) {
 
     face.setVisible(ImageId::im_panel_game_a, false);
     canvas.recompose({14, 14, 2, 2});
-    EXPECT_EQ(QColor(canvas.deviceImage().pixel(30, 30)), QColor(Qt::gray));
-}
-
-// Changes before a reading are painted together when the picture is read, each marked part once.
-TEST_F(FaceCanvasTest, ChangesArePaintedWhenThePictureIsNextRead) {
-    ASSERT_EQ(at(15, 15), QColor(Qt::gray).rgb());
-    face.setPicture(ImageId::im_panel_game_a, solid({2, 2}, Qt::black));
-    face.setRect(ImageId::im_panel_game_a, {12, 12, 2, 2});
-    face.setVisible(ImageId::im_panel_game_a, true);
-    canvas.recompose({12, 12, 2, 2});
-    face.setPicture(ImageId::im_panel_game_b, solid({2, 2}, Qt::black));
-    face.setRect(ImageId::im_panel_game_b, {26, 16, 2, 2});
-    face.setVisible(ImageId::im_panel_game_b, true);
-    canvas.recompose({26, 16, 2, 2});
-    // A part marked before the picture shrinks is painted only within the new size.
-    canvas.recompose({35, 25, 2, 2});
-    canvas.setSize({30, 20});
-    EXPECT_EQ(at(12, 12), QColor(Qt::black).rgb());
-    EXPECT_EQ(at(26, 16), QColor(Qt::black).rgb());
-    EXPECT_EQ(at(15, 15), QColor(Qt::gray).rgb());
-    EXPECT_EQ(canvas.image().size(), QSize(30, 20));
-    EXPECT_EQ(canvas.shape().boundingRect(), QRect(10, 10, 20, 10));
+    EXPECT_EQ(QColor(device.pixel(30, 30)), QColor(Qt::gray));
 }
 
 TEST_F(FaceCanvasTest, AnUnshapedScaledPictureKeepsItsOwnClearPixels) {
