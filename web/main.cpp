@@ -3,6 +3,7 @@
 // windows do.
 
 #include "platform/program_identity.h"
+#include "platform/virtual_key_codes.h"
 #include "sound/volume.h"
 #include "web/page_host.h"
 
@@ -216,6 +217,16 @@ EMSCRIPTEN_KEEPALIVE const char* brelko_key_names() {
 
 EMSCRIPTEN_KEEPALIVE int brelko_key_binding(int n) {
     return host->handheld().keyBindings()[n].NameIndex;
+}
+
+// Whether a key presses one of the handheld's buttons: one of the seven bound keys or an arrow.
+EMSCRIPTEN_KEEPALIVE int brelko_key_presses(int virtualKey) {
+    for (int n = 1; n <= 7; ++n) {
+        if (host->handheld().keyBindings()[n].VirtualKey == virtualKey) {
+            return 1;
+        }
+    }
+    return virtualKey >= vk::Left && virtualKey <= vk::Down ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void brelko_apply_key_bindings(int b1, int b2, int b3, int b4, int b5, int b6, int b7) {

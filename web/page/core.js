@@ -48,6 +48,7 @@ export class Core {
     this.writeSplashAtStart = (on) => module.ccall('brelko_write_splash_at_start', null, ['number'], [on ? 1 : 0]);
     this.keyNames = () => lines(module.ccall('brelko_key_names', 'string', [], []));
     this.keyBinding = call('brelko_key_binding', 'number', ['number']);
+    this.keyPresses = (key) => call('brelko_key_presses', 'number', ['number'])(key) !== 0;
     this.applyKeyBindings = (names) => module.ccall('brelko_apply_key_bindings', null, names.map(() => 'number'), names);
     this.lcd = () => {
       const [digits, ...images] = module.ccall('brelko_lcd', 'string', [], []).split('\n');

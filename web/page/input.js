@@ -30,7 +30,12 @@ export class Input {
     canvas.addEventListener('pointermove', (event) => this.pointerMove(event));
     canvas.addEventListener('pointerup', (event) => this.pointerUp(event));
     canvas.addEventListener('pointercancel', (event) => this.pointerUp(event));
-    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    // The page's own menu stands for the browser's, but over the text of Readme and Whatsnew.
+    document.addEventListener('contextmenu', (event) => {
+      if (!event.target.closest('.text-body')) {
+        event.preventDefault();
+      }
+    });
     window.addEventListener('gamepadconnected', () => this.watchPads());
     window.addEventListener('gamepaddisconnected', () => this.pollPads());
   }
@@ -52,9 +57,15 @@ export class Input {
     if (key === 0 || this.page.windows.blocking()) {
       return;
     }
-    event.preventDefault();
     if (this.page.windows.shortcut(key)) {
+      event.preventDefault();
       return;
+    }
+    // Every key reaches the handheld, as on the desktop; the browser keeps those that press no button
+    // (F5, its shortcuts with Ctrl or Alt) and loses the page's scrolling by arrows and the space bar.
+    const modified = event.ctrlKey || event.altKey || event.metaKey;
+    if (key === 32 || (this.page.core.keyPresses(key) && !modified)) {
+      event.preventDefault();
     }
     this.keysHeld.add(key);
     this.page.core.keyDown(key);
