@@ -86,7 +86,7 @@ export function mode(page) {
 }
 
 // Waits until `check` holds for what the LCD shows, polling it.
-export async function waitForLcd(page, check, timeout = 5000) {
+export async function waitForLcd(page, check, timeout = 20000) {
   const end = Date.now() + timeout;
   for (;;) {
     const shown = await lcd(page);

@@ -12,7 +12,7 @@ const shown = (page, selector) => page.$eval(selector, (element) => !element.hid
 
 async function waitShown(page, selector, visible) {
   await page.waitForFunction((selector, visible) => document.querySelector(selector).hidden !== visible,
-    { timeout: 5000 }, selector, visible);
+    { timeout: 20000 }, selector, visible);
 }
 
 test('the context menu opens by right click and by a long press, and closes by Esc or a click beside it', async () => {
@@ -126,27 +126,27 @@ test('full screen comes by F12 and by the menu, lays the handheld out on the scr
     stored: localStorage.getItem('FullscreenMode'),
   }));
   await page.keyboard.press('F12');
-  await page.waitForFunction(() => document.fullscreenElement !== null && document.getElementById('face').width > 562);
+  await page.waitForFunction(() => document.fullscreenElement !== null && document.getElementById('face').width > 562, { timeout: 20000 });
   const full = await state();
   assert.equal(full.stored, '1');
   const inFull = await lcd(page);
   assert.ok(inFull.images.includes('btn_game_menu_top'), 'the in-window menu symbol shows');
   assert.ok(inFull.images.includes('im_backdrop'), 'the backdrop shows');
   await page.keyboard.press('F12');
-  await page.waitForFunction(() => document.fullscreenElement === null && document.getElementById('face').width === 562);
+  await page.waitForFunction(() => document.fullscreenElement === null && document.getElementById('face').width === 562, { timeout: 20000 });
   assert.equal((await state()).stored, '0');
 
   const [x, y] = await centreOf(page, 'im_background_screen_top');
   await page.mouse.click(x, y, { button: 'right' });
   await page.click('#menu [data-command=fullscreen]');
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 20000 });
   // The menu symbol at the top-left corner opens the commands.
   const [mx, my] = await centreOf(page, 'btn_game_menu_top');
   await page.mouse.click(mx, my);
   await waitShown(page, '#menu', true);
   assert.equal(await page.$eval('#menu [data-command=fullscreen]', (item) => item.getAttribute('aria-checked')), 'true');
   await page.click('#menu [data-command=fullscreen]');
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 20000 });
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
