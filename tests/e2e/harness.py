@@ -125,14 +125,18 @@ class Program:
             "SDL_AUDIODRIVER": "dummy"}
         self.process = None
 
-    def start(self):
+    def environment(self):
+        """The run's environment: its settings and picture cache in the scratch home, its sound."""
         env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home,
                    XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"))
         env.pop("SDL_AUDIODRIVER", None)
         env.update(self.sound_environment)
+        return env
+
+    def start(self):
         with open(_program_log, "ab") as log:
-            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko), env=env,
-                                            stdout=log, stderr=log)
+            self.process = subprocess.Popen([self.brelko], cwd=os.path.dirname(self.brelko),
+                                            env=self.environment(), stdout=log, stderr=log)
 
     def main_window(self, seconds=WAIT):
         return wait_window("the main window did not appear", MAIN_TITLE, seconds)

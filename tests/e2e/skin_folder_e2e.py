@@ -36,10 +36,9 @@ class SkinProgram(Program):
         self.errors = errors
 
     def start(self):
-        env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home, SDL_AUDIODRIVER="dummy")
         with open(self.errors, "wb") as errors:
             self.process = subprocess.Popen([self.brelko, "--skin", self.skin], cwd=os.path.dirname(self.brelko),
-                                            env=env, stdout=subprocess.DEVNULL, stderr=errors)
+                                            env=self.environment(), stdout=subprocess.DEVNULL, stderr=errors)
 
     def error_lines(self):
         with open(self.errors, errors="replace") as errors:
@@ -93,9 +92,8 @@ def plays(run, settings, name, command, cwd):
     print(name)
     settings.clear()
     settings.write(RETURNING)
-    env = dict(os.environ, XDG_CONFIG_HOME=settings.home, SDL_AUDIODRIVER="dummy")
     program = run.track(Program(run.brelko, settings))
-    program.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+    program.process = subprocess.Popen(command, cwd=cwd, env=program.environment(), stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
     wait_window("the device did not come up: %s" % name, MAIN_TITLE)
     settle()
