@@ -2,6 +2,7 @@
 
 #include "platform/blanks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <vector>
@@ -43,22 +44,44 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 struct Line {
     std::string_view body; // without its line end
-    std::string_view end;  // "\n", "\r\n" or nothing on the last line
+    std::string_view end;  // "\n", "\r\n", "\r" or nothing on the last line
+    bool open; // the text ended inside quotes or after a backslash: a line end added would not end it
 };
 
+// The lines as QSettings reads them: a backslash takes the character after it, a line end too; a line end
+// between double quotes does not end the line; from a ';' outside quotes the rest of the line is comment.
 std::vector<Line> linesOf(std::string_view text) {
     std::vector<Line> lines;
-    while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        const std::size_t length = newline == std::string_view::npos ? text.size() : newline;
-        std::string_view body = text.substr(0, length);
-        std::size_t endLength = newline == std::string_view::npos ? 0 : 1;
-        if (!body.empty() && body.back() == '\r' && endLength == 1) {
-            body.remove_suffix(1);
-            ++endLength;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        bool inQuotes = false;
+        bool escaped = false;
+        std::size_t i = start;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c == '\\') {
+                escaped = i + 1 == text.size();
+                const bool pair = i + 2 < text.size() && ((text[i + 1] == '\n' && text[i + 2] == '\r') ||
+                                                          (text[i + 1] == '\r' && text[i + 2] == '\n'));
+                i = std::min(text.size(), i + (pair ? 3 : 2));
+            } else if (c == '"') {
+                inQuotes = !inQuotes;
+                ++i;
+            } else if (!inQuotes && c == ';') {
+                while (i < text.size() && text[i] != '\n' && text[i] != '\r') {
+                    ++i;
+                }
+                inQuotes = false;
+            } else if (!inQuotes && (c == '\n' || c == '\r')) {
+                break;
+            } else {
+                ++i;
+            }
         }
-        lines.push_back({body, text.substr(body.size(), endLength)});
-        text.remove_prefix(body.size() + endLength);
+        const std::size_t endLength = i == text.size() ? 0 : text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({text.substr(start, i - start), text.substr(i, endLength),
+                         endLength == 0 && (inQuotes || escaped)});
+        start = i + endLength;
     }
     return lines;
 }
@@ -120,10 +143,11 @@ std::string withSettingsValue(std::string_view text, std::string_view name, std:
     bool inGeneral = true;
     bool first = true;
     bool opensWithGeneral = false;
+    std::size_t firstLineEnd = 0;
     for (const Line& line : linesOf(text)) {
         if (isHeader(line.body)) {
             inGeneral = isGeneralHeader(line.body);
-            opensWithGeneral = opensWithGeneral || (first && inGeneral);
+            opensWithGeneral = opensWithGeneral || (first && inGeneral && !line.open);
         } else if (inGeneral) {
             const std::size_t equals = line.body.find('=');
             if (equals != std::string_view::npos &&
@@ -133,8 +157,11 @@ std::string withSettingsValue(std::string_view text, std::string_view name, std:
             }
         }
         result.append(line.body).append(line.end);
-        if (first && line.end.empty()) {
+        if (first && line.end.empty() && !line.open) {
             result += '\n';
+        }
+        if (first) {
+            firstLineEnd = result.size();
         }
         first = false;
     }
@@ -142,7 +169,7 @@ std::string withSettingsValue(std::string_view text, std::string_view name, std:
     if (!opensWithGeneral) {
         return "[General]\n" + added + result;
     }
-    result.insert(result.find('\n') + 1, added);
+    result.insert(firstLineEnd, added);
     return result;
 }
 

@@ -41,6 +41,15 @@ TEST(SettingsFileTest, ASavedValueStandsRightBelowTheHeaderAndNothingElseChanges
         {"header with more on its line", "[General]-\nBest=1\n", "[General]-\nBest=16\n"},
         {"names written escaped", "[General]\nB%65st=1\n%U0042est=2\n", "[General]\nBest=16\n"},
         {"a longer name is another", "[General]\nBest10=1\n", "[General]\nBest=16\nBest10=1\n"},
+        {"a lone CR ends a line", "[General]\rBest=1\rKey1=2", "[General]\rBest=16\nKey1=2"},
+        {"a backslash carries the header on", "[General]K\\\n[K]", "[General]K\\\n[K]\nBest=16\n"},
+        {"header ending in a backslash", "[General]\\", "[General]\nBest=16\n[General]\\"},
+        {"header ending inside quotes", "[General]\"", "[General]\nBest=16\n[General]\""},
+        {"a quoted value holds the line", "[General]\nA=\"x\nBest=1\"\n",
+         "[General]\nBest=16\nA=\"x\nBest=1\"\n"},
+        {"a continued value holds the line", "[General]\nA=x\\\nBest=1\n",
+         "[General]\nBest=16\nA=x\\\nBest=1\n"},
+        {"a quote in a comment holds nothing", "[General]\nA=x;\"\nBest=1\n", "[General]\nBest=16\nA=x;\"\n"},
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(withSettingsValue(c.before, "Best", "16"), c.after) << c.name;
