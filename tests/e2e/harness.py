@@ -160,20 +160,33 @@ class Program:
         self.process = None
 
 
-def _start_xvfb(white_root, screen, resources):
+def _start_xvfb(white_root, screen, resources, started):
     """Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
     X resources (such as the desktop's "Xft.dpi") are loaded before any program starts; the server then
-    keeps them when its last client leaves, instead of resetting."""
+    keeps them when its last client leaves, instead of resetting. The server ends with `started`."""
     read_fd, write_fd = os.pipe()
     command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp"]
     command += (["-wr"] if white_root else []) + (["-noreset"] if resources else [])
     xvfb = subprocess.Popen(command, pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    started.callback(_stop, xvfb)
     os.close(write_fd)
+    # The pipe closes without a number when the server ends at start.
     with os.fdopen(read_fd) as pipe:
-        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+        display = pipe.readline().strip()
+    if not display:
+        fail("Xvfb did not start (code %s)" % xvfb.poll())
+    os.environ["DISPLAY"] = ":" + display
     if resources:
-        subprocess.run(["xrdb", "-nocpp", "-merge"], input=resources, text=True, check=True)
-    return xvfb
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input=resources, text=True, check=True, timeout=WAIT)
+
+
+def _stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def _window_manager_running():
@@ -181,11 +194,14 @@ def _window_manager_running():
     return "window id" in out
 
 
-def _start_window_manager(name):
-    """The window manager, once it has taken the screen over."""
+def _start_window_manager(name, started):
+    """The window manager, once it has taken the screen over; it ends with `started`."""
     manager = subprocess.Popen([name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the window manager %s did not start" % name, _window_manager_running)
-    return manager
+    started.callback(_stop, manager)
+    wait_for("the window manager %s did not start" % name,
+             lambda: manager.poll() is not None or _window_manager_running())
+    if manager.poll() is not None:
+        fail("the window manager %s ended at start, with code %d" % (name, manager.returncode))
 
 
 def _command_line():
@@ -211,6 +227,10 @@ class Run:
         self.window_manager = window_manager
         self.programs = []
 
+    def stop_programs(self):
+        for program in self.programs:
+            program.stop()
+
     def track(self, program):
         self.programs.append(program)
         return program
@@ -229,18 +249,13 @@ def session(white_root=True, screen=SCREEN, resources=None):
     _program_log = os.path.join(shots, "brelko.log")
     if os.path.exists(_program_log):
         os.remove(_program_log)
-    xvfb = _start_xvfb(white_root, screen, resources)
-    manager = _start_window_manager(window_manager) if window_manager else None
     run = Run(brelko, work, shots, window_manager)
-    try:
+    # What started is stopped however the run ends, a set-up that failed included.
+    with contextlib.ExitStack() as started:
+        started.callback(shutil.rmtree, work, ignore_errors=True)
+        _start_xvfb(white_root, screen, resources, started)
+        if window_manager:
+            _start_window_manager(window_manager, started)
+        started.callback(run.stop_programs)
         yield run
-    finally:
-        for program in run.programs:
-            program.stop()
-        if manager:
-            manager.terminate()
-            manager.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
     print("passed; screenshots in " + shots)
