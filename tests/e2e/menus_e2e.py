@@ -309,14 +309,13 @@ def layout_switch(program, face):
     moved = (windowed[0] + 40, windowed[1] + 25) + DEVICE_SIZE
     wait_for("the drag did not move the window", lambda: window_geometry(program.window) == moved, 3)
     xdotool("key", "F12")
+    # Each switch loads a skin, which takes seconds on a loaded machine.
     wait_for("F12 did not switch to full screen",
-             lambda: window_geometry(program.window) == (0, 0) + SCREEN, 5)
+             lambda: window_geometry(program.window) == (0, 0) + SCREEN)
     xdotool("key", "F12")
     wait_for("the second F12 did not bring the window back centred at %s" % (windowed,),
-             lambda: window_geometry(program.window) == windowed, 5)
-    time.sleep(0.5)
-    if not face.hero_at(HERO_NE):
-        fail("the game lost its hero at NE across the two switches")
+             lambda: window_geometry(program.window) == windowed)
+    wait_for("the game lost its hero at NE across the two switches", lambda: face.hero_at(HERO_NE), 5)
 
 
 def manual(program, screen, shots):

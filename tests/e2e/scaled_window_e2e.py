@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Settings, fail, session, shoot, wait_for, xdotool  # noqa: E402
+from harness import WAIT, Settings, fail, session, shoot, wait_for, xdotool  # noqa: E402
 from main_window_e2e import BODY_ROW, MAGENTA, WHITE, Device, background_picture  # noqa: E402
 from screen import read_layout  # noqa: E402
 
@@ -99,7 +99,9 @@ def windowed(device, run, layout, key, body, body_colour):
 
     print("F12 at twice the size")
     xdotool("key", "F12")
-    deadline = time.time() + 10
+    # The window stays parked, showing nothing, while the full-screen skin loads: seconds on a loaded
+    # machine under the sanitizers.
+    deadline = time.time() + WAIT
     while device.geometry() != (0, 0) + SCREEN and time.time() < deadline:
         time.sleep(0.1)
     if device.geometry() != (0, 0) + SCREEN:
