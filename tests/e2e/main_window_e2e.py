@@ -18,7 +18,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_TITLE, Program, Settings, fail, session, shoot, visible_windows, xdotool  # noqa: E402
+from harness import MAIN_TITLE, WAIT, Program, Settings, fail, session, shoot, visible_windows, wait_for, \
+    xdotool  # noqa: E402
 from screen import Screen, read_images, read_layout, window_geometry  # noqa: E402
 
 DEVICE_SIZE = (562, 374)
@@ -142,24 +143,20 @@ def windowed(device, run, layout, key, body, body_colour):
     game_a = layout["btn_game_a_top"]
     xdotool("mousemove", *map(str, on_screen((game_a[0] + game_a[2] // 2, game_a[1] + game_a[3] // 2))),
             "mousedown", "1")
-    time.sleep(0.3)
-    pressed = device.frame()
+    # A loaded machine may take longer than a frame to paint: the look is waited for, a few seconds at most.
+    wait_for("pressing Game A with the mouse shows no pressed picture",
+             lambda: device.frame().changed(before, game_a) != 0, 3)
     xdotool("mouseup", "1")
-    time.sleep(0.3)
-    released = device.frame()
-    if pressed.changed(before, game_a) == 0:
-        fail("pressing Game A with the mouse shows no pressed picture")
     # The press left the all-segments display for the clock; the release took the pressed picture away.
-    if released.changed(before, game_a) != 0:
-        fail("releasing Game A leaves the pressed picture")
+    wait_for("releasing Game A leaves the pressed picture", lambda: device.frame().changed(before, game_a) == 0, 3)
+    released = device.frame()
     if released.changed(before, layout["im_background_screen_top"]) <= 500:
         fail("the Game A press did not change the LCD")
     # The Time key (3 by default) reaches the window that the splash left active: TIME 1 becomes TIME 2,
     # which lights the TIME 2 indicator.
     xdotool("key", "3")
-    time.sleep(0.3)
-    if device.frame().changed(released, layout["im_panel_time_2"]) == 0:
-        fail("the Time key did not reach the window")
+    wait_for("the Time key did not reach the window",
+             lambda: device.frame().changed(released, layout["im_panel_time_2"]) != 0, 3)
     shoot(run.shots, "time2.png")
 
     print("dragging")
@@ -171,9 +168,9 @@ def windowed(device, run, layout, key, body, body_colour):
         xdotool("mousemove_relative", "--", "8", "5")
         time.sleep(0.1)
     xdotool("mouseup", "1")
-    time.sleep(0.3)
-    if device.geometry() != (271, 222) + DEVICE_SIZE:
-        fail("after the drag the window is at %s" % (device.geometry(),))
+    dragged = (271, 222) + DEVICE_SIZE
+    wait_for("the drag did not take the window to %s" % (dragged,),
+             lambda: device.geometry() == dragged, 3)
     shoot(run.shots, "dragged.png")
     device.program.stop()
 
@@ -207,7 +204,7 @@ def no_config(run, settings):
     shutil.copy(run.brelko, bare)
     program = run.track(Program(os.path.join(bare, os.path.basename(run.brelko)), settings))
     program.start()
-    deadline = time.time() + 10
+    deadline = time.time() + WAIT
     box = None
     while box is None and time.time() < deadline:
         if visible_windows(MAIN_TITLE):
@@ -219,7 +216,7 @@ def no_config(run, settings):
     shoot(run.shots, "no-config.png")
     # The modal box holds the keyboard.
     xdotool("key", "Return")
-    deadline = time.time() + 5
+    deadline = time.time() + WAIT
     while program.alive() and time.time() < deadline:
         if visible_windows(MAIN_TITLE):
             fail("the device showed after the error box")
