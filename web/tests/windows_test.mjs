@@ -15,6 +15,16 @@ async function waitShown(page, selector, visible) {
     { timeout: 20000 }, selector, visible);
 }
 
+// Waits until the browser's full screen is `on` or off and the handheld has been laid out for it: the
+// page lays the face out only once the full-screen pictures are loaded, after the browser's switch.
+async function waitFullscreen(page, on) {
+  await page.waitForFunction((on) => {
+    const width = document.getElementById('face').width;
+    return (document.fullscreenElement !== null) === on && window.brelkoPage.face.fullscreen === on &&
+      (on ? width > 562 : width === 562);
+  }, { timeout: 20000 }, on);
+}
+
 test('the context menu opens by right click and by a long press, and closes by Esc or a click beside it', async () => {
   const page = await openPage(context, { storage: windowed, viewport: { width: 1000, height: 700, hasTouch: true } });
   await play(page, '(no sound)');
@@ -126,27 +136,27 @@ test('full screen comes by F12 and by the menu, lays the handheld out on the scr
     stored: localStorage.getItem('FullscreenMode'),
   }));
   await page.keyboard.press('F12');
-  await page.waitForFunction(() => document.fullscreenElement !== null && document.getElementById('face').width > 562, { timeout: 20000 });
+  await waitFullscreen(page, true);
   const full = await state();
   assert.equal(full.stored, '1');
   const inFull = await lcd(page);
   assert.ok(inFull.images.includes('btn_game_menu_top'), 'the in-window menu symbol shows');
   assert.ok(inFull.images.includes('im_backdrop'), 'the backdrop shows');
   await page.keyboard.press('F12');
-  await page.waitForFunction(() => document.fullscreenElement === null && document.getElementById('face').width === 562, { timeout: 20000 });
+  await waitFullscreen(page, false);
   assert.equal((await state()).stored, '0');
 
   const [x, y] = await centreOf(page, 'im_background_screen_top');
   await page.mouse.click(x, y, { button: 'right' });
   await page.click('#menu [data-command=fullscreen]');
-  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 20000 });
+  await waitFullscreen(page, true);
   // The menu symbol at the top-left corner opens the commands.
   const [mx, my] = await centreOf(page, 'btn_game_menu_top');
   await page.mouse.click(mx, my);
   await waitShown(page, '#menu', true);
   assert.equal(await page.$eval('#menu [data-command=fullscreen]', (item) => item.getAttribute('aria-checked')), 'true');
   await page.click('#menu [data-command=fullscreen]');
-  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 20000 });
+  await waitFullscreen(page, false);
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
