@@ -40,7 +40,7 @@ struct Program {
     SystemLocalTime localTime;
     QtPictureLoader decoder;
     // The skin's pictures, from the cache file of an earlier start where it has them.
-    CachedPictureLoader pictures{decoder, pictureCacheFile(), kVersion};
+    CachedPictureLoader pictures{decoder, decoder.budget(), pictureCacheFile(), kVersion};
     Face face;
     Handheld handheld{face, timers, settings, sound, random, localTime};
     SkinPaths paths;

@@ -9,14 +9,14 @@ namespace brelko {
 namespace {
 
 // The image lies in the mapping, which it keeps alive until its last copy goes.
-PictureRef mappedPicture(const std::shared_ptr<const MappedPictureCache>& cache,
-                         const PicturePixels& pixels) {
+PictureRef mappedPicture(const std::shared_ptr<const MappedPictureCache>& cache, const PicturePixels& pixels,
+                         PictureBudget::Claim claim) {
     auto* keeper = new std::shared_ptr<const MappedPictureCache>(cache);
     const QImage image(
         reinterpret_cast<const uchar*>(pixels.data), pixels.width, pixels.height, qsizetype{pixels.width} * 4,
         QImage::Format_ARGB32_Premultiplied,
         [](void* kept) { delete static_cast<std::shared_ptr<const MappedPictureCache>*>(kept); }, keeper);
-    return makeQtPicture(image);
+    return makeQtPicture(image, std::move(claim));
 }
 
 // Null for a picture that is not a Qt one, which cannot be stored.
@@ -32,8 +32,9 @@ std::optional<PicturePixels> pixelsOf(const PictureRef& picture) {
 
 } // namespace
 
-CachedPictureLoader::CachedPictureLoader(PictureLoader& decoder, std::string cacheFile, std::string version)
-    : decoder_(decoder), cacheFile_(std::move(cacheFile)), version_(std::move(version)) {}
+CachedPictureLoader::CachedPictureLoader(PictureLoader& decoder, PictureBudget& budget, std::string cacheFile,
+                                         std::string version)
+    : decoder_(decoder), budget_(budget), cacheFile_(std::move(cacheFile)), version_(std::move(version)) {}
 
 PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) {
     std::optional<PictureSource> source =
@@ -46,7 +47,11 @@ PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) 
     }
     PictureRef picture;
     if (const std::optional<PicturePixels> pixels = cache_->find(*source)) {
-        picture = mappedPicture(cache_, *pixels);
+        PictureBudget::Claim claim = budget_.claim(decodedBytes(pixels->width, pixels->height));
+        if (!claim) {
+            return nullptr;
+        }
+        picture = mappedPicture(cache_, *pixels, std::move(claim));
     } else {
         picture = decoder_.load(path, transparent);
         decoded_ = decoded_ || picture != nullptr;

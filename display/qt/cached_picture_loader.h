@@ -14,12 +14,14 @@ namespace brelko {
 // pictures it can store. The cache file is
 // mapped at the first load. Until store(), the loader remembers what it hands out; store() then writes
 // a new cache file of those pictures when one of them had to be decoded, and a cache file that cannot
-// be written leaves the program as it is.
+// be written leaves the program as it is. A picture from the cache file claims its bytes from the budget
+// as a decoded one does; one that does not fit is not handed out.
 class CachedPictureLoader : public PictureLoader {
 public:
     // cacheFile: the cache file's path; empty for no cache. version: the program's version, which
     // the file must have been written by.
-    CachedPictureLoader(PictureLoader& decoder, std::string cacheFile, std::string version);
+    CachedPictureLoader(PictureLoader& decoder, PictureBudget& budget, std::string cacheFile,
+                        std::string version);
 
     PictureRef load(const std::string& path, bool transparent) override;
     PictureRef placeholder(bool transparent) override { return decoder_.placeholder(transparent); }
@@ -36,6 +38,7 @@ private:
     };
 
     PictureLoader& decoder_;
+    PictureBudget& budget_;
     std::string cacheFile_;
     std::string version_;
     std::shared_ptr<const MappedPictureCache> cache_;

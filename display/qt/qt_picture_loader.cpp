@@ -53,7 +53,7 @@ bool saneSize(const QSize& size) {
 
 // Every pixel of the key colour becomes fully transparent.
 QImage keyOut(QImage image, QRgb key) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.convertTo(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -67,10 +67,14 @@ QImage keyOut(QImage image, QRgb key) {
 
 } // namespace
 
-QtPicture::QtPicture(QImage image) : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+// The conversion works in place where it can, so a large picture is not held twice.
+QtPicture::QtPicture(QImage image, PictureBudget::Claim claim)
+    : image_(std::move(image)), claim_(std::move(claim)) {
+    image_.convertTo(QImage::Format_ARGB32_Premultiplied);
+}
 
-PictureRef makeQtPicture(QImage image) {
-    return std::make_shared<QtPicture>(std::move(image));
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim) {
+    return std::make_shared<QtPicture>(std::move(image), std::move(claim));
 }
 
 // Only a regular file is decoded, read through a descriptor opened without blocking, so a FIFO or a
@@ -91,24 +95,33 @@ PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
     QImageReader reader(&file, readerFormat(format));
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMb);
-    if (reader.size().isValid() && !saneSize(reader.size())) {
+    // The picture's bytes are claimed as its header gives its size, before the decoder allocates them; a
+    // header that tells no sane size, or a picture that decodes to more or fewer pixels (a turn by its
+    // orientation aside), is damaged.
+    const QSize announced = reader.size();
+    if (!saneSize(announced)) {
+        return nullptr;
+    }
+    PictureBudget::Claim claim = budget_.claim(decodedBytes(announced.width(), announced.height()));
+    if (!claim) {
         return nullptr;
     }
     QImage image = reader.read();
-    if (image.isNull() || !saneSize(image.size())) {
+    if (image.isNull() ||
+        decodedBytes(image.width(), image.height()) != decodedBytes(announced.width(), announced.height())) {
         return nullptr;
     }
     // A PNG brings its own alpha (a colour key already read as alpha); the others start opaque.
     // A transparent bitmap keys out the colour of its bottom-left pixel; a two-colour one keys out white.
     const bool twoColour = image.depth() == 1;
     if (format != Format::Png) {
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image.convertTo(QImage::Format_RGB32);
     }
     if (format == Format::Bitmap && transparent) {
         const QRgb key = twoColour ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
         image = keyOut(std::move(image), key);
     }
-    return makeQtPicture(std::move(image));
+    return makeQtPicture(std::move(image), std::move(claim));
 }
 
 // A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's

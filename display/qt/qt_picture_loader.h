@@ -1,34 +1,45 @@
 #pragma once
 
 #include "display/picture.h"
+#include "display/picture_budget.h"
 
 #include <QImage>
 
 namespace brelko {
 
-// A decoded picture as the shell draws it: premultiplied ARGB, so transparent pixels blend directly.
+// A decoded picture as the shell draws it: premultiplied ARGB, so transparent pixels blend directly. It
+// holds its claim on the picture budget, if it has one, for as long as it lives.
 class QtPicture : public Picture {
 public:
-    explicit QtPicture(QImage image);
+    explicit QtPicture(QImage image, PictureBudget::Claim claim = {});
     int width() const override { return image_.width(); }
     int height() const override { return image_.height(); }
     const QImage& image() const { return image_; }
 
 private:
     QImage image_;
+    PictureBudget::Claim claim_;
 };
 
-// Wraps an image drawn in code (menu artwork, dialog pictures) as a picture.
-PictureRef makeQtPicture(QImage image);
+// Wraps an image as a picture: one drawn in code (menu artwork, dialog pictures) or decoded under a claim.
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim = {});
 
 // Decodes .bmp, .png, .jpg and .jpeg files, chosen by the extension in any case; any other extension, a
-// damaged file or a picture too large to be sane gives null. A transparent bitmap keys out every pixel of
-// its bottom-left pixel's colour; a PNG keeps its own alpha and colour key either way; JPEGs and the
-// other bitmaps are opaque.
+// damaged file, a picture too large to be sane or one that does not fit in what is left of the budget
+// gives null. A transparent bitmap keys out every pixel of its bottom-left pixel's colour; a PNG keeps its
+// own alpha and colour key either way; JPEGs and the other bitmaps are opaque.
 class QtPictureLoader : public PictureLoader {
 public:
+    explicit QtPictureLoader(std::int64_t budgetBytes = kPictureBudgetBytes) : budget_(budgetBytes) {}
+
     PictureRef load(const std::string& path, bool transparent) override;
     PictureRef placeholder(bool transparent) override;
+
+    // What the pictures it decodes have claimed; other loaders handing out pictures claim from it too.
+    PictureBudget& budget() { return budget_; }
+
+private:
+    PictureBudget budget_;
 };
 
 } // namespace brelko

@@ -28,6 +28,7 @@ public:
         return real_.load(path, transparent);
     }
     PictureRef placeholder(bool transparent) override { return real_.placeholder(transparent); }
+    PictureBudget& budget() { return real_.budget(); }
 
     int decoded = 0;
 
@@ -80,7 +81,7 @@ protected:
     // the cache as the first frame does. Gives the pictures and counts the decodes.
     std::vector<PictureRef> start(const std::vector<std::pair<std::string, bool>>& files,
                                   const std::string& version = kVersion, bool* stored = nullptr) {
-        CachedPictureLoader loader(decoder_, cacheFile_, version);
+        CachedPictureLoader loader(decoder_, decoder_.budget(), cacheFile_, version);
         std::vector<PictureRef> pictures;
         for (const auto& [file, transparent] : files) {
             pictures.push_back(loader.load(file, transparent));
@@ -302,7 +303,7 @@ TEST_F(CachedPictureLoaderTest, CacheThatCannotBeWrittenLeavesThePicturesAsDecod
         fs::remove_all(dir_ / "cache");
         c.make();
         for (int run = 0; run < 2; ++run) {
-            CachedPictureLoader loader(decoder_, c.file, kVersion);
+            CachedPictureLoader loader(decoder_, decoder_.budget(), c.file, kVersion);
             decoder_.decoded = 0;
             const PictureRef picture = loader.load(face, false);
             EXPECT_EQ(imageOf(picture), expected);
@@ -313,11 +314,31 @@ TEST_F(CachedPictureLoaderTest, CacheThatCannotBeWrittenLeavesThePicturesAsDecod
     }
 }
 
+// A picture from the cache file claims its bytes as a decoded one does, from the decoder's budget.
+TEST_F(CachedPictureLoaderTest, CachedPicturesClaimTheirBytesFromTheBudget) {
+    const std::string face = savePicture("face.png", pattern(20, 10, 4));
+    start({{face, false}});
+    PictureBudget budget(decodedBytes(20, 10));
+    CachedPictureLoader loader(decoder_, budget, cacheFile_, kVersion);
+    EXPECT_EQ(decodesIn([&] {
+                  PictureRef first = loader.load(face, false);
+                  ASSERT_TRUE(first);
+                  EXPECT_EQ(budget.used(), decodedBytes(20, 10));
+                  EXPECT_EQ(loader.load(face, false), nullptr) << "past the budget";
+                  // Until the cache is stored the loader holds what it handed out.
+                  EXPECT_TRUE(loader.store());
+                  first.reset();
+                  EXPECT_EQ(budget.used(), 0);
+                  EXPECT_TRUE(loader.load(face, false));
+              }),
+              0);
+}
+
 TEST_F(CachedPictureLoaderTest, MissingOrUndecodableFileIsTheDecodersAnswer) {
     const std::string broken = (dir_ / "skin" / "broken.png").string();
     std::ofstream(broken) << "not a picture";
     for (int run = 0; run < 2; ++run) {
-        CachedPictureLoader loader(decoder_, cacheFile_, kVersion);
+        CachedPictureLoader loader(decoder_, decoder_.budget(), cacheFile_, kVersion);
         EXPECT_EQ(loader.load(broken, false), nullptr);
         EXPECT_EQ(loader.load((dir_ / "skin" / "missing.png").string(), false), nullptr);
         EXPECT_TRUE(loader.store());

@@ -264,6 +264,33 @@ TEST_F(QtPictureLoaderTest, AbsurdDimensionsGiveNull) {
     EXPECT_EQ(loader.load(writeBytes("big.png", pngHeader(16000, 16000)), false), nullptr);
 }
 
+// Every format's pictures claim their bytes while they live; one that does not fit in what is left gives
+// null before it is decoded, and fits again once another has gone.
+TEST_F(QtPictureLoaderTest, PicturesPastTheBudgetGiveNullUntilOthersGo) {
+    QImage image(4, 5, QImage::Format_RGB32);
+    image.fill(kBlue);
+    for (const char* format : {"png", "bmp", "jpg"}) {
+        const std::string file = save(image, std::string("budget.") + format, format);
+        QtPictureLoader small(decodedBytes(4, 5) * 2);
+        for (bool transparent : {false, true}) {
+            PictureRef first = small.load(file, transparent);
+            const PictureRef second = small.load(file, transparent);
+            ASSERT_TRUE(first && second) << format;
+            EXPECT_EQ(small.budget().used(), decodedBytes(4, 5) * 2) << format;
+            EXPECT_EQ(small.load(file, transparent), nullptr) << format;
+            EXPECT_EQ(small.budget().used(), decodedBytes(4, 5) * 2) << "a refused picture claims nothing";
+            first.reset();
+            EXPECT_NE(small.load(file, transparent), nullptr) << format;
+        }
+        EXPECT_EQ(small.budget().used(), 0) << format;
+    }
+    // A picture of one row more than the budget holds is refused, one that fills it exactly is not.
+    QtPictureLoader budgeted(decodedBytes(100, 100));
+    EXPECT_EQ(budgeted.load(save(QImage(100, 101, QImage::Format_RGB32), "large.png", "png"), false),
+              nullptr);
+    EXPECT_NE(budgeted.load(save(QImage(100, 100, QImage::Format_RGB32), "fits.png", "png"), false), nullptr);
+}
+
 TEST_F(QtPictureLoaderTest, PlaceholderIsARedSquareWithABlackOutline) {
     for (bool transparent : {false, true}) {
         const QImage image = pixels(loader.placeholder(transparent));
