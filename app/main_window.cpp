@@ -346,22 +346,26 @@ void MainWindow::setClientHeight(int height) {
     resizeClient({clientWidth(), height});
 }
 
-// A window is never made larger than the largest client area a skin may ask for.
 void MainWindow::setZoomFactor(double factor, double fitFactor) {
     fitFactor_ = fitFactor;
     zoomFactor_ = factor;
     resizeClient(canvas_.image().size());
 }
 
-// In a window the face is shown at the zoom from the window's corner; full screen, the window covers the
-// screen and the face, made to cover it at the zoom, lies in its middle.
+// In a window the face is shown at the zoom from the window's corner, made smaller where the window would
+// pass the largest one in device pixels; full screen, the window covers the screen and the face, made to
+// cover it at the zoom (at most the largest side a skin may ask for), lies in its middle.
 void MainWindow::resizeClient(QSize size) {
     const QSize face = size.expandedTo({0, 0});
-    const int longest = std::max(face.width(), face.height());
-    const double factor = longest > 0 ? std::min(zoomFactor_, double(kMaxClientSide) / longest) : zoomFactor_;
+    const bool fullscreen = program_.fullscreenActive();
+    double factor = zoomFactor_;
+    if (!fullscreen) {
+        factor = boundedZoom(factor, face.width(), face.height(), devicePixelRatioF());
+    } else if (const int longest = std::max(face.width(), face.height()); longest > 0) {
+        factor = std::min(factor, double(kMaxClientSide) / longest);
+    }
     const QSize zoomed(static_cast<int>(std::ceil(face.width() * factor - 1e-6)),
                        static_cast<int>(std::ceil(face.height() * factor - 1e-6)));
-    const bool fullscreen = program_.fullscreenActive();
     const QSize window = fullscreen ? handheldScreen()->geometry().size() : zoomed;
     const QPointF shift =
         fullscreen

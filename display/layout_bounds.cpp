@@ -1,6 +1,7 @@
 #include "display/layout_bounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brelko {
 
@@ -22,6 +23,17 @@ Span boundedSpan(std::int64_t start, std::int64_t length) {
 
 int boundedClientSide(std::int32_t side) {
     return std::clamp<std::int32_t>(side, 0, kMaxClientSide);
+}
+
+double boundedZoom(double wanted, int width, int height, double deviceScale) {
+    const int longest = std::max(width, height);
+    if (longest <= 0 || deviceScale <= 0) {
+        return wanted;
+    }
+    const double bySide = kMaxDeviceSide / (longest * deviceScale);
+    const double area = double(width) * height * deviceScale * deviceScale;
+    const double byArea = area > 0 ? std::sqrt(double(kMaxDevicePixels) / area) : bySide;
+    return std::min({wanted, bySide, byArea});
 }
 
 Rect boundedRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "display/layout_bounds.h"
 #include "tests/app/skin_test.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,35 @@ TEST_F(ScaledMainWindowTest, ASegmentChangeRepaintsOnlyAroundItsRectangle) {
     EXPECT_TRUE(QRect(8, 6, 10, 8).contains(recorder.painted.boundingRect()))
         << recorder.painted.boundingRect().x();
     EXPECT_TRUE(recorder.painted.boundingRect().contains(QRect(10, 8, 6, 4)));
+}
+
+// A game area of 4096 x 4096 on a desktop at a factor of 2: at its own size the window would take
+// 8192 x 8192 device pixels, twice what an 8K screen shows.
+class LargeScaledSkinTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QT_SCALE_FACTOR", "2");
+        makeSkin(test::TestSkin(4096, 4096)
+                     .image(1, {0, 0, 16, 16}, "body.png")
+                     .picture("Skin/body.png", {16, 16}, Qt::gray));
+    }
+};
+
+TEST_F(LargeScaledSkinTest, TheWindowStaysWithinTheLargestWindowInDevicePixelsAtEveryZoom) {
+    auto program = programStartingIn(true);
+    MainWindow window(*program);
+    for (const double zoom : {1.0, 3.0}) {
+        window.setZoomFactor(zoom, 1);
+        window.show();
+        QCoreApplication::processEvents();
+        const QSize device = window.size() * window.devicePixelRatioF();
+        EXPECT_LE(std::max(device.width(), device.height()), kMaxDeviceSide) << zoom;
+        EXPECT_LE(std::int64_t{device.width()} * device.height(), kMaxDevicePixels) << zoom;
+        // Still the largest window within the bounds, square as the face is.
+        EXPECT_GE(std::int64_t{device.width() + 4} * (device.height() + 4), kMaxDevicePixels) << zoom;
+        EXPECT_EQ(device.width(), device.height()) << zoom;
+        EXPECT_FALSE(window.grab().isNull()) << zoom;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "display/layout_bounds.h"
 #include "display/zoom.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -66,6 +68,35 @@ TEST(ZoomTest, TheScreenSeenInSkinPixelsCoversTheScreenWithTheGameAreasParity) {
     for (const Case& c : cases) {
         EXPECT_EQ(faceSideFor(c.screen, c.factor, c.game), c.side) << c.screen << " at " << c.factor;
         EXPECT_GE(c.side * c.factor, std::min(8192 * c.factor, double(c.screen)));
+    }
+}
+
+// A window's zoom is held so that, after the desktop's scale factor, no side passes 8192 device pixels
+// and the whole no more pixels than an 8K screen; sizes within both keep the zoom asked for.
+TEST(ZoomTest, AWindowsZoomKeepsItWithinTheLargestWindowInDevicePixels) {
+    struct Case {
+        double wanted;
+        int width;
+        int height;
+        double scale;
+        double zoom;
+    };
+    const Case cases[] = {
+        {3, 562, 374, 2, 3},            // the default skin at 300 % on a doubled desktop
+        {1, 8192, 3, 1, 1},             // a side at the bound
+        {1, 8192, 3, 2, 0.5},           // the same side doubled by the desktop
+        {3, 4000, 3, 1, 8192.0 / 4000}, // a zoom past the side bound
+        {1, 7680, 4320, 1, 1},          // an 8K screen's worth
+        {1, 8192, 8192, 2, std::sqrt(7680.0 * 4320 / (4.0 * 8192 * 8192))},
+        {1.5, 0, 0, 2, 1.5}, // nothing to show
+    };
+    for (const Case& c : cases) {
+        const double zoom = boundedZoom(c.wanted, c.width, c.height, c.scale);
+        EXPECT_NEAR(zoom, c.zoom, 1e-9) << c.width << " x " << c.height << " at " << c.scale;
+        const double width = std::ceil(c.width * zoom - 1e-6) * c.scale;
+        const double height = std::ceil(c.height * zoom - 1e-6) * c.scale;
+        EXPECT_LE(std::max(width, height), kMaxDeviceSide + c.scale) << c.width << " x " << c.height;
+        EXPECT_LE(width * height, double(kMaxDevicePixels) * 1.001) << c.width << " x " << c.height;
     }
 }
 
