@@ -71,9 +71,9 @@ test('nothing sounds before the first click; after it, each play starts a buffer
   // Game A's ready mode plays Start; the game's ticks play Moveup and Movedown.
   for (let press = 0; press < 2; ++press) {
     await setButton(page, 9, true);
-    await sleep(50);
+    await waitForLcd(page, lit('btn_game_a_down'));
     await setButton(page, 9, false);
-    await sleep(50);
+    await waitForLcd(page, unlit('btn_game_a_down'));
   }
   await waitForLcd(page, lit('im_panel_game_a'));
   await sleep(1500);
