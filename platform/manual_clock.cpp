@@ -1,14 +1,16 @@
 #include "platform/manual_clock.h"
 
+#include "platform/ruled_timer.h"
+
 #include <algorithm>
 #include <functional>
 
 namespace brelko {
 
 // One virtual timer. `due_` is the moment of its next firing; it is only meaningful while the timer
-// is enabled with a positive interval and not paused, and it is recomputed at once by every change that
-// restarts the countdown, so the clock always reads the current schedule and never a stale one.
-class ManualClock::ManualTimer : public Timer {
+// is armed, and every change that restarts the countdown recomputes it at once, so the clock always reads
+// the current schedule and never a stale one.
+class ManualClock::ManualTimer : public RuledTimer {
 public:
     ManualTimer(ManualClock& clock, std::uint64_t order) : clock_(&clock), order_(order) {
         clock_->timers_.push_back(this);
@@ -20,44 +22,11 @@ public:
         }
     }
 
-    void setInterval(int ms) override {
-        if (ms == interval_) {
-            return;
-        }
-        interval_ = ms;
-        restart();
-    }
-    int interval() const override { return interval_; }
-
-    void setEnabled(bool enabled) override {
-        if (enabled == enabled_) {
-            return;
-        }
-        enabled_ = enabled;
-        restart();
-    }
-    bool enabled() const override { return enabled_; }
-
-    void setPaused(bool paused) override {
-        if (paused == paused_ || clock_ == nullptr) {
-            return;
-        }
-        paused_ = paused;
-        if (paused_) {
-            left_ = due_ - clock_->now_;
-        } else {
-            due_ = clock_->now_ + left_;
-        }
-    }
-    bool paused() const override { return paused_; }
-
-    // A timer with an interval of 0 or less never fires, like the desktop timer it stands in for.
-    bool armed() const { return enabled_ && interval_ > 0 && !paused_; }
     std::int64_t due() const { return due_; }
     std::uint64_t order() const { return order_; }
 
     void fire() {
-        due_ += interval_;
+        due_ += interval();
         // A copy, so a handler that destroys its own timer does not destroy the running handler.
         const std::function<void()> handler = onTimer;
         if (handler) {
@@ -68,23 +37,17 @@ public:
     void detach() { clock_ = nullptr; }
 
 private:
-    // While paused the countdown starts again at the resume.
-    void restart() {
-        if (paused_) {
-            left_ = interval_;
-        } else if (clock_ != nullptr) {
-            due_ = clock_->now_ + interval_;
+    void startCountdown(std::int64_t ms) override {
+        if (clock_ != nullptr) {
+            due_ = clock_->now_ + ms;
         }
     }
+    void stopCountdown() override {}
+    std::int64_t countdownLeft() const override { return clock_ != nullptr ? due_ - clock_->now_ : 0; }
 
     ManualClock* clock_;
     std::uint64_t order_;
-    int interval_ = 1;
-    bool enabled_ = false;
-    bool paused_ = false;
     std::int64_t due_ = 0;
-    // The time to the next firing, kept while paused.
-    std::int64_t left_ = 0;
 };
 
 ManualClock::ManualClock() = default;

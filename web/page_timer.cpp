@@ -1,12 +1,15 @@
 #include "web/page_timer.h"
 
+#include "platform/ruled_timer.h"
+
 #include <algorithm>
+#include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
 namespace brelko {
 
-class PageTimer : public Timer {
+class PageTimer : public RuledTimer {
 public:
     explicit PageTimer(PageTimerFactory& factory) : factory_(factory) { factory_.timers_.push_back(this); }
     ~PageTimer() override {
@@ -16,39 +19,6 @@ public:
     PageTimer(const PageTimer&) = delete;
     PageTimer& operator=(const PageTimer&) = delete;
 
-    void setInterval(int ms) override {
-        if (ms == interval_) {
-            return;
-        }
-        interval_ = ms;
-        restart();
-    }
-    int interval() const override { return interval_; }
-
-    void setEnabled(bool enabled) override {
-        if (enabled == enabled_) {
-            return;
-        }
-        enabled_ = enabled;
-        restart();
-    }
-    bool enabled() const override { return enabled_; }
-
-    // Paused, the countdown's rest is kept and goes on from the resume.
-    void setPaused(bool paused) override {
-        if (paused == paused_) {
-            return;
-        }
-        paused_ = paused;
-        if (paused_) {
-            left_ = pending_ != 0 ? std::max(due_ - emscripten_get_now(), 0.0) : interval_;
-            cancel();
-        } else if (enabled_ && interval_ > 0) {
-            plan(emscripten_get_now() + left_);
-        }
-    }
-    bool paused() const override { return paused_; }
-
     bool overdue(double now) const { return pending_ != 0 && due_ <= now; }
     double due() const { return due_; }
 
@@ -57,8 +27,8 @@ public:
     void fire() {
         cancel();
         const double now = emscripten_get_now();
-        const double next = due_ + interval_;
-        plan(next > now ? next : now + interval_);
+        const double next = due_ + interval();
+        plan(next > now ? next : now + interval());
         if (onTimer) {
             onTimer();
         }
@@ -67,15 +37,15 @@ public:
 private:
     static void fired(void* timer) { static_cast<PageTimer*>(timer)->fire(); }
 
-    // A timer with an interval of 0 or less stays enabled without firing; a paused one takes the whole
-    // interval from the resume.
-    void restart() {
+    void startCountdown(std::int64_t ms) override {
         cancel();
-        if (paused_) {
-            left_ = interval_;
-        } else if (enabled_ && interval_ > 0) {
-            plan(emscripten_get_now() + interval_);
-        }
+        plan(emscripten_get_now() + static_cast<double>(ms));
+    }
+    void stopCountdown() override { cancel(); }
+    std::int64_t countdownLeft() const override {
+        return pending_ != 0
+                   ? static_cast<std::int64_t>(std::ceil(std::max(due_ - emscripten_get_now(), 0.0)))
+                   : interval();
     }
 
     void plan(double due) {
@@ -91,11 +61,6 @@ private:
     }
 
     PageTimerFactory& factory_;
-    int interval_ = 1;
-    bool enabled_ = false;
-    bool paused_ = false;
-    // The time to the next firing, kept while paused.
-    double left_ = 0;
     double due_ = 0;
     long pending_ = 0;
 };
