@@ -1,12 +1,12 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include "tests/support/qt_application.h"
+#include "tests/support/test_skin.h"
 
 #include <QAbstractItemView>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QScreen>
 
 namespace brelko::test {
@@ -63,17 +63,15 @@ private:
     testing::AddGlobalTestEnvironment(new DialogEnvironment);
 
 void DialogTest::layOutRunFolder() {
-    const QDir dir(runDir->path());
-    QFile config(dir.filePath("Config.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("[Manual]\nManualDir=Manual\\\n");
-    config.close();
-    ASSERT_TRUE(dir.mkdir("Manual"));
+    TestSkin skin(562, 374);
+    skin.image(1, {0, 0, 562, 374}, "body.png")
+        .picture("Skin/body.png", {562, 374}, Qt::gray)
+        .set("Manual", "ManualDir", "Manual\\");
     for (int n = 1; n <= 8; ++n) {
-        QImage page(415, 270, QImage::Format_RGB32);
-        page.fill(pageColour(n));
-        ASSERT_TRUE(page.save(dir.filePath(QStringLiteral("Manual/%1.bmp").arg(n))));
+        skin.picture(QStringLiteral("Manual/%1.bmp").arg(n), {415, 270}, pageColour(n));
     }
+    skin.writeTo(runDir->path());
+    const QDir dir(runDir->path());
     ASSERT_TRUE(dir.mkdir("Sound"));
     for (const char* sample : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
         saveTone(dir.filePath(QStringLiteral("Sound/%1.wav").arg(QLatin1String(sample))));

@@ -21,8 +21,8 @@
 namespace brelko::test {
 
 // One run of the program's start-up at a time: the five windows in their order of creation, over a
-// settings file and a folder of its own (a bare Config.ini, a manual of eight one-coloured pages and six
-// short sound samples), with SDL on its dummy driver.
+// settings file and a folder of its own (a skin of one grey background picture, a manual of eight
+// one-coloured pages and six short sound samples), with SDL on its dummy driver.
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -65,7 +65,7 @@ protected:
     static QSize screenSize();
 
     friend class DialogEnvironment;
-    // A bare Config.ini, the manual's eight pages and the six samples.
+    // The skin with its background, the manual's eight pages and the six samples.
     static void layOutRunFolder();
 
     static QTemporaryDir* runDir;
