@@ -13,6 +13,8 @@
 #include "tests/support/recording_desktop.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,20 +28,27 @@ constexpr std::size_t kCacheFile = 6;
 constexpr int kMaxSide = 16384;
 constexpr qsizetype kMaxBytes = qsizetype{256} * 1024 * 1024;
 
-// Checks every picture the real loader hands out and remembers the last one.
+// A picture that always decodes, in a section of its own: a skin that shows no picture at all ends at the
+// Config.ini box before anything is laid out, so the fuzzed picture's image is always laid out.
+constexpr const char* kKnownPicture = "known.png";
+
+// Checks every picture the real loader hands out and remembers the last one of the fuzzed file.
 class CheckedLoader : public brelko::PictureLoader {
 public:
     brelko::PictureRef load(const std::string& path, bool transparent) override {
-        decoded = real_.load(path, transparent);
-        if (decoded) {
-            const auto* picture = dynamic_cast<const brelko::QtPicture*>(decoded.get());
-            if (picture == nullptr || picture->width() < 1 || picture->height() < 1 ||
-                picture->width() > kMaxSide || picture->height() > kMaxSide ||
-                picture->image().sizeInBytes() > kMaxBytes) {
+        const brelko::PictureRef picture = real_.load(path, transparent);
+        if (!path.ends_with(std::string("/") + kKnownPicture)) {
+            decoded = picture;
+        }
+        if (picture) {
+            const auto* qtPicture = dynamic_cast<const brelko::QtPicture*>(picture.get());
+            if (qtPicture == nullptr || qtPicture->width() < 1 || qtPicture->height() < 1 ||
+                qtPicture->width() > kMaxSide || qtPicture->height() > kMaxSide ||
+                qtPicture->image().sizeInBytes() > kMaxBytes) {
                 __builtin_trap();
             }
         }
-        return decoded;
+        return picture;
     }
     brelko::PictureRef placeholder(bool transparent) override { return real_.placeholder(transparent); }
 
@@ -55,7 +64,7 @@ constexpr brelko::ImageId kOpaqueImage = brelko::ImageId::btn_game_a_down;
 
 std::string configText(const char* name, bool transparent) {
     return "[Common]\nSkinDir=" + brelko::fuzz::scratchFolder() + "/\n[Image" + (transparent ? "1" : "3") +
-           "]\nFilename=" + name + "\nWidth=20\nHeight=20\n";
+           "]\nFilename=" + name + "\nWidth=20\nHeight=20\n[Image5]\nFilename=" + kKnownPicture + "\n";
 }
 
 // Reads every byte of every picture and path the cache file hands out, which lie in its mapping or
@@ -86,6 +95,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication application(*argc, *argv);
     const brelko::Face face;
     if (!face.image(kTransparentImage).transparent || face.image(kOpaqueImage).transparent) {
+        __builtin_trap();
+    }
+    QImage known(4, 4, QImage::Format_RGB32);
+    known.fill(Qt::darkCyan);
+    if (!known.save(QString::fromStdString(brelko::fuzz::scratchFolder() + "/" + kKnownPicture), "png")) {
         __builtin_trap();
     }
     return 0;

@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     savePicture("Graphics/Skin/b.png", 8, 8, QImage::Format_ARGB32, "png");
     savePicture("Graphics/Skin/c.jpg", 16, 16, QImage::Format_RGB32, "jpeg");
     savePicture("Graphics/Skin/d.bmp", 9, 7, QImage::Format_Mono, "bmp");
+    // The default skin's device picture, so its seed is laid out.
+    savePicture("Graphics/Skin/im_background.png", 56, 37, QImage::Format_ARGB32, "png");
     savePicture("Graphics/Backdrops/back.png", 64, 48, QImage::Format_RGB32, "png");
     savePicture("Graphics/Backdrops/logo.bmp", 12, 6, QImage::Format_RGB32, "bmp");
     savePicture("Graphics/Manual/1.bmp", 30, 20, QImage::Format_RGB32, "bmp");

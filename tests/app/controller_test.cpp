@@ -22,7 +22,9 @@ class ControllerTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        makeSkin(test::TestSkin(60, 40));
+        makeSkin(test::TestSkin(60, 40)
+                     .image(1, {0, 0, 60, 40}, "body.png")
+                     .picture("Skin/body.png", {60, 40}, Qt::gray));
     }
 
     void SetUp() override {

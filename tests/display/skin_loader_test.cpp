@@ -5,10 +5,12 @@
 #include "tests/support/fake_picture.h"
 #include "tests/support/recording_desktop.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -136,17 +138,27 @@ std::string section(int n, const std::string& file, int left, int top, int width
            "\r\nWidth=" + std::to_string(width) + "\r\nHeight=" + std::to_string(height) + "\r\n";
 }
 
-// Every image section N at N, 2N with size N x N + 1 and no picture.
+// The device's picture, a file every test folder holds and that decodes.
+constexpr const char* kBody = "body.bmp";
+
+// Every image section N at N, 2N with size N x N + 1; only the first names a picture, the device's.
 std::string allImageSections() {
     std::string text;
     for (int n = 1; n <= 92; ++n) {
-        text += section(n, "", n, 2 * n, n, n + 1);
+        text += section(n, n == 1 ? kBody : "", n, 2 * n, n, n + 1);
     }
     return text;
 }
 
+// The device's picture over the whole game area, for a load that looks at other things.
+std::string bodySection() {
+    return section(1, kBody, 0, 0, 562, 374);
+}
+
 class GfxLoad : public ::testing::Test {
 protected:
+    GfxLoad() { folder.touch("Graphics/Skin/" + std::string(kBody)); }
+
     void writeConfig(const std::string& text) const { folder.write("Config.ini", text); }
     void load(bool fullscreen) {
         Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, face, window, loader, desktop);
@@ -154,6 +166,13 @@ protected:
     const Image& image(ImageId id) const { return face.image(id); }
     std::string tag(ImageId id) const { return FakePicture::tagOf(face.image(id).picture); }
     std::string skinPath(const std::string& file) const { return folder.path("Graphics/Skin/" + file); }
+    // Whether the named file was first loaded for a transparent image; nothing when it was not loaded.
+    std::optional<bool> transparencyOf(const std::string& file) const {
+        const auto found = std::find_if(loader.loads.begin(), loader.loads.end(), [&file](const auto& l) {
+            return fs::path(l.path).filename() == file;
+        });
+        return found == loader.loads.end() ? std::nullopt : std::optional<bool>(found->transparent);
+    }
 
     TempFolder folder;
     Face face;
@@ -202,7 +221,7 @@ TEST_F(GfxLoad, FullScreenOffsets) {
         window.screenW = c.screenWidth;
         window.screenH = c.screenHeight;
         writeConfig(std::string("[Fullscreen]\r\nGameOffsetX=") + c.offsetX + "\r\nGameOffsetY=" + c.offsetY +
-                    "\r\n" + section(1, "", 10, 20, 30, 40));
+                    "\r\n" + section(1, kBody, 10, 20, 30, 40));
         load(true);
         EXPECT_EQ(image(ImageId::im_background).rect, (Rect{10 + c.x, 20 + c.y, 30, 40}))
             << c.offsetX << " " << c.offsetY << " on " << c.screenWidth << "x" << c.screenHeight;
@@ -231,7 +250,7 @@ TEST_F(GfxLoad, ZoomedFullScreenIsLaidOutOnTheScreenAsTheSkinsPixelsSeeIt) {
         window.screenW = 1920;
         window.screenH = 1080;
         window.zoomChoice = c.zoom;
-        writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + section(1, "", 10, 20, 30, 40));
+        writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + section(1, kBody, 10, 20, 30, 40));
         load(true);
         EXPECT_NEAR(window.zoomFactor, c.factor, 1e-9) << c.zoom;
         EXPECT_EQ(window.clientW, c.clientW) << c.zoom;
@@ -242,7 +261,7 @@ TEST_F(GfxLoad, ZoomedFullScreenIsLaidOutOnTheScreenAsTheSkinsPixelsSeeIt) {
 }
 
 TEST_F(GfxLoad, AWindowShowsTheSkinAtItsZoomAndNeverAtFit) {
-    writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n");
+    writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + bodySection());
     window.zoomChoice = 300;
     load(false);
     EXPECT_EQ(window.zoomFactor, 3);
@@ -273,7 +292,8 @@ TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) 
         window.zoomChoice = c.zoom;
         folder.touch("Graphics/Backdrops/logo.png");
         loader.sizes["logo.png"] = {400, 100};
-        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position + "\r\n");
+        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position + "\r\n" +
+                    bodySection());
         Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& logo = fresh.image(ImageId::im_backdrop_logo);
         EXPECT_EQ(logo.rect, c.rect) << c.zoom << " corner " << c.position;
@@ -299,7 +319,7 @@ TEST_F(GfxLoad, LogoCorners) {
         folder.touch("Graphics/Backdrops/logo.png");
         loader.sizes["logo.png"] = {100, 40};
         writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\n") +
-                    (c.position ? std::string("LogoPosition=") + c.position + "\r\n" : ""));
+                    (c.position ? std::string("LogoPosition=") + c.position + "\r\n" : "") + bodySection());
         Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& logo = fresh.image(ImageId::im_backdrop_logo);
         EXPECT_EQ(logo.rect, (Rect{c.left, c.top, 100, 40})) << (c.position ? c.position : "default");
@@ -307,7 +327,7 @@ TEST_F(GfxLoad, LogoCorners) {
         EXPECT_TRUE(logo.autoSize);
         EXPECT_EQ(FakePicture::tagOf(logo.picture), "logo.png");
     }
-    EXPECT_TRUE(loader.loads.back().transparent);
+    EXPECT_EQ(transparencyOf("logo.png"), true);
 }
 
 TEST_F(GfxLoad, UnknownLogoPositionLeavesTheLogoWhereItWas) {
@@ -315,9 +335,9 @@ TEST_F(GfxLoad, UnknownLogoPositionLeavesTheLogoWhereItWas) {
     window.screenH = 1024;
     folder.touch("Graphics/Backdrops/logo.png");
     loader.sizes["logo.png"] = {100, 40};
-    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=3\r\n");
+    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=3\r\n" + bodySection());
     load(true);
-    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=7\r\n");
+    writeConfig("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=7\r\n" + bodySection());
     load(true);
     EXPECT_EQ(image(ImageId::im_backdrop_logo).rect, (Rect{1180, 984, 100, 40}));
 }
@@ -350,14 +370,14 @@ TEST_F(GfxLoad, Backdrop) {
         Face fresh;
         fresh.setVisible(ImageId::im_backdrop, false);
         writeConfig(std::string("[Fullscreen]\r\nBackdropFile=") + c.file +
-                    "\r\nBackdropStretch=" + c.stretch + "\r\n");
+                    "\r\nBackdropStretch=" + c.stretch + "\r\n" + bodySection());
         Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& backdrop = fresh.image(ImageId::im_backdrop);
         EXPECT_EQ(FakePicture::tagOf(backdrop.picture), c.picture) << c.file << " " << c.stretch;
         EXPECT_EQ(backdrop.stretch, c.stretched) << c.file << " " << c.stretch;
         EXPECT_EQ(backdrop.visible, !c.picture.empty()) << c.file << " " << c.stretch;
     }
-    EXPECT_FALSE(loader.loads.front().transparent);
+    EXPECT_EQ(transparencyOf("back.bmp"), false);
 }
 
 TEST_F(GfxLoad, FileNamesPlaceholdersAndKeptPictures) {
@@ -453,7 +473,8 @@ TEST_F(GfxLoad, WindowedLayout) {
     EXPECT_FALSE(image(ImageId::btn_game_menu_top).visible);
     EXPECT_FALSE(image(ImageId::btn_game_menu_background).visible);
     EXPECT_TRUE(image(ImageId::im_item_15).visible);
-    EXPECT_TRUE(loader.loads.empty()) << "nothing of the full-screen layout is read";
+    ASSERT_EQ(loader.loads.size(), 1u) << "nothing of the full-screen layout is read";
+    EXPECT_EQ(loader.loads[0].path, skinPath(kBody));
 }
 
 TEST_F(GfxLoad, Colours) {
@@ -473,7 +494,7 @@ TEST_F(GfxLoad, Colours) {
         {false, "", 0x00ff00ff, true},
     };
     for (const Case& c : cases) {
-        writeConfig(c.line + "\r\n");
+        writeConfig(c.line + "\r\n" + bodySection());
         load(c.fullscreen);
         EXPECT_EQ(window.background, c.background) << c.line;
         EXPECT_EQ(window.transparentOn, c.transparentOn) << c.line;
@@ -484,7 +505,7 @@ TEST_F(GfxLoad, Colours) {
 }
 
 TEST_F(GfxLoad, GameMenuControlsShowExactlyInFullScreen) {
-    writeConfig("[Common]\r\n");
+    writeConfig("[Common]\r\n" + bodySection());
     for (bool fullscreen : {true, false, true}) {
         face.setRect(ImageId::btn_game_menu_background, {3, 4, 200, 300}); // an open menu
         load(fullscreen);
@@ -658,8 +679,8 @@ TEST_F(GfxLoad, ExtremeImageRectangles) {
          {-kMax, kMax, kMax - 1001, 0}},
     };
     for (const Case& c : cases) {
-        writeConfig(std::string("[Fullscreen]\r\n") + (c.offsets ? c.offsets : "") + "\r\n[Image1]\r\n" +
-                    c.image + "\r\n");
+        writeConfig(std::string("[Fullscreen]\r\n") + (c.offsets ? c.offsets : "") +
+                    "\r\n[Image1]\r\nFilename=" + kBody + "\r\n" + c.image + "\r\n");
         load(c.offsets != nullptr);
         EXPECT_EQ(image(ImageId::im_background).rect, c.rect)
             << c.image << " " << (c.offsets ? c.offsets : "");
@@ -683,7 +704,8 @@ TEST_F(GfxLoad, ExtremeWindowSizes) {
                           {"1", 1}};
     for (const Case& c : cases) {
         writeConfig(std::string("[Common]\r\nGameWidth=") + c.value + "\r\nGameHeight=" + c.value +
-                    "\r\n[Manual]\r\n" + "ManualWidth=" + c.value + "\r\nManualHeight=" + c.value + "\r\n");
+                    "\r\n[Manual]\r\n" + "ManualWidth=" + c.value + "\r\nManualHeight=" + c.value + "\r\n" +
+                    section(2, kBody, 0, 0, 0, 0));
         load(false);
         EXPECT_EQ(window.clientW, c.side) << c.value;
         EXPECT_EQ(window.clientH, c.side) << c.value;
