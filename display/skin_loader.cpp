@@ -83,10 +83,15 @@ std::string manualPageFile(const std::string& folder, int n) {
     return folder + std::to_string(n) + ".bmp";
 }
 
+// Null when the file is missing or cannot be decoded.
+PictureRef decoded(PictureLoader& loader, const std::string& path, bool transparent) {
+    const std::string file = caseBlindPath(path);
+    return fileExists(file) ? loader.load(file, transparent) : nullptr;
+}
+
 // A file that exists but cannot be decoded gets the placeholder, like a missing one.
 PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent) {
-    const std::string file = caseBlindPath(path);
-    PictureRef picture = fileExists(file) ? loader.load(file, transparent) : nullptr;
+    PictureRef picture = decoded(loader, path, transparent);
     return picture ? picture : loader.placeholder(transparent);
 }
 
@@ -219,15 +224,31 @@ Offsets layOutWindowed(const IniFile& ini, Face& face, WindowFrame& window) {
     return {};
 }
 
-void loadSkinImages(const IniFile& ini, const std::string& skinDir, const Offsets& offsets, Face& face,
-                    PictureLoader& loader) {
+// Gives every image whose section names a file its picture, the placeholder where the file is missing or
+// damaged; false when not one of them decodes: such a skin would show a window see-through from edge to
+// edge, so it is reported as the missing Config.ini is, before anything is laid out. An image lets its old
+// picture go before the new one is decoded, so a reload (a full-screen switch) never holds two pictures of
+// one image in the pictures' budget.
+bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face, PictureLoader& loader) {
+    bool any = false;
+    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
+        const ImageId id = SkinImageTable[n - 1];
+        const std::string fileName = imageFile(ini, n);
+        if (namesFile(fileName)) {
+            face.clearPicture(id);
+            const bool transparent = face.image(id).transparent;
+            PictureRef picture = decoded(loader, skinDir + fileName, transparent);
+            any = any || picture != nullptr;
+            face.setPicture(id, picture ? std::move(picture) : loader.placeholder(transparent));
+        }
+    }
+    return any;
+}
+
+void placeSkinImages(const IniFile& ini, const Offsets& offsets, Face& face) {
     for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
         const ImageId id = SkinImageTable[n - 1];
         const std::string section = imageSection(n);
-        const std::string fileName = imageFile(ini, n);
-        if (namesFile(fileName)) {
-            face.setPicture(id, loadOrPlaceholder(loader, skinDir + fileName, face.image(id).transparent));
-        }
         face.setRect(id, boundedRect(std::int64_t{ini.readInteger(section, "Left", 0)} + offsets.x,
                                      std::int64_t{ini.readInteger(section, "Top", 0)} + offsets.y,
                                      ini.readInteger(section, "Width", 0),
@@ -264,12 +285,11 @@ std::optional<IniFile> readConfiguration(const std::string& path) {
 void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                         PictureLoader& loader, Desktop& desktop) {
     const std::optional<IniFile> configuration = readConfiguration(paths.configPath);
-    if (!configuration) {
+    if (!configuration || !loadSkinPictures(*configuration, skinFolder(*configuration), face, loader)) {
         desktop.showError(kConfigMissingMessage);
         desktop.requestTermination();
     } else {
         const IniFile& ini = *configuration;
-        const std::string skinDir = skinFolder(ini);
         const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
         const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
         window.setClientHeight(gameHeight);
@@ -277,7 +297,7 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
         const Offsets offsets = fullscreenActive
                                     ? layOutFullscreen(ini, gameWidth, gameHeight, face, window, loader)
                                     : layOutWindowed(ini, face, window);
-        loadSkinImages(ini, skinDir, offsets, face, loader);
+        placeSkinImages(ini, offsets, face);
     }
     placeGameMenu(fullscreenActive, face);
 }

@@ -10,7 +10,7 @@
 
 namespace brelko {
 
-// The error box's text for a missing Config.ini.
+// The error box's text for a missing Config.ini, or one that yields no picture.
 inline constexpr const char* kConfigMissingMessage =
     "Configuration file (Config.ini) not found. Please reinstall the game.";
 
@@ -24,8 +24,10 @@ struct SkinPaths {
 };
 
 // Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images.
-// Never moves the window. A missing Config.ini, or one over IniFile::kMaxFileBytes, too large to be a
-// configuration, shows the error box and requests termination.
+// Never moves the window. A missing Config.ini, one over IniFile::kMaxFileBytes, too large to be a
+// configuration, or one from which no image section's file decodes to a picture (the placeholder of a
+// missing or damaged file is none) shows the error box and requests termination; nothing is laid out
+// then, and the window and every image's place stay as they were.
 void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                         PictureLoader& loader, Desktop& desktop);
 

@@ -1,6 +1,7 @@
 // libFuzzer entry for the whole skin load: a fuzzed Config.ini over a small fixed picture set, laid out
 // windowed and full screen, and the manual pages. Every image rectangle stays in the range the shell
-// paints, and no window is given a side beyond what the loaders allow.
+// paints, no window is given a side beyond what the loaders allow, and the Config.ini box shows exactly
+// when no picture decodes (nothing of the layout is read after the box).
 #include "display/face.h"
 #include "display/layout_bounds.h"
 #include "display/qt/qt_picture_loader.h"
@@ -41,6 +42,22 @@ public:
 
     int width = 0;
     int height = 0;
+};
+
+// The real loader, counting the pictures it decodes.
+class CountingLoader : public brelko::PictureLoader {
+public:
+    brelko::PictureRef load(const std::string& path, bool transparent) override {
+        brelko::PictureRef picture = real_.load(path, transparent);
+        decoded += picture ? 1 : 0;
+        return picture;
+    }
+    brelko::PictureRef placeholder(bool transparent) override { return real_.placeholder(transparent); }
+
+    int decoded = 0;
+
+private:
+    brelko::QtPictureLoader real_;
 };
 
 void savePicture(const std::string& relative, int width, int height, QImage::Format format,
@@ -97,10 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const brelko::SkinPaths paths{brelko::fuzz::writeScratchFile("Config.ini", data, size)};
     brelko::Face face;
     brelko::RememberedWindow window;
-    brelko::test::RecordingDesktop desktop;
-    brelko::QtPictureLoader loader;
+    CountingLoader loader;
     for (const bool fullscreen : {false, true}) {
+        brelko::test::RecordingDesktop desktop;
+        loader.decoded = 0;
         brelko::Gfx_Load_Game_Skin(paths, fullscreen, face, window, loader, desktop);
+        if (desktop.errors.empty() != (loader.decoded > 0) || desktop.terminated != !desktop.errors.empty()) {
+            __builtin_trap();
+        }
         checkFace(face);
         const int most = fullscreen ? 1024 : brelko::kMaxClientSide;
         if (window.width < 0 || window.height < 0 || window.width > most || window.height > most) {

@@ -593,6 +593,152 @@ TEST_F(GfxLoad, MissingConfigurationReportsAndRequestsTermination) {
     }
 }
 
+// Bytes no text editor wrote: a picture's signature and then noise, as when a picture was saved under
+// the configuration's name.
+std::string binaryGarbage() {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes += static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// A Config.ini from which no image section's file decodes would show a window see-through from edge to
+// edge: it gets the missing Config.ini's box and termination, and nothing is laid out: the window and
+// every image's place stay as an earlier load left them, and no image shows a picture it did not have
+// (the named ones get their placeholder). One file that decodes is enough; the others get the placeholder.
+TEST_F(GfxLoad, AConfigurationThatYieldsNoPictureIsReportedAsMissing) {
+    struct Case {
+        const char* what;
+        std::string config;
+        bool reported;
+    };
+    const std::string fullScreen = "[Fullscreen]\r\nBackdropFile=back.bmp\r\nLogoFile=logo.png\r\n";
+    const Case cases[] = {
+        {"no image sections", "[Common]\r\nGameWidth=200\r\nGameHeight=100\r\n" + fullScreen, true},
+        {"image sections naming no file",
+         fullScreen + section(1, "", 0, 0, 200, 100) + section(2, "nil", 0, 0, 9, 9) +
+             "[Image3]\r\nFilename=\r\n",
+         true},
+        {"every named file missing",
+         section(1, "gone.bmp", 0, 0, 200, 100) + section(40, "gone.png", 3, 3, 9, 9) +
+             section(92, "folder.bmp", 4, 4, 9, 9),
+         true},
+        {"every file damaged",
+         section(1, "broken.bmp", 0, 0, 200, 100) + section(18, "broken.png", 3, 3, 9, 9), true},
+        {"missing, damaged and unnamed together",
+         fullScreen + section(1, "broken.bmp", 0, 0, 200, 100) + section(2, "gone.bmp", 0, 0, 9, 9) +
+             section(3, "nil", 0, 0, 9, 9),
+         true},
+        {"binary garbage", binaryGarbage(), true},
+        {"one of many decodes",
+         fullScreen + section(1, "gone.bmp", 0, 0, 200, 100) + section(18, "broken.png", 3, 3, 9, 9) +
+             section(53, kBody, 5, 6, 7, 8) + section(92, "nil", 4, 4, 9, 9),
+         false},
+    };
+    folder.touch("Graphics/Skin/broken.bmp");
+    folder.touch("Graphics/Skin/broken.png");
+    fs::create_directories(folder.root() / "Graphics/Skin/folder.bmp");
+    folder.touch("Graphics/Backdrops/back.bmp");
+    folder.touch("Graphics/Backdrops/logo.png");
+    loader.undecodable = {"broken.bmp", "broken.png"};
+    const std::string earlier =
+        "[Common]\r\nGameWidth=300\r\nGameHeight=200\r\n[VideoMode]\r\nTranspColor=$00ff00ff\r\n" +
+        section(1, kBody, 0, 0, 300, 200) + section(53, kBody, 10, 10, 5, 5);
+    for (const Case& c : cases) {
+        for (const bool fullscreen : {false, true}) {
+            Face fresh;
+            FakeWindow shown;
+            writeConfig(earlier);
+            Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, desktop);
+            ASSERT_TRUE(desktop.errors.empty()) << "the earlier skin loads";
+            const Snapshot before(fresh, shown);
+
+            writeConfig(c.config);
+            loader.loads.clear();
+            OrderedDesktop seen;
+            Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, seen);
+            const std::string where = std::string(c.what) + (fullscreen ? ", full screen" : ", windowed");
+            if (c.reported) {
+                for (const RecordingLoader::Load& l : loader.loads) {
+                    EXPECT_EQ(fs::path(l.path).parent_path(), folder.root() / "Graphics/Skin")
+                        << where << ": nothing of the layout is read, but " << l.path;
+                }
+                EXPECT_EQ(seen.errors, std::vector<std::string>{kConfigMissingMessage}) << where;
+                EXPECT_TRUE(seen.terminated) << where;
+                EXPECT_EQ(seen.errorsBeforeTermination, 1) << where << ": the error box comes first";
+                const Snapshot after(fresh, shown);
+                EXPECT_EQ(after.window, before.window) << where;
+                for (int i = 0; i < kImageCount; ++i) {
+                    const Snapshot::State& was = before.images[i];
+                    const Snapshot::State& is = after.images[i];
+                    const std::string_view name = imageName(static_cast<ImageId>(i));
+                    EXPECT_EQ(is.rect, was.rect) << where << ": " << name;
+                    EXPECT_EQ(is.visible, was.visible) << where << ": " << name;
+                    EXPECT_EQ(is.stretch, was.stretch) << where << ": " << name;
+                    EXPECT_TRUE(is.picture == was.picture || is.picture == kPlaceholder ||
+                                is.picture == kPlaceholderTransparent)
+                        << where << ": " << name << " shows " << is.picture;
+                }
+                continue;
+            }
+            EXPECT_TRUE(seen.errors.empty()) << where;
+            EXPECT_FALSE(seen.terminated) << where;
+            EXPECT_EQ(FakePicture::tagOf(fresh.image(ImageId::im_background).picture),
+                      kPlaceholderTransparent)
+                << where;
+            EXPECT_EQ(FakePicture::tagOf(fresh.image(ImageId::im_panel_game_a).picture),
+                      kPlaceholderTransparent)
+                << where;
+            EXPECT_EQ(FakePicture::tagOf(fresh.image(ImageId::im_hero_14).picture), kBody) << where;
+            EXPECT_EQ(FakePicture::tagOf(fresh.image(ImageId::im_miss_27).picture), "") << where;
+            EXPECT_EQ(shown.clientW, fullscreen ? 1024 : 562) << where;
+            EXPECT_EQ(FakePicture::tagOf(fresh.image(ImageId::im_backdrop).picture),
+                      fullscreen ? "back.bmp" : "")
+                << where;
+        }
+    }
+}
+
+// Counts, at every decode, the pictures it handed out that are still held, so a test sees how many
+// decoded pictures a load holds at once.
+class HeldPicturesLoader : public PictureLoader {
+public:
+    PictureRef load(const std::string& path, bool) override {
+        const auto held =
+            std::count_if(handed.begin(), handed.end(), [](const auto& p) { return !p.expired(); });
+        mostHeld = std::max(mostHeld, static_cast<int>(held));
+        PictureRef picture = FakePicture::make(1, 1, fs::path(path).filename().string());
+        handed.push_back(picture);
+        return picture;
+    }
+    PictureRef placeholder(bool) override { return FakePicture::make(10, 10, kPlaceholder); }
+
+    std::vector<std::weak_ptr<const Picture>> handed;
+    int mostHeld = 0;
+};
+
+// The pictures share one budget, so a reload (a full-screen switch) may not decode a whole new skin
+// beside the old one: an image lets its old picture go before its new one is decoded.
+TEST_F(GfxLoad, AReloadHoldsNoMorePicturesThanOneSkinHas) {
+    std::string config;
+    for (int n = 1; n <= 6; ++n) {
+        const std::string file = std::to_string(n) + ".bmp";
+        folder.touch("Graphics/Skin/" + file);
+        config += section(n, file, 0, 0, 9, 9);
+    }
+    writeConfig(config);
+    HeldPicturesLoader held;
+    for (const bool fullscreen : {false, true, false}) {
+        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, face, window, held, desktop);
+    }
+    EXPECT_EQ(held.handed.size(), 18u);
+    EXPECT_EQ(held.mostHeld, 5);
+    EXPECT_TRUE(desktop.errors.empty());
+}
+
 class FakeManual : public ManualFrame {
 public:
     struct Page {
