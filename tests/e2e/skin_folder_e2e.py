@@ -3,11 +3,13 @@
 
 Checks: a folder that does not exist, a file, and a folder without Config.ini each print one line
 "brelko: DIR: ..." on standard error naming the folder and what is missing, show the Config.ini box and end
-with status 1, with the settings file byte for byte as before (an absent one stays absent); a skin that
-brings only its pictures (no Sound/ folder, or no Sound/Gameover.wav) plays on the program's own samples:
-the device comes up and no error box shows, and the settings file keeps its bytes. A skin folder whose
-name is Latin-1 bytes (not UTF-8) loads like any other, and so does a copy of the program whose own folder
-has such a name.
+with status 1, with the settings file byte for byte as before (an absent one stays absent); a folder whose
+Config.ini yields no picture (binary bytes, windowed; a skin without its pictures, full screen) shows the
+same box without a line on standard error and ends, the device never showing and the settings file keeping
+its bytes; a skin that brings only its pictures (no Sound/ folder, or no Sound/Gameover.wav) plays on the
+program's own samples: the device comes up and no error box shows, and the settings file keeps its bytes.
+A skin folder whose name is Latin-1 bytes (not UTF-8) loads like any other, and so does a copy of the
+program whose own folder has such a name.
 
 Usage: skin_folder_e2e.py <path to brelko> [folder for screenshots]
 """
@@ -16,6 +18,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -45,7 +48,10 @@ class SkinProgram(Program):
             return [line for line in errors.read().splitlines() if line.startswith("brelko:")]
 
 
-def refused(run, settings, name, skin, missing, stored):
+def ends_at_the_box(run, settings, name, skin, stored, shot):
+    """Starts the program on the folder: the Config.ini box shows alone, holds the keyboard, and Return ends
+    the run without the device ever showing, the settings file as it was. Returns the program and its exit
+    status."""
     print("--skin %s" % name)
     settings.clear()
     if stored is not None:
@@ -56,17 +62,35 @@ def refused(run, settings, name, skin, missing, stored):
     box = wait_for("no error box for --skin %s" % name, lambda: (visible_windows(".") or [None])[0])
     if visible_windows(MAIN_TITLE):
         fail("the device showed for --skin %s" % name)
-    shoot(run.shots, "refused-%s.png" % name)
+    shoot(run.shots, shot)
     wait_for("the box does not hold the keyboard", lambda: harness.focused_window() == box)
     xdotool("key", "Return")
+    deadline = time.time() + harness.WAIT
+    while program.alive() and time.time() < deadline:
+        if visible_windows(MAIN_TITLE):
+            fail("the device showed after the box for --skin %s" % name)
+        time.sleep(0.05)
     code = program.wait_exit("the run did not end after the box for --skin %s" % name)
+    if settings.snapshot() != before:
+        fail("--skin %s changed the settings file: %r became %r" % (name, before, settings.snapshot()))
+    return program, code
+
+
+def refused(run, settings, name, skin, missing, stored):
+    program, code = ends_at_the_box(run, settings, name, skin, stored, "refused-%s.png" % name)
     if code != 1:
         fail("--skin %s ended with status %d, not 1" % (name, code))
     lines = program.error_lines()
     if lines != ["brelko: %s: %s" % (skin, missing)]:
         fail("--skin %s printed %r" % (name, lines))
-    if settings.snapshot() != before:
-        fail("--skin %s changed the settings file: %r became %r" % (name, before, settings.snapshot()))
+
+
+def no_picture(run, settings, name, skin, stored):
+    """A folder the program takes, whose Config.ini yields no picture: the box all the same."""
+    program, _ = ends_at_the_box(run, settings, name, skin, stored, "no-picture-%s.png" % name)
+    lines = program.error_lines()
+    if lines:
+        fail("--skin %s, a folder with its Config.ini, printed %r" % (name, lines))
 
 
 def plays_on_own_samples(run, settings, name, skin):
@@ -113,8 +137,8 @@ def latin1_folders(run, settings):
     plays(run, settings, "latin1 program folder", [os.path.join(program_copy, b"brelko")], os.fsencode(run.work))
 
 
-def pictures_only(run, without):
-    """A copy of the program's skin without the named part of its Sound folder."""
+def skin_without(run, without):
+    """A copy of the program's skin without the named part of it."""
     data = os.path.dirname(run.brelko)
     copy = os.path.join(run.work, "skin-" + without.replace("/", "-"))
     os.makedirs(copy)
@@ -139,8 +163,15 @@ def main():
                 None)
         refused(run, settings, "file", a_file, "not a folder", RETURNING)
         refused(run, settings, "no-config", empty, "no Config.ini in it", RETURNING)
-        plays_on_own_samples(run, settings, "no Sound folder", pictures_only(run, "Sound"))
-        plays_on_own_samples(run, settings, "no Gameover.wav", pictures_only(run, "Sound/Gameover.wav"))
+        garbage = os.path.join(run.work, "garbage")
+        os.makedirs(garbage)
+        with open(os.path.join(garbage, "Config.ini"), "wb") as config:
+            config.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 16)
+        no_picture(run, settings, "garbage", garbage, RETURNING)
+        no_picture(run, settings, "no-skin-pictures", skin_without(run, "Graphics/Skin"),
+                   RETURNING.replace("FullscreenMode=0", "FullscreenMode=1"))
+        plays_on_own_samples(run, settings, "no Sound folder", skin_without(run, "Sound"))
+        plays_on_own_samples(run, settings, "no Gameover.wav", skin_without(run, "Sound/Gameover.wav"))
         latin1_folders(run, settings)
 
 
