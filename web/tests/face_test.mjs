@@ -1,5 +1,5 @@
 // The handheld's face in the page: the start with every segment lit, composed to the desktop's pixels,
-// and a skin with a damaged and a missing picture.
+// a skin with a damaged and a missing picture, and a Config.ini that yields no picture.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,9 +16,16 @@ cpSync(join(site, 'skin'), fixture, { recursive: true });
 rmSync(join(fixture, 'skin.pack'));
 writeFileSync(join(fixture, 'Graphics/Skin/im_panel_number_8.png'), Buffer.from('\x89PNG\r\n\x1a\nnot a picture at all'));
 rmSync(join(fixture, 'Graphics/Skin/im_panel_time_colon.png'));
-after(() => rmSync(fixture, { recursive: true, force: true }));
+// A skin whose Config.ini is a picture's bytes: not one image section, so not one picture.
+const unreadable = mkdtempSync(join(tmpdir(), 'brelko-skin-'));
+writeFileSync(join(unreadable, 'Config.ini'), Buffer.concat([Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'),
+  Buffer.from(Array.from({ length: 4096 }, (_, i) => (i * 37) % 256))]));
+after(() => {
+  rmSync(fixture, { recursive: true, force: true });
+  rmSync(unreadable, { recursive: true, force: true });
+});
 
-const context = useBrowser({ damaged: fixture });
+const context = useBrowser({ damaged: fixture, unreadable });
 
 // The desktop program's own composition of the same state, by its face renderer.
 function desktopFrame() {
@@ -109,6 +116,23 @@ test('a damaged picture and a missing one give the placeholder, and the page goe
   await waitForLcd(page, (shown) => shown.images.includes('im_panel_time_1'));
   assert.deepEqual(page.errors, []);
   await page.closeAll();
+});
+
+test('a Config.ini that yields no picture gets the Config.ini box, and the run ends after it', async () => {
+  const incognito = await context.browser.createBrowserContext();
+  const page = await incognito.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${context.url}?skin=unreadable/`);
+  await page.waitForSelector('#error:not([hidden])', { timeout: 10000 });
+  assert.equal(await page.$eval('.error-text', (text) => text.textContent),
+    'Configuration file (Config.ini) not found. Please reinstall the game.');
+  assert.ok(await page.$eval('#splash', (splash) => splash.hidden), 'no splash behind the box');
+  await page.click('.error-ok');
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  assert.ok(await page.$eval('#face', (face) => face.hidden), 'the handheld has left the page');
+  assert.deepEqual(errors, []);
+  await incognito.close();
 });
 
 test('on a phone the device fits the viewport in both orientations without a scroll, and the manifest\'s icons load', async () => {
