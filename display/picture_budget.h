@@ -5,9 +5,9 @@
 
 namespace brelko {
 
-// What the decoded pictures of a run may take together: the skin's and the manual's pages share it, so
-// a skin of huge pictures cannot take the machine's memory however few bytes its files are. No real skin
-// comes near it.
+// What the decoded pictures of a run may take together: the skin's pictures and the manual's pages share
+// it, so a skin of huge pictures cannot take the machine's memory however few bytes its files are. No real
+// skin comes near it.
 inline constexpr std::int64_t kPictureBudgetBytes = std::int64_t{256} * 1024 * 1024;
 
 // The bytes that decoded pictures hold. A picture claims its bytes before it is decoded and gives them
