@@ -47,6 +47,14 @@ class SkinProgram(Program):
         with open(self.errors, errors="replace") as errors:
             return [line for line in errors.read().splitlines() if line.startswith("brelko:")]
 
+    def box_or_end(self, name):
+        """The first visible window, if any; a run that ended without one fails at once with its output."""
+        if not self.alive():
+            with open(self.errors, errors="replace") as errors:
+                fail("the run for --skin %s ended with status %s before any window showed; it printed:\n%s"
+                     % (name, self.process.returncode, errors.read()[-4000:]))
+        return (visible_windows(".") or [None])[0]
+
 
 def ends_at_the_box(run, settings, name, skin, stored, shot):
     """Starts the program on the folder: the Config.ini box shows alone, holds the keyboard, and Return ends
@@ -59,7 +67,7 @@ def ends_at_the_box(run, settings, name, skin, stored, shot):
     before = settings.snapshot()
     program = run.track(SkinProgram(run.brelko, settings, skin, os.path.join(run.work, name + ".err")))
     program.start()
-    box = wait_for("no error box for --skin %s" % name, lambda: (visible_windows(".") or [None])[0])
+    box = wait_for("no error box for --skin %s" % name, lambda: program.box_or_end(name))
     if visible_windows(MAIN_TITLE):
         fail("the device showed for --skin %s" % name)
     shoot(run.shots, shot)
