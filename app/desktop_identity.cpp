@@ -2,6 +2,7 @@
 
 #include "platform/program_identity.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -11,11 +12,16 @@ namespace brelko {
 namespace {
 
 // Each size the icon is drawn in, from the file the path pattern (%1 the size) names; only PNG files
-// are read, without asking the image plugins what they are.
+// are read, without asking the image plugins what they are. A size whose file is not there is passed
+// over before a reader is made, which would warn on standard error.
 QIcon iconFrom(const QString& pattern) {
     QIcon icon;
     for (const int size : kIconSizes) {
-        QImageReader reader(pattern.arg(size), "png");
+        const QString file = pattern.arg(size);
+        if (!QFile::exists(file)) {
+            continue;
+        }
+        QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull()) {
