@@ -11,8 +11,10 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QThread>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -54,6 +56,33 @@ void removeOwnerlessLock(const QString& lock) {
         }
         QThread::msleep(10);
     }
+}
+
+// QSettings tells a changed file from an unchanged one by its size and its modification time to the
+// millisecond, so a file of the same size that replaces another within the same millisecond would go
+// unseen by every reader, this run's and another copy's. The new file, written and not yet in place, is
+// dated at least a millisecond after the one it replaces.
+bool datedAfter(int fd, const struct stat& replaced) {
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) {
+        return false;
+    }
+    using std::chrono::milliseconds;
+    using std::chrono::nanoseconds;
+    using std::chrono::seconds;
+    const auto millisecondOf = [](const timespec& t) {
+        return std::chrono::floor<milliseconds>(seconds(t.tv_sec) + nanoseconds(t.tv_nsec));
+    };
+    const milliseconds before = millisecondOf(replaced.st_mtim);
+    if (millisecondOf(written.st_mtim) > before) {
+        return true;
+    }
+    const auto after = before + milliseconds(1);
+    const auto whole = std::chrono::floor<seconds>(after);
+    const timespec times[2] = {
+        {0, UTIME_OMIT},
+        {static_cast<time_t>(whole.count()), static_cast<long>(nanoseconds(after - whole).count())}};
+    return ::futimens(fd, times) == 0;
 }
 
 } // namespace
@@ -167,7 +196,11 @@ bool QSettingsTextStore::saveLocked() {
         return false;
     }
     std::string before;
+    struct stat replaced {};
     if (kind == SettingsFileKind::Regular) {
+        if (::stat(path_.c_str(), &replaced) != 0) {
+            return false;
+        }
         std::optional<std::string> text = readRegularFile(path_.string(), kMaxSettingsFileBytes);
         if (!text) {
             return false;
@@ -184,7 +217,8 @@ bool QSettingsTextStore::saveLocked() {
     if (after != before) {
         QSaveFile file(localName(path_));
         const auto size = static_cast<qint64>(after.size());
-        if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.flush() ||
+            !datedAfter(file.handle(), replaced) || !file.commit()) {
             return false;
         }
     }

@@ -249,6 +249,21 @@ TEST_F(QSettingsTextStoreTest, TextAnotherRunChangedSinceIsWrittenAgain) {
     EXPECT_NE(fileText(file).find("HiScore1=40"), std::string::npos) << fileText(file);
 }
 
+// Saves of values of one length back to back, most of them within one millisecond of the last: each is
+// read back at once, by this store and by a second one on the same file.
+TEST_F(QSettingsTextStoreTest, QuickSavesOfOneLengthAreEachReadBack) {
+    QSettingsTextStore store;
+    store.open();
+    QSettingsTextStore other;
+    other.open();
+    for (int save = 0; save < 200; ++save) {
+        const std::string value = std::to_string(10 + save % 90);
+        ASSERT_TRUE(store.write(setting::HiScoreA.key, value));
+        ASSERT_EQ(store.read(setting::HiScoreA.key), value) << "save " << save;
+        ASSERT_EQ(other.read(setting::HiScoreA.key), value) << "save " << save;
+    }
+}
+
 TEST_F(QSettingsTextStoreTest, TextKeptInMemoryAfterAFailedWriteStillGoesToTheDisk) {
     fs::create_directories(file);
     QSettingsTextStore store;
