@@ -331,11 +331,11 @@ int MainWindow::screenHeight() const {
 
 // The client area is the face, in the skin's pixels; the window shows it at the zoom.
 int MainWindow::clientWidth() const {
-    return canvas_.image().width();
+    return canvas_.size().width();
 }
 
 int MainWindow::clientHeight() const {
-    return canvas_.image().height();
+    return canvas_.size().height();
 }
 
 void MainWindow::setClientWidth(int width) {
@@ -349,7 +349,7 @@ void MainWindow::setClientHeight(int height) {
 void MainWindow::setZoomFactor(double factor, double fitFactor) {
     fitFactor_ = fitFactor;
     zoomFactor_ = factor;
-    resizeClient(canvas_.image().size());
+    resizeClient(canvas_.size());
 }
 
 // In a window the face is shown at the zoom from the window's corner, made smaller where the window would

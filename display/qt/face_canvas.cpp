@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace brelko {
 
@@ -14,6 +15,7 @@ void FaceCanvas::setSize(QSize size) {
         return;
     }
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    dirty_ = image_.rect();
     place(placed_ ? placement_.window : size);
 }
 
@@ -57,20 +59,17 @@ void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
     }
 }
 
-// A whole new picture, in the skin's pixels and, when scaled, in device pixels. The window's shape in
-// device pixels is the one Qt gives the window system: the shape in the window's pixels, scaled
-// rectangle by rectangle.
+// A whole new picture in device pixels, unless the window shows the picture pixel for pixel.
 void FaceCanvas::rescale() {
-    compose(image_.rect());
-    if (unscaled()) {
+    deviceDirty_ = QRegion();
+    setUpPending_ = !unscaled();
+    if (!setUpPending_) {
         scaled_ = ScaledPicture();
-        return;
     }
-    const std::optional<QRegion> deviceShape =
-        windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
-    scaled_.setUp(toDevicePixels(QRect(QPoint(0, 0), placement_.window), scale_).size(),
-                  placement_.zoom * scale_, placement_.shift * scale_, deviceShape);
-    redrawDevice(scaled_.image().rect());
+}
+
+QSize FaceCanvas::deviceSize() const {
+    return toDevicePixels(QRect(QPoint(0, 0), placement_.window), scale_).size();
 }
 
 QRect FaceCanvas::deviceRect(const QRect& rect) const {
@@ -78,7 +77,56 @@ QRect FaceCanvas::deviceRect(const QRect& rect) const {
         return rect & image_.rect();
     }
     return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_).adjusted(-1, -1, 1, 1) &
-           scaled_.image().rect();
+           QRect(QPoint(0, 0), deviceSize());
+}
+
+const QImage& FaceCanvas::image() const {
+    settleImage();
+    return image_;
+}
+
+const QImage& FaceCanvas::deviceImage() const {
+    settle();
+    return unscaled() ? image_ : scaled_.image();
+}
+
+void FaceCanvas::settleImage() const {
+    if (composedUnscaled_ != unscaled()) {
+        composedUnscaled_ = unscaled();
+        dirty_ = image_.rect();
+    }
+    const QRegion dirty = std::exchange(dirty_, QRegion());
+    // Each rectangle costs a painter and a pass over every image, about as much as drawing 2000 pixels:
+    // many small ones close together, as when every segment lights, are drawn as the one around them.
+    constexpr qint64 kPixelsPerRectangle = 2000;
+    qint64 cost = 0;
+    for (const QRect& rect : dirty) {
+        cost += qint64(rect.width()) * rect.height() + kPixelsPerRectangle;
+    }
+    const QRect around = dirty.boundingRect();
+    if (qint64(around.width()) * around.height() + kPixelsPerRectangle < cost) {
+        compose(around);
+        return;
+    }
+    for (const QRect& rect : dirty) {
+        compose(rect);
+    }
+}
+
+// The window's shape in device pixels is the one Qt gives the window system: the shape in the window's
+// pixels, scaled rectangle by rectangle.
+void FaceCanvas::settle() const {
+    settleImage();
+    if (std::exchange(setUpPending_, false)) {
+        const std::optional<QRegion> deviceShape =
+            windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
+        scaled_.setUp(deviceSize(), placement_.zoom * scale_, placement_.shift * scale_, deviceShape);
+        deviceDirty_ = scaled_.image().rect();
+    }
+    const QRegion dirty = std::exchange(deviceDirty_, QRegion());
+    for (const QRect& rect : dirty) {
+        redrawDevice(rect);
+    }
 }
 
 // Qt rounds a logical rectangle to device pixels its own way: a margin of two pixels holds all that
@@ -98,22 +146,25 @@ void FaceCanvas::recompose(const QRect& rect) {
 // An image that keeps its own size over a zoomed face is not in the picture in the skin's pixels: only
 // the window's pixels under it change.
 void FaceCanvas::recompose(ImageId id, const QRect& rect) {
+    const QRect dirty = rect & image_.rect();
     if (unscaled()) {
-        compose(rect);
-    } else if (FacePlacement::keepsOwnSize(id)) {
-        redrawDevice(deviceRect(rect));
-    } else {
-        const QRect dirty = rect & image_.rect();
-        compose(dirty);
-        redrawDevice(deviceRect(placement_.reach(id, dirty)));
+        dirty_ += dirty;
+        return;
+    }
+    if (!FacePlacement::keepsOwnSize(id)) {
+        dirty_ += dirty;
+    }
+    if (!setUpPending_) {
+        deviceDirty_ += deviceRect(FacePlacement::keepsOwnSize(id) ? rect : placement_.reach(id, dirty));
     }
 }
 
-void FaceCanvas::compose(const QRect& rect) {
+void FaceCanvas::compose(const QRect& rect) const {
     const QRect dirty = rect & image_.rect();
     if (dirty.isEmpty()) {
         return;
     }
+    shape_.reset();
     {
         QPainter painter(&image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -135,7 +186,7 @@ void FaceCanvas::compose(const QRect& rect) {
 
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
 // size drawn over them at the window's scale factor.
-void FaceCanvas::redrawDevice(const QRect& deviceRect) {
+void FaceCanvas::redrawDevice(const QRect& deviceRect) const {
     // Qt's smooth scaling steps across a row in fixed point from where it starts: unless the step is
     // exact, a row is drawn from its left edge, so that it gets the same pixels whichever part changed.
     QRect target = deviceRect & scaled_.image().rect();
@@ -190,7 +241,7 @@ void FaceCanvas::drawImage(QPainter& painter, const Image& image, const QRect& d
     painter.setClipping(false);
 }
 
-void FaceCanvas::keyOut(const QRect& rect) {
+void FaceCanvas::keyOut(const QRect& rect) const {
     const QRgb key = key_.rgb();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -203,7 +254,11 @@ void FaceCanvas::keyOut(const QRect& rect) {
 }
 
 QRegion FaceCanvas::shape() const {
-    return QRegion(QBitmap::fromImage(image_.createAlphaMask(Qt::ThresholdAlphaDither)));
+    settleImage();
+    if (!shape_) {
+        shape_ = QRegion(QBitmap::fromImage(image_.createAlphaMask(Qt::ThresholdAlphaDither)));
+    }
+    return *shape_;
 }
 
 QRegion FaceCanvas::windowShape() const {

@@ -17,6 +17,9 @@ namespace brelko {
 // colour set, every pixel of exactly that colour becomes fully transparent. When the window shows the
 // face at a zoom or at a scale factor other than 1, it also keeps the window's picture in device pixels,
 // drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it.
+//
+// Changes are noted and drawn when the picture is next asked for, so that a skin load, which changes
+// the size, the colours, the placement and every image one after the other, draws each pixel once.
 class FaceCanvas {
 public:
     explicit FaceCanvas(const Face& face) : face_(face) {}
@@ -38,8 +41,9 @@ public:
     void recompose(const QRect& rect);
     void recompose(ImageId id, const QRect& rect);
 
-    // The picture in the skin's pixels.
-    const QImage& image() const { return image_; }
+    // The picture in the skin's pixels, brought up to date.
+    const QImage& image() const;
+    QSize size() const { return image_.size(); }
     bool keyed() const { return keyed_; }
     // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
     // in the window's.
@@ -49,8 +53,8 @@ public:
     const FacePlacement& placement() const { return placement_; }
     double scale() const { return scale_; }
     // The window's picture in device pixels (the picture itself on a window that shows it pixel for
-    // pixel).
-    const QImage& deviceImage() const { return unscaled() ? image_ : scaled_.image(); }
+    // pixel), brought up to date.
+    const QImage& deviceImage() const;
     // The device pixels to repaint for the window's rectangle rect, and the window's rectangle to repaint
     // after a change inside rect.
     QRect deviceRect(const QRect& rect) const;
@@ -61,15 +65,20 @@ private:
     bool unscaled() const {
         return scale_ == 1 && placement_.isIdentity() && placement_.window == image_.size();
     }
-    void compose(const QRect& rect);
-    void redrawDevice(const QRect& deviceRect);
+    QSize deviceSize() const;
+    // Draws what changed since the picture was last asked for: first in the skin's pixels, then in
+    // device pixels, which are drawn from those.
+    void settleImage() const;
+    void settle() const;
+    void compose(const QRect& rect) const;
+    void redrawDevice(const QRect& deviceRect) const;
     void drawImage(QPainter& painter, const Image& image, const QRect& dirty) const;
-    void keyOut(const QRect& rect);
+    void keyOut(const QRect& rect) const;
     void rescale();
     void place(QSize window);
 
     const Face& face_;
-    QImage image_;
+    mutable QImage image_;
     QColor background_ = Qt::white;
     QColor key_ = Qt::white;
     bool keyed_ = false;
@@ -77,7 +86,15 @@ private:
     bool placed_ = false;
     FacePlacement placement_;
     std::optional<QRegion> windowShape_;
-    ScaledPicture scaled_;
+    mutable ScaledPicture scaled_;
+    // What is still to be drawn: in the skin's pixels, the device picture to be set up anew, and device
+    // pixels. composedUnscaled_ is whether the picture holds the images that keep their own size, which
+    // only a picture shown pixel for pixel does.
+    mutable QRegion dirty_;
+    mutable bool setUpPending_ = false;
+    mutable QRegion deviceDirty_;
+    mutable bool composedUnscaled_ = true;
+    mutable std::optional<QRegion> shape_;
 };
 
 } // namespace brelko

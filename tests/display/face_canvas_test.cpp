@@ -95,6 +95,7 @@ TEST_F(FaceCanvasTest, LaterImagesPaintOverEarlierOnesAndAlphaBlends) {
 }
 
 TEST_F(FaceCanvasTest, RecomposingARectangleLeavesTheRestAsItWas) {
+    ASSERT_EQ(at(15, 15), QColor(Qt::gray).rgb());
     face.setPicture(ImageId::im_panel_game_a, solid({20, 10}, Qt::black));
     face.setRect(ImageId::im_panel_game_a, {10, 10, 20, 10});
     face.setVisible(ImageId::im_panel_game_a, true);
@@ -199,7 +200,7 @@ TEST_F(FaceCanvasTest, AScaledPictureIsDrawnSmoothlyAndFollowsEachChange) {
 
     face.setVisible(ImageId::im_panel_game_a, false);
     canvas.recompose({14, 14, 2, 2});
-    EXPECT_EQ(QColor(device.pixel(30, 30)), QColor(Qt::gray));
+    EXPECT_EQ(QColor(canvas.deviceImage().pixel(30, 30)), QColor(Qt::gray));
 }
 
 TEST_F(FaceCanvasTest, AnUnshapedScaledPictureKeepsItsOwnClearPixels) {
@@ -244,8 +245,9 @@ TEST_F(FaceCanvasTest, OverAZoomedFaceTheMenuKeepsItsOwnSizeAndLeavesNoTraceWhen
 
     face.setRect(ImageId::btn_game_menu_background, {0, 0, 4, 4});
     canvas.recompose(ImageId::btn_game_menu_background, {0, 0, 30, 30});
-    EXPECT_NE(device.pixel(3, 3), before.pixel(3, 3));
-    EXPECT_EQ(device.copy(4, 4, 116, 86), before.copy(4, 4, 116, 86));
+    const QImage& shrunk = canvas.deviceImage();
+    EXPECT_NE(shrunk.pixel(3, 3), before.pixel(3, 3));
+    EXPECT_EQ(shrunk.copy(4, 4, 116, 86), before.copy(4, 4, 116, 86));
 }
 
 // Full screen, the face covering the window lies in its middle, moved by a fraction of a pixel.
