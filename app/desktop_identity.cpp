@@ -1,21 +1,23 @@
 #include "app/desktop_identity.h"
 
+#include "app/icon_file_engine.h"
 #include "platform/program_identity.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPixmap>
+#include <QMap>
+#include <utility>
 
 namespace brelko {
 
 namespace {
 
-// Each size the icon is drawn in, from the file the path pattern (%1 the size) names; only PNG files
-// are read, without asking the image plugins what they are. A size whose file is not there is passed
-// over before a reader is made, which would warn on standard error.
+// Each size the icon is drawn in, from the file the path pattern (%1 the size) names, where that file
+// is a PNG picture by its header. A size whose file is not there is passed over before a reader is made,
+// which would warn on standard error.
 QIcon iconFrom(const QString& pattern) {
-    QIcon icon;
+    QMap<int, QString> files;
     for (const int size : kIconSizes) {
         const QString file = pattern.arg(size);
         if (!QFile::exists(file)) {
@@ -23,12 +25,11 @@ QIcon iconFrom(const QString& pattern) {
         }
         QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
+        if (reader.size().isValid()) {
+            files.insert(size, file);
         }
     }
-    return icon;
+    return files.isEmpty() ? QIcon() : QIcon(new IconFileEngine(std::move(files)));
 }
 
 } // namespace
