@@ -61,11 +61,12 @@ void removeOwnerlessLock(const QString& lock) {
 // QSettings tells a changed file from an unchanged one by its size and its modification time to the
 // millisecond, so a file of the same size that replaces another within the same millisecond would go
 // unseen by every reader, this run's and another copy's. The new file, written and not yet in place, is
-// dated at least a millisecond after the one it replaces.
-bool datedAfter(int fd, const struct stat& replaced) {
+// dated at least a millisecond after the one it replaces. A file system that cannot set the time keeps
+// the file as written: its content is right either way.
+void dateAfter(int fd, const struct stat& replaced) {
     struct stat written {};
     if (::fstat(fd, &written) != 0) {
-        return false;
+        return;
     }
     using std::chrono::milliseconds;
     using std::chrono::nanoseconds;
@@ -75,14 +76,14 @@ bool datedAfter(int fd, const struct stat& replaced) {
     };
     const milliseconds before = millisecondOf(replaced.st_mtim);
     if (millisecondOf(written.st_mtim) > before) {
-        return true;
+        return;
     }
     const auto after = before + milliseconds(1);
     const auto whole = std::chrono::floor<seconds>(after);
     const timespec times[2] = {
         {0, UTIME_OMIT},
         {static_cast<time_t>(whole.count()), static_cast<long>(nanoseconds(after - whole).count())}};
-    return ::futimens(fd, times) == 0;
+    ::futimens(fd, times);
 }
 
 } // namespace
@@ -217,8 +218,11 @@ bool QSettingsTextStore::saveLocked() {
     if (after != before) {
         QSaveFile file(localName(path_));
         const auto size = static_cast<qint64>(after.size());
-        if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.flush() ||
-            !datedAfter(file.handle(), replaced) || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.flush()) {
+            return false;
+        }
+        dateAfter(file.handle(), replaced);
+        if (!file.commit()) {
             return false;
         }
     }
