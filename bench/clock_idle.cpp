@@ -2,11 +2,11 @@
 // argument, 60 by default) and reports the CPU time the process used and the timer wake-ups per second.
 // Game controllers are watched as in the program; "controller" as the second argument attaches one, made
 // inside SDL, for the whole span.
+#include "desktop/qt/qt_timer.h"
+#include "desktop/sdl/sdl_controllers.h"
 #include "display/face.h"
 #include "game/controller_input.h"
 #include "game/handheld.h"
-#include "game/sdl/sdl_controllers.h"
-#include "platform/qt/qt_timer.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/handheld_access.h"

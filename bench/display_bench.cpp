@@ -1,7 +1,7 @@
 // The cost of one LCD segment change in the face model and of a whole skin load with the Qt picture
 // loader over the default skin laid out in the run folder.
+#include "desktop/drawing/qt_picture_loader.h"
 #include "display/face.h"
-#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/segments.h"
 #include "display/skin_loader.h"

@@ -2,10 +2,10 @@
 // throw-away home, the run folder as the working folder, and the five windows with the main one shown.
 #pragma once
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "app/program_windows.h"
-#include "platform/qt/qsettings_text_store.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program.h"
+#include "desktop/app/program_windows.h"
+#include "desktop/qt/qsettings_text_store.h"
 #include "settings/settings.h"
 
 #include <QDir>

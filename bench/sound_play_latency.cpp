@@ -8,9 +8,9 @@
 // the second keeps it, as SDL leaves it. The third times the first play after the device was let go for
 // being idle, so the play reopens it first; the driver's file is then opened for appending, so the
 // output goes on in the same file.
+#include "desktop/sdl/sdl_sound_library.h"
 #include "platform/manual_clock.h"
 #include "settings/settings.h"
-#include "sound/sdl/sdl_sound_library.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"
 #include "tests/support/memory_text_store.h"

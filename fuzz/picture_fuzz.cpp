@@ -4,9 +4,9 @@
 // picture decodes to a sane size or not at all, and an undecodable one shows the placeholder. A cache file is
 // taken whole or not at all, and every picture it hands out lies within it. libFuzzer's malloc limit catches
 // any allocation beyond the decoder's limit.
+#include "desktop/drawing/qt_picture_loader.h"
 #include "display/face.h"
 #include "display/picture_cache_file.h"
-#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
 #include "fuzz/scratch_folder.h"

@@ -1,8 +1,8 @@
 // libFuzzer entry for the settings file: whatever Brelko50.conf holds (binary junk, NUL bytes, endless
 // lines, duplicate keys, groups other than [General]), every setting reads without a fault, and a value
 // written over it is read back, by this run and by another reading the file.
+#include "desktop/qt/qsettings_text_store.h"
 #include "fuzz/scratch_folder.h"
-#include "platform/qt/qsettings_text_store.h"
 #include "settings/settings.h"
 
 #include <chrono>

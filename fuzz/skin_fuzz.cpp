@@ -2,9 +2,9 @@
 // windowed and full screen, and the manual pages. Every image rectangle stays in the range the shell
 // paints, no window is given a side beyond what the loaders allow, and the Config.ini box shows exactly
 // when no picture decodes (nothing of the layout is read after the box).
+#include "desktop/drawing/qt_picture_loader.h"
 #include "display/face.h"
 #include "display/layout_bounds.h"
-#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
 #include "fuzz/scratch_folder.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a Qt, SDL or X11 header is included outside the shell's folders. The shell is app/,
-# dialogs/, shell/, the skin generator in skin/, and every qt/ or sdl/ subfolder; everything else is the
-# core, which must build without those libraries, or the page's host in web/, which takes none of them
-# either. Tests, benchmarks and fuzz targets are not checked. Emscripten's headers belong to web/ alone.
+# Fails when a Qt, SDL or X11 header is included outside the desktop program's folder (desktop/) and the
+# skin generator (skin/); everything else is the core, which must build without those libraries, or the
+# page's host in web/, which takes none of them either. Tests, benchmarks and fuzz targets are not
+# checked. Emscripten's headers belong to web/ alone.
 # Usage: check_core_includes.sh [source root]
 set -euo pipefail
 
@@ -30,7 +30,7 @@ forbid() {
 }
 
 forbid 'Q[A-Za-z]|Qt|SDL|X11/|xcb/' \
-    "Qt, SDL or X11 included outside the shell's folders (move the file into a qt/ or sdl/ subfolder):" \
-    ./tests ./bench ./fuzz ./app ./dialogs ./shell ./skin '*/qt' '*/sdl'
+    "Qt, SDL or X11 included outside the desktop program's folder (move the file into desktop/):" \
+    ./tests ./bench ./fuzz ./desktop ./skin
 forbid 'emscripten' "Emscripten included outside the page's host (web/):" ./web
 exit "$status"

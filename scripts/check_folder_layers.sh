@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fails when a folder includes a header of a folder above it. From the top: app/ (the entry, the main
-# window and its menus, the owner of all windows), dialogs/ (the side windows), shell/ (what every window
-# uses), then the core folders, which include none of those three. The page's host, web/, includes the
-# core only, and nothing includes it. Inside the core, from the top: game/; sound/ and clock/; settings/
-# and display/; platform/. Folders on one level include none of each other.
+# Fails when a folder includes a header of a folder above it. From the top: the front ends, each in a
+# folder of its own (desktop/ and web/), which include none of each other; then the core folders, which
+# include neither. Inside the desktop, from the top: app/ (the entry, the main window and its menus, the
+# owner of all windows), dialogs/ (the side windows), shell/ (what every window uses), then drawing/,
+# qt/ and sdl/. Inside the core, from the top: game/; sound/ and clock/; settings/ and display/;
+# platform/. Folders on one level include none of each other.
 # Usage: check_folder_layers.sh [source root]
 set -euo pipefail
 
@@ -31,16 +32,14 @@ forbid() {
     fi
 }
 
-core=$(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
-           ! -name app ! -name dialogs ! -name shell ! -name skin ! -name tests ! -name bench ! -name fuzz \
-           ! -name scripts ! -name docs -printf '%f\n' | sort)
-forbid dialogs -- app
-forbid shell -- app dialogs
-# shellcheck disable=SC2086
-forbid $core -- app dialogs shell
-# The page's host in web/ stands beside the desktop's: nothing else includes it.
-# shellcheck disable=SC2086
-forbid app dialogs shell $(echo "$core" | grep -vx web) -- web
+frontends=(desktop web)
+core=(platform display settings sound clock game)
+forbid desktop -- web
+forbid web -- desktop
+forbid "${core[@]}" -- "${frontends[@]}"
+forbid desktop/dialogs -- desktop/app
+forbid desktop/shell -- desktop/app desktop/dialogs
+forbid desktop/drawing desktop/qt desktop/sdl -- desktop/app desktop/dialogs desktop/shell
 forbid sound -- clock game
 forbid clock -- sound game
 forbid settings -- display sound clock game

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails on any clang-tidy finding, with the checks of .clang-tidy, in the core's sources and in the core
-# headers they include. The qt/ and sdl/ subfolders belong to the shell and are not checked.
+# headers they include.
 # Usage: check_tidy.sh SOURCE-ROOT BUILD-FOLDER CORE-FOLDER... (a build folder holding
 # compile_commands.json)
 set -euo pipefail
@@ -9,4 +9,4 @@ root=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 shift 2
 core="($(IFS='|'; echo "$*"))"
-run-clang-tidy -quiet -p "$build" -j 4 -header-filter="^$root/$core/" "^$root/$core/(?!(.*/)?(qt|sdl)/)"
+run-clang-tidy -quiet -p "$build" -j 4 -header-filter="^$root/$core/" "^$root/$core/"

@@ -4,9 +4,9 @@
 //
 //   brelko_render_face <run folder> <picture.png> all|full|game
 
+#include "desktop/drawing/face_canvas.h"
+#include "desktop/drawing/qt_picture_loader.h"
 #include "display/face.h"
-#include "display/qt/face_canvas.h"
-#include "display/qt/qt_picture_loader.h"
 #include "display/remembered_window.h"
 #include "display/segments.h"
 #include "display/skin_loader.h"

@@ -5,9 +5,6 @@
 # find by itself.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# The core folders list the desktop shell's sources beside their own; the page's build never makes it.
-add_library(brelko_shell STATIC EXCLUDE_FROM_ALL)
-
 foreach(folder ${BRELKO_CORE_FOLDERS})
     add_subdirectory(${folder})
 endforeach()

@@ -57,7 +57,9 @@ def check_layers(scratch):
     expect(True, "the project's folders as they are", [script, str(tree)])
     for folder, upward in [("platform", "settings/settings.h"), ("display", "settings/settings.h"),
                            ("settings", "display/face.h"), ("sound", "game/handheld.h"),
-                           ("clock", "sound/sound_output.h"), ("game", "app/program.h")]:
+                           ("clock", "sound/sound_output.h"), ("game", "desktop/app/program.h"),
+                           ("display", "web/page_host.h"), ("web", "desktop/shell/zoom_keys.h"),
+                           ("desktop/shell", "desktop/app/program.h")]:
         planted = tree / folder / "planted.h"
         write(planted, f'#include "{upward}"\n')
         expect(False, f"{folder}/ including {upward}", [script, str(tree)])

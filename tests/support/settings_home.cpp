@@ -1,6 +1,6 @@
 #include "tests/support/settings_home.h"
 
-#include "platform/qt/qsettings_text_store.h"
+#include "desktop/qt/qsettings_text_store.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

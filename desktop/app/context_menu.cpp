@@ -1,0 +1,246 @@
+#include "desktop/app/context_menu.h"
+
+#include "desktop/app/game_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program.h"
+#include "desktop/app/size_menu.h"
+#include "desktop/app/sound_menu.h"
+#include "desktop/dialogs/about.h"
+#include "desktop/dialogs/keys.h"
+#include "desktop/dialogs/manual.h"
+#include "desktop/dialogs/screen_centring.h"
+#include "desktop/dialogs/splash.h"
+#include "platform/virtual_key_codes.h"
+
+#include <QAction>
+#include <QFont>
+
+namespace brelko {
+
+ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
+    : program_(program), mainWindow_(mainWindow), menu_(&mainWindow) {
+    aboutItem_ = addItem("About...", "F1", &ContextMenu::aboutClicked);
+    readmeItem_ = addItem("View 'Readme.txt'", "F2", &ContextMenu::readmeClicked);
+    whatsNewItem_ = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::whatsNewClicked);
+    manualItem_ = addItem("View manual", "F4", &ContextMenu::manualClicked);
+    viewersEnd_ = menu_.addSeparator();
+    editConfigurationItem_ = addItem("Edit configuration file", "", &ContextMenu::editConfigurationClicked);
+    keySettingsItem_ = addItem("Key settings", "", &ContextMenu::keySettingsClicked);
+    resetHighScoresItem_ = addItem("Reset Hiscores", "", &ContextMenu::resetHighScoresClicked);
+    settingsEnd_ = menu_.addSeparator();
+    fullscreenItem_ = addItem("Display in fullscreen mode", "F12", &ContextMenu::fullscreenClicked);
+    splashAtStartItem_ = addItem("Display splash screen at startup", "", &ContextMenu::splashAtStartClicked);
+    soundMenu_ = new SoundMenu(program, &mainWindow);
+    soundItem_ = menu_.addMenu(&soundMenu_->menu());
+    soundItem_->setData(QStringLiteral("Sound"));
+    pauseInBackgroundItem_ =
+        addItem("Pause when in the background", "", &ContextMenu::pauseInBackgroundClicked);
+    optionsEnd_ = menu_.addSeparator();
+    pauseItem_ = addItem("Pause", "Pause", &ContextMenu::pauseClicked);
+    exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
+    sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
+    menu_.insertMenu(splashAtStartItem_, sizeMenu_);
+    fullscreenItem_->setCheckable(true);
+    splashAtStartItem_->setCheckable(true);
+    splashAtStartItem_->setChecked(true);
+    pauseInBackgroundItem_->setCheckable(true);
+    pauseItem_->setCheckable(true);
+    fullscreenFollows_ = program_.settings.onChange<bool>(
+        setting::FullscreenMode, [this](bool on) { fullscreenItem_->setChecked(on); });
+    splashFollows_ = program_.settings.onChange<bool>(
+        setting::SplashScreen, [this](bool on) { splashAtStartItem_->setChecked(on); });
+    pauseInBackgroundFollows_ = program_.settings.onChange<bool>(
+        setting::PauseInBackground, [this](bool on) { pauseInBackgroundItem_->setChecked(on); });
+    menu_.setDefaultAction(aboutItem_);
+    QFont bold = aboutItem_->font();
+    bold.setBold(true);
+    aboutItem_->setFont(bold);
+    connect(&menu_, &QMenu::aboutToShow, this, [this] {
+        beforeOpen();
+        opening();
+    });
+    gameMenu_ = new GameMenu(program, mainWindow, *this);
+}
+
+ContextMenu::~ContextMenu() {
+    delete gameMenu_;
+    delete soundMenu_;
+}
+
+// The shortcut is shown beside the caption only; the main window's key handler runs it, so it works
+// exactly while that window has the keyboard.
+QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
+                              void (ContextMenu::*handler)()) {
+    QAction* item = menu_.addAction(shortcut.isEmpty() ? caption : caption + '\t' + shortcut);
+    item->setData(caption);
+    // Qt flips a check item before it reports the trigger; the commands set the check state themselves.
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        if (item->isCheckable()) {
+            item->setChecked(!item->isChecked());
+        }
+        (this->*handler)();
+    });
+    return item;
+}
+
+void ContextMenu::fillGameMenuItems() {
+    GameMenuItems = {aboutItem_,
+                     readmeItem_,
+                     whatsNewItem_,
+                     manualItem_,
+                     viewersEnd_,
+                     editConfigurationItem_,
+                     keySettingsItem_,
+                     resetHighScoresItem_,
+                     settingsEnd_,
+                     fullscreenItem_,
+                     splashAtStartItem_,
+                     soundItem_,
+                     pauseInBackgroundItem_,
+                     optionsEnd_,
+                     pauseItem_,
+                     exitItem_};
+}
+
+void ContextMenu::popup(QPoint globalPos) {
+    menu_.popup(globalPos);
+}
+
+bool ContextMenu::shortcutKey(int virtualKey) {
+    void (ContextMenu::*command)() = nullptr;
+    switch (virtualKey) {
+    case vk::F1:
+        command = &ContextMenu::aboutClicked;
+        break;
+    case vk::F2:
+        command = &ContextMenu::readmeClicked;
+        break;
+    case vk::F3:
+        command = &ContextMenu::whatsNewClicked;
+        break;
+    case vk::F4:
+        command = &ContextMenu::manualClicked;
+        break;
+    case vk::F12:
+        command = &ContextMenu::fullscreenClicked;
+        break;
+    case vk::Pause:
+        command = &ContextMenu::pauseClicked;
+        break;
+    case vk::Escape:
+        command = &ContextMenu::exitClicked;
+        break;
+    default:
+        return false;
+    }
+    beforeOpen();
+    (this->*command)();
+    return true;
+}
+
+bool ContextMenu::controlShortcutKey(int qtKey) {
+    if (qtKey != Qt::Key_M) {
+        return false;
+    }
+    beforeOpen();
+    soundMenu_->muteClicked();
+    return true;
+}
+
+void ContextMenu::setFullscreenChecked(bool checked) {
+    fullscreenItem_->setChecked(checked);
+}
+void ContextMenu::setSplashChecked(bool checked) {
+    splashAtStartItem_->setChecked(checked);
+}
+bool ContextMenu::fullscreenChecked() const {
+    return fullscreenItem_->isChecked();
+}
+bool ContextMenu::splashChecked() const {
+    return splashAtStartItem_->isChecked();
+}
+
+void ContextMenu::opening() {
+    pauseItem_->setEnabled(inRunningGame(program_.handheld.state().CurrentMode));
+    pauseItem_->setChecked(pausedBefore_);
+    program_.pauseInBackground();
+}
+
+void ContextMenu::beforeOpen() {
+    pausedBefore_ = program_.handheld.paused();
+    pauseInBackgroundItem_->setChecked(program_.settings.read(setting::PauseInBackground));
+    const SplashDialog* splash = mainWindow_.sideWindows().splash;
+    const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
+    splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
+    if (program_.fullscreenActive() && mainWindow_.GameMenuOpen) {
+        mainWindow_.GameMenuOpen = false;
+        gameMenu_->Vid_Display_Game_Menu();
+    }
+}
+
+void ContextMenu::aboutClicked() {
+    AboutDialog& about = *mainWindow_.sideWindows().about;
+    about.show();
+    about.raise();
+    about.activateWindow();
+}
+
+void ContextMenu::readmeClicked() {
+    program_.desktop.open("Readme.txt");
+}
+void ContextMenu::whatsNewClicked() {
+    program_.desktop.open("Whatsnew.txt");
+}
+
+void ContextMenu::manualClicked() {
+    ManualWindow& manual = *mainWindow_.sideWindows().manual;
+    manual.show();
+    manual.raise();
+    manual.activateWindow();
+}
+
+void ContextMenu::editConfigurationClicked() {
+    program_.desktop.open("Config.ini");
+}
+
+void ContextMenu::keySettingsClicked() {
+    // Centred once shown, when its frame is known.
+    KeySettingsDialog& keys = *mainWindow_.sideWindows().keys;
+    keys.show();
+    centreOnScreen(keys, mainWindow_.handheldScreen());
+    keys.activateWindow();
+    mainWindow_.setEnabled(false);
+}
+
+void ContextMenu::resetHighScoresClicked() {
+    program_.handheld.resetHighScores();
+    program_.desktop.beep();
+}
+
+void ContextMenu::fullscreenClicked() {
+    mainWindow_.GameMenuOpen = false;
+    program_.settings.write(setting::FullscreenMode, !program_.fullscreenActive());
+    mainWindow_.relayoutSkin();
+}
+
+void ContextMenu::splashAtStartClicked() {
+    program_.settings.write(setting::SplashScreen, !splashAtStartItem_->isChecked());
+}
+
+void ContextMenu::pauseInBackgroundClicked() {
+    program_.settings.write(setting::PauseInBackground, !pauseInBackgroundItem_->isChecked());
+}
+
+void ContextMenu::pauseClicked() {
+    if (pausedBefore_) {
+        program_.handheld.resume();
+    } else {
+        program_.handheld.pause();
+    }
+}
+
+void ContextMenu::exitClicked() {
+    program_.desktop.requestTermination();
+}
+
+} // namespace brelko

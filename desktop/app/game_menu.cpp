@@ -1,0 +1,189 @@
+#include "desktop/app/game_menu.h"
+
+#include "desktop/app/context_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program.h"
+#include "display/zoom.h"
+
+#include <QAction>
+#include <QEnterEvent>
+#include <QFont>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace brelko {
+
+namespace {
+
+constexpr int kRowHeight = 32;
+constexpr int kRowWidth = 256;
+
+} // namespace
+
+GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QString caption = item->data().toString();
+    if (item->isSeparator()) {
+        return;
+    }
+    active_ = item->isEnabled();
+    // A 16-pixel character cell: the glyphs' em is the cell less the font's leading.
+    QFont font("Liberation Sans");
+    font.setPixelSize(14);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+    setText("   " + caption + (item->isChecked() ? " [V]" : "") + (item->menu() != nullptr ? " >" : ""));
+    setCursor(Qt::PointingHandCursor);
+    setEnabled(active_);
+}
+
+void GameMenuRow::setOpaqueLook(bool opaque) {
+    setAutoFillBackground(opaque);
+    update();
+}
+
+void GameMenuRow::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    if (active_) {
+        setOpaqueLook(true);
+    }
+}
+
+void GameMenuRow::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    if (active_) {
+        setOpaqueLook(false);
+    }
+}
+
+void GameMenuRow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit rightPressed(event->globalPosition().toPoint());
+        return;
+    }
+    pressedInside_ = active_ && event->button() == Qt::LeftButton;
+}
+
+// A click is a left press and release inside the row; it comes before the release itself, as the menu
+// closes on the release after the row's command has run.
+void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!active_) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    pressedInside_ = false;
+    emit released(event->button());
+}
+
+GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
+    : program_(program), mainWindow_(mainWindow), menu_(menu) {
+    smaller_.setData(QString("-"));
+    larger_.setData(QString("+"));
+    connect(&smaller_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Smaller); });
+    connect(&larger_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Larger); });
+}
+
+void GameMenu::symbolClicked() {
+    if (!mainWindow_.GameMenuOpen) {
+        menu_.beforeOpen();
+        menu_.opening();
+    }
+    mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
+    Vid_Display_Game_Menu();
+}
+
+void GameMenu::Vid_Display_Game_Menu() {
+    Face& face = program_.face;
+    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
+    if (!mainWindow_.GameMenuOpen) {
+        // A row may be closing the menu from inside its own release event: it is deleted once that event
+        // has been delivered, and hidden at once.
+        const auto close = [](auto*& control) {
+            if (control) {
+                control->hide();
+                control->deleteLater();
+                control = nullptr;
+            }
+        };
+        for (GameMenuRow*& row : GameMenuRows) {
+            close(row);
+        }
+        for (GameMenuRow*& button : sizeButtons_) {
+            close(button);
+        }
+        close(sizeLabel_);
+        face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 36, 32});
+        return;
+    }
+    const int count = static_cast<int>(menu_.GameMenuItems.size());
+    for (int i = 1; i <= count; ++i) {
+        QAction* item = menu_.GameMenuItems[i - 1];
+        auto* row = new GameMenuRow(&mainWindow_, item);
+        GameMenuRows[i] = row;
+        row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
+        if (!item->isSeparator() && item->isEnabled()) {
+            if (item->menu() != nullptr) {
+                // A submenu opens beside its row, as the context menu opens it beside its item.
+                connect(row, &GameMenuRow::clicked, item->menu(), [row, submenu = item->menu()] {
+                    submenu->popup(row->mapToGlobal(QPoint(row->width(), 0)));
+                });
+            } else {
+                connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
+            }
+            connect(row, &GameMenuRow::released, this, &GameMenu::rowReleased);
+        }
+        connect(row, &GameMenuRow::rightPressed, &mainWindow_, [this](QPoint globalPos) {
+            if (mainWindow_.contextMenuRequested) {
+                mainWindow_.contextMenuRequested(globalPos);
+            }
+        });
+        row->show();
+        row->raise();
+    }
+    showSizeControls();
+    face.setRect(ImageId::btn_game_menu_background,
+                 {frame.left, frame.top, kRowWidth, kRowHeight * (count + 1)});
+}
+
+// Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
+void GameMenu::showSizeControls() {
+    const int zoom = mainWindow_.zoom();
+    sizeLabel_ = new QLabel(zoom == kZoomFit ? QString("Fit") : QString("%1 %").arg(zoom), &mainWindow_);
+    sizeLabel_->setGeometry(164, 0, 56, kRowHeight);
+    sizeLabel_->setAlignment(Qt::AlignCenter);
+    QPalette colours = sizeLabel_->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    sizeLabel_->setPalette(colours);
+    int left = 132;
+    for (GameMenuRow*& button : sizeButtons_) {
+        QAction* step = &button == &sizeButtons_[0] ? &smaller_ : &larger_;
+        button = new GameMenuRow(&mainWindow_, step);
+        sizeLabel_->setFont(button->font());
+        button->setText(step->data().toString());
+        button->setAlignment(Qt::AlignCenter);
+        button->setGeometry(left, 0, kRowHeight, kRowHeight);
+        connect(button, &GameMenuRow::clicked, step, &QAction::trigger);
+        connect(button, &GameMenuRow::released, this, &GameMenu::rowReleased);
+        left += kRowHeight + 56;
+    }
+    for (QWidget* control : {static_cast<QWidget*>(sizeLabel_), static_cast<QWidget*>(sizeButtons_[0]),
+                             static_cast<QWidget*>(sizeButtons_[1])}) {
+        control->show();
+        control->raise();
+    }
+}
+
+void GameMenu::rowReleased(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        mainWindow_.GameMenuOpen = false;
+        Vid_Display_Game_Menu();
+    }
+}
+
+} // namespace brelko

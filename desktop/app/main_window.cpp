@@ -1,0 +1,631 @@
+#include "desktop/app/main_window.h"
+
+#include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu.h"
+#include "desktop/app/game_menu_picture.h"
+#include "desktop/app/sound_menu.h"
+#include "desktop/app/x11_parked_shape.h"
+#include "desktop/app/x11_window_state.h"
+#include "desktop/dialogs/splash.h"
+#include "desktop/drawing/qt_picture_loader.h"
+#include "desktop/shell/screen_choice.h"
+#include "desktop/shell/virtual_keys.h"
+#include "desktop/shell/window_placement.h"
+#include "display/layout_bounds.h"
+#include "display/zoom.h"
+#include "platform/program_identity.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace brelko {
+
+namespace {
+
+QSize screenSize() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+const Setting<std::int32_t>& zoomSetting(bool fullscreen) {
+    return fullscreen ? setting::FullscreenZoom : setting::WindowZoom;
+}
+
+QRect toQRect(const Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+// 0x00BBGGRR: red in the lowest byte.
+QColor fromColorRef(std::uint32_t color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+std::optional<LogicalButton> buttonOf(ImageId id) {
+    switch (id) {
+    case ImageId::btn_game_a_top:
+        return LogicalButton::GameA;
+    case ImageId::btn_game_b_top:
+        return LogicalButton::GameB;
+    case ImageId::btn_time_top:
+        return LogicalButton::Time;
+    case ImageId::btn_1_nw_top:
+        return LogicalButton::NW;
+    case ImageId::btn_2_ne_top:
+        return LogicalButton::NE;
+    case ImageId::btn_3_sw_top:
+        return LogicalButton::SW;
+    case ImageId::btn_4_se_top:
+        return LogicalButton::SE;
+    default:
+        return std::nullopt;
+    }
+}
+
+Qt::CursorShape cursorShape(Cursor cursor) {
+    switch (cursor) {
+    case Cursor::HandPoint:
+        return Qt::PointingHandCursor;
+    case Cursor::Help:
+        return Qt::WhatsThisCursor;
+    case Cursor::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+bool dragsWindow(MouseRole role) {
+    return role == MouseRole::Drag || role == MouseRole::SetButton;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Program& program)
+    : QWidget(nullptr, Qt::FramelessWindowHint), program_(program), canvas_(program.face),
+      screens_(program.settings) {
+    // Set before the native window exists: the key-coloured pixels are painted fully transparent.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    resizeClient({562, 374});
+    program_.face.onChange = [this](ImageId id, const Rect& rect) { faceChanged(id, rect); };
+    createGameMenuControls();
+    menu_ = std::make_unique<ContextMenu>(program_, *this);
+    shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
+    controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
+    contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
+    gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
+    program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
+        controllerButton(button, down);
+    };
+    // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, [this] { keepOnScreens(); }); });
+    FormCreate();
+}
+
+// The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
+void MainWindow::createGameMenuControls() {
+    Face& face = program_.face;
+    face.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
+    face.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
+}
+
+// The face and the program outlive the window; neither may call into it afterwards.
+MainWindow::~MainWindow() {
+    program_.face.onChange = nullptr;
+    program_.controllerInput.onButton = nullptr;
+}
+
+void MainWindow::FormCreate() {
+    setWindowTitle(QString::fromUtf8(kTitle));
+    park();
+    program_.textStore.open();
+    program_.readFullscreenMode();
+    menu_->setFullscreenChecked(program_.fullscreenActive());
+    program_.sound.readSettings();
+    menu_->soundMenu().showSettings();
+    loadSkin();
+    GameMenuOpen = false;
+    // Painting goes through the window's back buffer, so switching segments never flickers.
+    program_.handheld.startUp();
+    menu_->fillGameMenuItems();
+    program_.random.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void MainWindow::FormActivate() {
+    if (sideWindows_.splash != nullptr) {
+        sideWindows_.splash->showIfPending();
+    }
+}
+
+void MainWindow::showCentred() {
+    const std::optional<QPoint> remembered =
+        program_.fullscreenActive() ? std::nullopt : screens_.rememberedPlace(size());
+    if (remembered) {
+        centreOnShow_ = false;
+        placeAt(*remembered);
+    } else {
+        centre();
+    }
+    if (!isVisible()) {
+        show();
+    }
+}
+
+void MainWindow::enableInput() {
+    setEnabled(true);
+}
+
+void MainWindow::takeKeyboard() {
+    if (isVisible() && isEnabled()) {
+        activateWindow();
+    }
+}
+
+void MainWindow::setVisible(bool visible) {
+    if (visible && program_.desktop.terminationRequested()) {
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
+void MainWindow::FormClose() {
+    program_.sound.Snd_Close();
+    program_.textStore.close();
+    QCoreApplication::quit();
+}
+
+QScreen* MainWindow::handheldScreen() const {
+    return screens_.screenOf(frameGeometry(), isVisible() && !parked_);
+}
+
+void MainWindow::park() {
+    screens_.settle(frameGeometry(), isVisible() && !parked_);
+    move(parkedPosition(screenSize()));
+    if (!parked_) {
+        parked_ = true;
+        setParkedShape(*this, true);
+        setState(*this, WindowState::SkipTaskbar, true);
+    }
+}
+
+void MainWindow::centre() {
+    placeAt(centredOn(handheldScreen()->geometry(), size()));
+    // A hidden window takes its place when it is shown, with the size it has then.
+    centreOnShow_ = !isVisible();
+}
+
+// A shown window comes onto the screen here and takes the keyboard from the dialog that brought it
+// there.
+void MainWindow::placeAt(QPoint topLeft) {
+    move(topLeft);
+    if (parked_) {
+        parked_ = false;
+        setParkedShape(*this, false);
+        setState(*this, WindowState::SkipTaskbar, false);
+    }
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void MainWindow::relayoutSkin() {
+    park();
+    loadSkin();
+    centre();
+}
+
+int MainWindow::zoom() const {
+    const bool fullscreen = program_.fullscreenActive();
+    return zoomFromStored(program_.settings.read(zoomSetting(fullscreen)), fullscreen);
+}
+
+void MainWindow::setZoom(int zoom) {
+    const bool fullscreen = program_.fullscreenActive();
+    program_.settings.write(zoomSetting(fullscreen), zoomFromStored(zoom, fullscreen));
+    if (GameMenuOpen) {
+        GameMenuOpen = false;
+        menu_->gameMenu().Vid_Display_Game_Menu();
+    }
+    screens_.settle(frameGeometry(), isVisible() && !parked_);
+    const QPoint middle = pos() + QPoint(width() / 2, height() / 2);
+    loadSkin();
+    if (fullscreen) {
+        centre();
+    } else if (!parked_) {
+        move(middle - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::zoomBy(ZoomKey key) {
+    const bool fullscreen = program_.fullscreenActive();
+    switch (key) {
+    case ZoomKey::Larger:
+    case ZoomKey::Smaller:
+        setZoom(steppedZoom(zoom(), key == ZoomKey::Larger ? 1 : -1, fullscreen, fitFactor_));
+        break;
+    case ZoomKey::Reset:
+        setZoom(zoomFromStored(-1, fullscreen));
+        break;
+    case ZoomKey::None:
+        break;
+    }
+}
+
+// A screen that went took the windows on it along: they come back on the primary screen.
+void MainWindow::keepOnScreens() {
+    const std::vector<QRect> screens = screenGeometries();
+    const auto lost = [&screens](const QWidget& window) {
+        return window.isVisible() && screenAt(screens, window.frameGeometry().center()) < 0;
+    };
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!parked_ && lost(*this)) {
+        screens_.setScreen(primary);
+        if (program_.fullscreenActive()) {
+            relayoutSkin();
+        } else {
+            move(centredOn(primary->geometry(), size()));
+        }
+    }
+    // The side windows stay above the handheld, also where no window manager keeps them there.
+    for (QWidget* side : owned_.windows()) {
+        if (lost(*side)) {
+            side->move(centredOn(primary->geometry(), side->frameGeometry().size()));
+        }
+        if (side->isVisible()) {
+            side->raise();
+        }
+    }
+}
+
+void MainWindow::loadSkin() {
+    Gfx_Load_Game_Skin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
+                       program_.desktop);
+    // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
+    if (program_.fullscreenActive() && !program_.face.image(ImageId::btn_game_menu_background).picture) {
+        program_.face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
+    }
+    updateShape();
+}
+
+void MainWindow::updateShape() {
+    if (canvas_.keyed()) {
+        const QRegion shape = canvas_.shape();
+        canvas_.setWindowShape(shape);
+        setMask(canvas_.windowShape());
+    } else {
+        clearMask();
+        canvas_.setWindowShape(std::nullopt);
+    }
+    // The window system takes the mask as it is set; a parked window keeps showing nothing.
+    if (parked_) {
+        setParkedShape(*this, true);
+    }
+}
+
+// The layout is made for the handheld's screen; a full-screen window covers it.
+int MainWindow::screenWidth() const {
+    return handheldScreen()->geometry().width();
+}
+
+int MainWindow::screenHeight() const {
+    return handheldScreen()->geometry().height();
+}
+
+// The client area is the face, in the skin's pixels; the window shows it at the zoom.
+int MainWindow::clientWidth() const {
+    return canvas_.size().width();
+}
+
+int MainWindow::clientHeight() const {
+    return canvas_.size().height();
+}
+
+void MainWindow::setClientWidth(int width) {
+    resizeClient({width, clientHeight()});
+}
+
+void MainWindow::setClientHeight(int height) {
+    resizeClient({clientWidth(), height});
+}
+
+void MainWindow::setZoomFactor(double factor, double fitFactor) {
+    fitFactor_ = fitFactor;
+    zoomFactor_ = factor;
+    resizeClient(canvas_.size());
+}
+
+// In a window the face is shown at the zoom from the window's corner, made smaller where the window would
+// pass the largest one in device pixels; full screen, the window covers the screen and the face, made to
+// cover it at the zoom (at most the largest side a skin may ask for), lies in its middle.
+void MainWindow::resizeClient(QSize size) {
+    const QSize face = size.expandedTo({0, 0});
+    const bool fullscreen = program_.fullscreenActive();
+    double factor = zoomFactor_;
+    if (!fullscreen) {
+        factor = boundedZoom(factor, face.width(), face.height(), devicePixelRatioF());
+    } else if (const int longest = std::max(face.width(), face.height()); longest > 0) {
+        factor = std::min(factor, double(kMaxClientSide) / longest);
+    }
+    const QSize zoomed(static_cast<int>(std::ceil(face.width() * factor - 1e-6)),
+                       static_cast<int>(std::ceil(face.height() * factor - 1e-6)));
+    const QSize window = fullscreen ? handheldScreen()->geometry().size() : zoomed;
+    const QPointF shift =
+        fullscreen
+            ? QPointF(window.width() - face.width() * factor, window.height() - face.height() * factor) / 2
+            : QPointF();
+    resize(window);
+    canvas_.setSize(face);
+    canvas_.setPlacement(factor, shift, window);
+    // The backdrop is anchored to all four edges: it always covers the whole client area.
+    program_.face.setRect(ImageId::im_backdrop, {0, 0, face.width(), face.height()});
+    update();
+}
+
+void MainWindow::setBackgroundColor(std::uint32_t color) {
+    canvas_.setBackground(fromColorRef(color));
+    update();
+}
+
+void MainWindow::setTransparentColor(std::uint32_t color, bool enabled) {
+    canvas_.setKey(fromColorRef(color), enabled);
+    update();
+}
+
+void MainWindow::faceChanged(ImageId id, const Rect& rect) {
+    const QRect dirty = toQRect(rect);
+    canvas_.recompose(id, dirty);
+    update(canvas_.repaintRect(id, dirty));
+}
+
+// The window is painted in device pixels, one to one from the canvas, which has drawn them at the
+// window's scale factor.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    canvas_.setScale(devicePixelRatioF());
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(1 / canvas_.scale(), 1 / canvas_.scale());
+    for (const QRect& rect : event->region()) {
+        const QRect device = canvas_.deviceRect(rect);
+        painter.drawImage(device, canvas_.deviceImage(), device);
+    }
+    if (afterFirstFrame) {
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame, nullptr));
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        move(centredOn(handheldScreen()->geometry(), size()));
+    }
+    QWidget::showEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const ImageId id = canvas_.placement().hitTest(program_.face, help->pos());
+        const std::string hint = id == ImageId::Count ? std::string() : program_.face.image(id).hint;
+        if (hint.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this,
+                               canvas_.placement().windowRect(id, program_.face.image(id).rect));
+        }
+        return true;
+    }
+    case QEvent::WindowActivate:
+        FormActivate();
+        // Parked, the window is there for the system only: the keyboard stays with the side window
+        // active last, the splash dialog.
+        if (parked_) {
+            owned_.passActivation();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        // A disabled window (behind the key settings dialog) lets go of a press it was holding, and
+        // takes no keyboard: a click on it leaves the keyboard with the dialog.
+        if (!isEnabled()) {
+            pressed_ = ImageId::Count;
+        }
+        if (QWindow* window = windowHandle()) {
+            window->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
+        }
+    }
+    // A side window or another program has taken the keyboard.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        program_.pauseInBackground();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    // The first button down starts a capture, so a release that went to a popup menu never leaves a
+    // stale one behind.
+    if (pressed_ == ImageId::Count || event->buttons() == event->button()) {
+        pressed_ = canvas_.placement().hitTest(program_.face, pos);
+    }
+    if (pressed_ != ImageId::Count) {
+        imageMouseDown(pressed_, event);
+    }
+    if (event->button() == Qt::RightButton && contextMenuRequested) {
+        contextMenuRequested(event->globalPosition().toPoint());
+    }
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is a second press.
+    mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton) {
+        pressed_ = ImageId::Count;
+    }
+    const ImageId id =
+        pressed_ != ImageId::Count ? pressed_ : canvas_.placement().hitTest(program_.face, pos);
+    showCursorOf(id);
+    if (id != ImageId::Count) {
+        imageMouseMove(id, event);
+    }
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const ImageId id = pressed_;
+    if (event->buttons() == Qt::NoButton) {
+        pressed_ = ImageId::Count;
+    }
+    if (id != ImageId::Count) {
+        imageMouseUp(id, event);
+    }
+}
+
+void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
+    const Image& image = program_.face.image(id);
+    if (dragsWindow(image.mouse)) {
+        backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
+    } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
+        program_.handheld.press(*buttonOf(id));
+    }
+}
+
+void MainWindow::imageMouseMove(ImageId id, QMouseEvent* event) {
+    if (dragsWindow(program_.face.image(id).mouse)) {
+        backgroundMouseMove(id, event->buttons(), event->globalPosition().toPoint());
+    }
+}
+
+void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Image& image = program_.face.image(id);
+    if (image.mouse == MouseRole::Button) {
+        program_.handheld.release(*buttonOf(id));
+    } else if (image.mouse == MouseRole::MenuButton && gameMenuClicked) {
+        // A click: the release lies inside the image that was pressed.
+        if (canvas_.placement().windowRect(id, image.rect).contains(event->position().toPoint())) {
+            gameMenuClicked();
+        }
+    } else if (dragsWindow(image.mouse) && !program_.fullscreenActive() && pos() != dragStart_) {
+        // A drag has ended: the window's new place is kept for the next start.
+        screens_.remember(pos());
+    }
+}
+
+void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos) {
+    if (program_.fullscreenActive() || button != Qt::LeftButton) {
+        return;
+    }
+    DragOriginX = pos.x();
+    DragOriginY = pos.y();
+    dragStart_ = this->pos();
+    // Wayland clients cannot place their windows: the compositor moves it.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && windowHandle()) {
+        windowHandle()->startSystemMove();
+    }
+}
+
+void MainWindow::backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos) {
+    if (program_.fullscreenActive() || !(buttons & Qt::LeftButton)) {
+        return;
+    }
+    // top := top + Y - DragOriginY, left := left + X - DragOriginX, in the window's pixels. Taken from
+    // the pointer's screen position, the same place results even when the window system has not yet
+    // applied the last move.
+    const QPoint grip = canvas_.placement().windowRect(id, program_.face.image(id).rect).topLeft() +
+                        QPoint(DragOriginX, DragOriginY);
+    move(globalPos - grip);
+}
+
+// A window position relative to the image's top-left corner as the window shows it.
+QPoint MainWindow::inImage(ImageId id, QPoint windowPos) const {
+    return windowPos - canvas_.placement().windowRect(id, program_.face.image(id).rect).topLeft();
+}
+
+void MainWindow::showCursorOf(ImageId id) {
+    setCursor(cursorShape(id == ImageId::Count ? Cursor::Arrow : program_.face.image(id).cursor));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const ZoomKey key = zoomKeyFor(event->key(), event->modifiers()); key != ZoomKey::None) {
+        zoomBy(key);
+        return;
+    }
+    if (event->modifiers().testFlag(Qt::ControlModifier) && controlShortcutKey &&
+        controlShortcutKey(event->key())) {
+        return;
+    }
+    keyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Auto-repeat arrives as release and press pairs: only the real release counts.
+    if (event->isAutoRepeat() || zoomKeyFor(event->key(), event->modifiers()) != ZoomKey::None) {
+        return;
+    }
+    keyUp(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+void MainWindow::keyDown(int virtualKey) {
+    if (virtualKey == 0 || (shortcutKey && shortcutKey(virtualKey))) {
+        return;
+    }
+    program_.handheld.keyDown(virtualKey);
+}
+
+void MainWindow::keyUp(int virtualKey) {
+    if (virtualKey != 0) {
+        program_.handheld.keyUp(virtualKey);
+    }
+}
+
+void MainWindow::controllerButton(LogicalButton button, bool down) {
+    int& key = controllerKeys_[static_cast<int>(button)];
+    if (!down) {
+        keyUp(std::exchange(key, 0));
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (!isEnabled() || (active != nullptr && active != this)) {
+        return;
+    }
+    // The binding as it is now; its release goes out with the same key even if the binding changes.
+    key = program_.handheld.keyBindings()[static_cast<int>(button) + 1].VirtualKey;
+    keyDown(key);
+}
+
+} // namespace brelko

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "desktop/app/handheld_screens.h"
+#include "desktop/app/owned_windows.h"
+#include "desktop/app/program.h"
+#include "desktop/app/side_windows.h"
+#include "desktop/drawing/face_canvas.h"
+#include "desktop/shell/main_window_link.h"
+#include "desktop/shell/zoom_keys.h"
+#include "display/window_frame.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace brelko {
+
+// The main window: a frameless window showing the handheld's face. It hosts the face's painting and
+// routes the mouse and the keys to the handheld. Child widgets added to it (the in-window menu rows)
+// lie above the face.
+class ContextMenu;
+
+class MainWindow : public QWidget, public WindowFrame, public MainWindowLink {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Program& program);
+    ~MainWindow() override;
+
+    // Moves the window off the screen: left at minus the screen width, top at minus its height. A window
+    // manager keeps part of any window in view wherever it is put, so until it is centred the parked
+    // window also shows no pixel, takes no click and has no task-bar entry.
+    void park();
+    // Centres the window on its screen now, and again when it is next shown if it is hidden; it is no
+    // longer parked.
+    void centre();
+    // Park, lay the skin out anew for the current full-screen choice, centre on the same screen: the
+    // full-screen switch.
+    void relayoutSkin();
+
+    // The handheld's size in the current layout (display/zoom.h), and a new one, stored for the layout
+    // and laid out at once, the window keeping its middle where it was.
+    int zoom() const override;
+    void setZoom(int zoom);
+    // Ctrl with Plus, Minus or 0: the next size up or down, or the layout's default size.
+    void zoomBy(ZoomKey key);
+
+    // The side windows, once they all exist; until then the menus open none of them.
+    void attach(const SideWindows& windows) { sideWindows_ = windows; }
+    const SideWindows& sideWindows() const { return sideWindows_; }
+    ContextMenu& contextMenu() { return *menu_; }
+
+    // The first activation shows the splash dialog while it is pending.
+    void FormActivate();
+
+    // A key's press and release as the window's key handlers take them, in virtual-key codes.
+    void keyDown(int virtualKey);
+    void keyUp(int virtualKey);
+    // A game controller's press or release of a handheld button, taken as its bound key's. Presses do
+    // nothing while a side window is active or the window is disabled; a release reaches the handheld
+    // only for a press that did.
+    void controllerButton(LogicalButton button, bool down);
+
+    // MainWindowLink, for the side windows.
+    void showCentred() override;
+    QScreen* handheldScreen() const override;
+    void enableInput() override;
+    void takeKeyboard() override;
+
+    // A run that asked to end (no Config.ini, no sound samples) never shows the device, whoever asks.
+    void setVisible(bool visible) override;
+
+    // Offered every key-down first; true means the key was consumed and never reaches the handheld.
+    std::function<bool(int virtualKey)> shortcutKey;
+    // The same for a key pressed with Ctrl, by its Qt key.
+    std::function<bool(int qtKey)> controlShortcutKey;
+    // A right-button press anywhere in the window.
+    std::function<void(QPoint globalPos)> contextMenuRequested;
+    // A left click on the in-window game menu's symbol.
+    std::function<void()> gameMenuClicked;
+    // Runs once, when the event loop is next free after the window's first painted frame.
+    std::function<void()> afterFirstFrame;
+
+    // The in-window game menu is open.
+    bool GameMenuOpen = false;
+    // The pointer position, inside the pressed image, at which the current drag began.
+    std::int32_t DragOriginX = 0;
+    std::int32_t DragOriginY = 0;
+
+    // WindowFrame, for the skin loader.
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int clientWidth() const override;
+    int clientHeight() const override;
+    void setClientWidth(int width) override;
+    void setClientHeight(int height) override;
+    void setZoomFactor(double factor, double fitFactor) override;
+    void setBackgroundColor(std::uint32_t color) override;
+    void setTransparentColor(std::uint32_t color, bool enabled) override;
+
+    const FaceCanvas& canvas() const { return canvas_; }
+    // The side windows: transient for this one, and given the keyboard when this one cannot take it.
+    OwnedWindows& ownedWindows() { return owned_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void loadSkin();
+    void placeAt(QPoint topLeft);
+    void keepOnScreens();
+    void resizeClient(QSize size);
+    void faceChanged(ImageId id, const Rect& rect);
+    void updateShape();
+    void imageMouseDown(ImageId id, QMouseEvent* event);
+    void imageMouseMove(ImageId id, QMouseEvent* event);
+    void imageMouseUp(ImageId id, QMouseEvent* event);
+    void backgroundMouseDown(ImageId id, Qt::MouseButton button, QPoint pos);
+    void backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoint globalPos);
+    QPoint inImage(ImageId id, QPoint windowPos) const;
+    void showCursorOf(ImageId id);
+
+    void createGameMenuControls();
+
+    Program& program_;
+    FaceCanvas canvas_;
+    std::unique_ptr<ContextMenu> menu_;
+    SideWindows sideWindows_;
+    ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
+    bool centreOnShow_ = false;
+    HandheldScreens screens_;
+    // How many of the window's pixels a skin pixel takes, and the factor Fit gives on the screen.
+    double zoomFactor_ = 1;
+    double fitFactor_ = 1;
+    // Where the window lay when the current drag began.
+    QPoint dragStart_;
+    // The key each controller-held button was pressed with, 0 for none.
+    std::array<int, 7> controllerKeys_{};
+    bool parked_ = false;
+    OwnedWindows owned_{*this};
+};
+
+} // namespace brelko

@@ -1,0 +1,35 @@
+#include "desktop/app/program.h"
+
+#include "platform/data_folder.h"
+
+namespace brelko {
+
+// The configuration lies in the data folder; everything else is resolved against the current folder.
+Program::Program(const std::filesystem::path& dataFolder, const std::filesystem::path& ownDataFolder) {
+    paths.configPath = (dataFolder / "Config.ini").string();
+    if (ownDataFolder != dataFolder) {
+        sound.lendFrom(ownDataFolder);
+    }
+}
+
+namespace {
+
+std::filesystem::path executablesDataFolder() {
+    return dataFolderFor(executableFolder());
+}
+
+} // namespace
+
+Program::Program() : Program(executablesDataFolder(), executablesDataFolder()) {}
+
+void Program::readFullscreenMode() {
+    fullscreenActive_ = settings.read(setting::FullscreenMode);
+}
+
+void Program::pauseInBackground() {
+    if (settings.read(setting::PauseInBackground)) {
+        handheld.pause();
+    }
+}
+
+} // namespace brelko

@@ -1,0 +1,61 @@
+#include "desktop/app/size_menu.h"
+
+#include "desktop/app/main_window.h"
+#include "desktop/app/program.h"
+#include "display/zoom.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace brelko {
+
+SizeMenu::SizeMenu(Program& program, MainWindow& mainWindow, QWidget* parent)
+    : QMenu("Size", parent), program_(program), mainWindow_(mainWindow) {
+    auto* group = new QActionGroup(this);
+    for (const int zoom : {100, 150, 200, 300, kZoomFit}) {
+        QAction* item = addAction(zoom == kZoomFit ? QString("Fit the screen") : QString("%1 %").arg(zoom));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, zoom] { mainWindow_.setZoom(zoom); });
+        sizes_.emplace_back(zoom, item);
+    }
+    addSeparator();
+    const std::pair<const char*, ZoomKey> steps[] = {
+        {"Larger\tCtrl++", ZoomKey::Larger},
+        {"Smaller\tCtrl+-", ZoomKey::Smaller},
+        {"Default size\tCtrl+0", ZoomKey::Reset},
+    };
+    for (const auto& [caption, key] : steps) {
+        connect(addAction(caption), &QAction::triggered, this,
+                [this, key = key] { mainWindow_.zoomBy(key); });
+    }
+    addSeparator();
+    rememberPlace_ = addAction("Start where last left");
+    rememberPlace_->setCheckable(true);
+    connect(rememberPlace_, &QAction::triggered, this,
+            [this](bool on) { program_.settings.write(setting::RememberPlace, on); });
+    rememberFollows_ = program_.settings.onChange<bool>(setting::RememberPlace,
+                                                        [this](bool on) { rememberPlace_->setChecked(on); });
+    connect(this, &QMenu::aboutToShow, this, &SizeMenu::refresh);
+}
+
+QAction* SizeMenu::sizeItem(int zoom) const {
+    for (const auto& [size, item] : sizes_) {
+        if (size == zoom) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// Fit is a full-screen size only.
+void SizeMenu::refresh() {
+    const int current = mainWindow_.zoom();
+    for (const auto& [size, item] : sizes_) {
+        item->setVisible(size != kZoomFit || program_.fullscreenActive());
+        item->setChecked(size == current);
+    }
+    rememberPlace_->setChecked(program_.settings.read(setting::RememberPlace));
+}
+
+} // namespace brelko

@@ -1,0 +1,133 @@
+#include "desktop/dialogs/about.h"
+
+#include "desktop/dialogs/about_picture.h"
+#include "desktop/dialogs/click_label.h"
+#include "desktop/dialogs/dialog_style.h"
+#include "desktop/dialogs/links.h"
+#include "desktop/dialogs/main_window_focus.h"
+#include "desktop/dialogs/screen_centring.h"
+#include "desktop/shell/main_window_link.h"
+#include "desktop/shell/scaled_pixmap.h"
+#include "desktop/shell/virtual_keys.h"
+#include "platform/desktop.h"
+#include "platform/virtual_key_codes.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace brelko {
+
+namespace {
+
+constexpr int kWebsiteRow = 5;
+constexpr int kEmailRow = 6;
+
+struct CardRow {
+    const char* caption;
+    const char* value;
+    int valueWidth;
+    unsigned valueStyle;
+};
+
+const QColor kLinkYellow(255, 255, 0);
+
+const std::array<CardRow, 7> kCard{{
+    {"Name:", "The Brelko team", 147, FontBold},
+    {"Birthplace:", "The internet", 101, FontBold},
+    {"Birth date:", "December 2026", 101, FontBold},
+    {"Occupation:", "Simulator makers", 133, FontBold},
+    {"Hobby:", "LCD handhelds", 93, FontBold | FontItalic},
+    {"Website:", kWebsiteText, 168, FontBold | FontUnderline},
+    {"Email:", kEmailText, 168, FontBold | FontUnderline},
+}};
+
+} // namespace
+
+AboutDialog::AboutDialog(Desktop& desktop, MainWindowLink& main)
+    : BuiltOnShowDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      desktop_(desktop), main_(main) {
+    setWindowTitle(QStringLiteral("About the author..."));
+    setFixedSize(397, 176);
+}
+
+void AboutDialog::build() {
+    buildControls();
+    FormCreate();
+}
+
+void AboutDialog::buildControls() {
+    setBackgroundColour(*this, kDarkBlue);
+
+    pictureLabel = new QLabel(this);
+    pictureLabel->setGeometry(8, 8, 116, 160);
+
+    for (std::size_t i = 0; i < kCard.size(); ++i) {
+        const CardRow& row = kCard[i];
+        const int top = 8 + 24 * static_cast<int>(i);
+        const bool link = i == kWebsiteRow || i == kEmailRow;
+
+        captions[i] = new QLabel(this);
+        placeLabel(*captions[i], QRect(132, top, 80, 14), QString::fromLatin1(row.caption), dialogFont(11),
+                   Qt::white);
+
+        QLabel* value = nullptr;
+        if (link) {
+            auto* clickable = new ClickLabel(this);
+            clickable->setCursor(Qt::PointingHandCursor);
+            (i == kWebsiteRow ? websiteLink : emailLink) = clickable;
+            value = clickable;
+        } else {
+            value = new QLabel(this);
+        }
+        placeLabel(*value, QRect(212, top, row.valueWidth, link ? 15 : 14), QString::fromLatin1(row.value),
+                   dialogFont(link ? 12 : 11, row.valueStyle), link ? kLinkYellow : QColor(Qt::white));
+        values[i] = value;
+    }
+    websiteLink->clicked = [this] { websiteClicked(); };
+    emailLink->clicked = [this] { emailClicked(); };
+}
+
+void AboutDialog::FormCreate() {
+    centreOnShow_ = true;
+}
+
+void AboutDialog::FormKeyDown(int key) {
+    if (key == vk::Escape) {
+        hide();
+    }
+}
+
+void AboutDialog::websiteClicked() {
+    desktop_.open(kWebsiteAddress);
+    hide();
+}
+
+void AboutDialog::emailClicked() {
+    desktop_.open(kEmailAddress);
+    hide();
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    // The picture, with the fonts its text needs, is drawn the first time the dialog is shown.
+    if (pictureLabel->pixmap().isNull()) {
+        pictureLabel->setPixmap(scaledPixmap(aboutPicture(), *pictureLabel));
+    }
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        centreOnScreen(*this, main_.handheldScreen());
+    }
+    QDialog::showEvent(event);
+}
+
+// The card has no control that takes the keyboard, so every key arrives here.
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+void AboutDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    returnKeyboardToMainWindow(main_, *event);
+}
+
+} // namespace brelko

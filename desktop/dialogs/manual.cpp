@@ -1,0 +1,270 @@
+#include "desktop/dialogs/manual.h"
+
+#include "desktop/dialogs/main_window_focus.h"
+#include "desktop/dialogs/manual_buttons.h"
+#include "desktop/dialogs/screen_centring.h"
+#include "desktop/drawing/qt_picture_loader.h"
+#include "desktop/shell/main_window_link.h"
+#include "desktop/shell/virtual_keys.h"
+#include "display/skin_loader.h"
+#include "platform/virtual_key_codes.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brelko {
+
+namespace {
+
+constexpr int kFirstPage = 1;
+constexpr int kLastPage = 8;
+
+constexpr int kButtonWidth = 16;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonMargin = 4;
+
+} // namespace
+
+// A dialog window: only those are recorded on X11 as transient for the window that owns them.
+ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
+    : BuiltOnShowDialog(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
+      main_(main), pageLoader_(pictures) {
+    setWindowTitle(QStringLiteral("Manual"));
+    setFixedSize(415, 270);
+}
+
+void ManualWindow::build() {
+    closeDown.image = manualButtonPicture(ManualSymbol::Close, true);
+    closeUp.image = manualButtonPicture(ManualSymbol::Close, false);
+    previousDown.image = manualButtonPicture(ManualSymbol::Previous, true);
+    previousUp.image = manualButtonPicture(ManualSymbol::Previous, false);
+    nextDown.image = manualButtonPicture(ManualSymbol::Next, true);
+    nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
+    setPair(previousDown, previousUp, false);
+    placeButtons();
+    FormCreate();
+}
+
+void ManualWindow::FormCreate() {
+    Gfx_Load_Manual_Pages(paths_, *this, pageLoader_);
+    centreOnShow_ = true;
+}
+
+void ManualWindow::FormShow() {
+    Vid_Show_Page();
+}
+
+void ManualWindow::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) {
+    down.visible = visible;
+    up.visible = visible;
+}
+
+void ManualWindow::Vid_Show_Page() {
+    const PictureRef picture = decodedPicture(ManualPageTable[ManualPage]);
+    const auto* page = dynamic_cast<const QtPicture*>(picture.get());
+    pageTop_ = page != nullptr ? page->image() : QImage();
+    if (ManualPage == kFirstPage) {
+        setPair(previousDown, previousUp, false);
+    } else if (ManualPage == kLastPage) {
+        setPair(nextDown, nextUp, false);
+    } else {
+        setPair(previousDown, previousUp, true);
+        setPair(nextDown, nextUp, true);
+    }
+    update();
+}
+
+void ManualWindow::Inp_left_down() {
+    previousUp.visible = false;
+    update();
+}
+
+void ManualWindow::Inp_left_up() {
+    ManualPage -= 1;
+    Vid_Show_Page();
+}
+
+void ManualWindow::Inp_right_down() {
+    nextUp.visible = false;
+    update();
+}
+
+void ManualWindow::Inp_right_up() {
+    ManualPage += 1;
+    Vid_Show_Page();
+}
+
+void ManualWindow::Inp_esc_down() {
+    closeUp.visible = false;
+    update();
+}
+
+void ManualWindow::Inp_esc_up() {
+    closeUp.visible = true;
+    hide();
+}
+
+void ManualWindow::FormKeyDown(int key) {
+    if (key == vk::Escape) {
+        Inp_esc_down();
+    } else if (key == vk::Left && ManualPage > kFirstPage) {
+        Inp_left_down();
+    } else if (key == vk::Right && ManualPage < kLastPage) {
+        Inp_right_down();
+    }
+}
+
+void ManualWindow::FormKeyUp(int key) {
+    if (key == vk::Escape) {
+        Inp_esc_up();
+    } else if (key == vk::Left && ManualPage > kFirstPage) {
+        Inp_left_up();
+    } else if (key == vk::Right && ManualPage < kLastPage) {
+        Inp_right_up();
+    }
+}
+
+int ManualWindow::clientWidth() const {
+    return width();
+}
+
+int ManualWindow::clientHeight() const {
+    return height();
+}
+
+void ManualWindow::setClientWidth(int width) {
+    setFixedSize(width, height());
+    placeButtons();
+}
+
+void ManualWindow::setClientHeight(int height) {
+    setFixedSize(width(), height);
+    placeButtons();
+}
+
+void ManualWindow::placePageDisplay(int left, int top, int width, int height) {
+    pageDisplay_ = QRect(left, top, width, height);
+    update();
+}
+
+void ManualWindow::setPage(int n, PictureRef picture, int, int) {
+    if (n >= kFirstPage && n <= kLastPage) {
+        ManualPageTable[n] = std::move(picture);
+    }
+}
+
+// The buttons keep 4 pixels to the edges they sit at, whatever the window's size.
+void ManualWindow::placeButtons() {
+    const QSize size(kButtonWidth, kButtonHeight);
+    const QPoint closeAt(width() - kButtonMargin - kButtonWidth, kButtonMargin);
+    const QPoint leftAt(kButtonMargin, height() - kButtonMargin - kButtonHeight);
+    const QPoint rightAt(width() - kButtonMargin - kButtonWidth, height() - kButtonMargin - kButtonHeight);
+    closeDown.geometry = closeUp.geometry = QRect(closeAt, size);
+    previousDown.geometry = previousUp.geometry = QRect(leftAt, size);
+    nextDown.geometry = nextUp.geometry = QRect(rightAt, size);
+}
+
+void ManualWindow::showEvent(QShowEvent* event) {
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        centreOnScreen(*this, main_.handheldScreen());
+    }
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void ManualWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // At a scale factor other than 1 the pages, in the skin's pixels, are scaled smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(rect(), Qt::white);
+    painter.setClipRect(pageDisplay_);
+    painter.drawImage(pageDisplay_.topLeft(), pageTop_);
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(pageDisplay_.adjusted(0, 0, -1, -1));
+    // Bottom to top: each pressed look under its released look.
+    for (const ButtonPicture* picture :
+         {&closeDown, &closeUp, &previousDown, &previousUp, &nextDown, &nextUp}) {
+        if (picture->visible) {
+            painter.drawImage(picture->geometry.topLeft(), picture->image);
+        }
+    }
+}
+
+void ManualWindow::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+}
+
+// X11 reports a held key as release and press pairs flagged as repeats; only the real release counts.
+void ManualWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) {
+        FormKeyUp(virtualKeyFor(event->key(), event->modifiers()));
+    }
+}
+
+void ManualWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const auto on = [&at](const ButtonPicture& picture) {
+        return picture.visible && picture.geometry.contains(at);
+    };
+    if (on(closeUp)) {
+        pressed_ = Pressed::Close;
+        Inp_esc_down();
+    } else if (on(previousUp)) {
+        pressed_ = Pressed::Left;
+        Inp_left_down();
+    } else if (on(nextUp)) {
+        pressed_ = Pressed::Right;
+        Inp_right_down();
+    } else if (on(closeDown) || on(previousDown) || on(nextDown)) {
+        // A pressed look has no handler of its own.
+        pressed_ = Pressed::None;
+    } else {
+        pressed_ = Pressed::Page;
+        dragOrigin_ = at;
+    }
+}
+
+void ManualWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_ != Pressed::Page || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    move(pos() + at - dragOrigin_);
+}
+
+// The release goes to the button that took the press, wherever the pointer is now.
+void ManualWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Pressed released = pressed_;
+    pressed_ = Pressed::None;
+    switch (released) {
+    case Pressed::Close:
+        Inp_esc_up();
+        break;
+    case Pressed::Left:
+        Inp_left_up();
+        break;
+    case Pressed::Right:
+        Inp_right_up();
+        break;
+    case Pressed::None:
+    case Pressed::Page:
+        break;
+    }
+}
+
+void ManualWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    returnKeyboardToMainWindow(main_, *event);
+}
+
+} // namespace brelko

@@ -1,0 +1,268 @@
+#include "desktop/drawing/face_canvas.h"
+
+#include "desktop/drawing/device_pixels.h"
+#include "desktop/drawing/qt_picture_loader.h"
+
+#include <QBitmap>
+#include <QPainter>
+#include <cmath>
+#include <utility>
+
+namespace brelko {
+
+void FaceCanvas::setSize(QSize size) {
+    if (image_.size() == size) {
+        return;
+    }
+    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    dirty_ = image_.rect();
+    place(placed_ ? placement_.window : size);
+}
+
+void FaceCanvas::setBackground(QColor color) {
+    background_ = color;
+    recompose(image_.rect());
+}
+
+void FaceCanvas::setKey(QColor color, bool enabled) {
+    key_ = color;
+    keyed_ = enabled;
+    recompose(image_.rect());
+}
+
+void FaceCanvas::setPlacement(double zoom, QPointF shift, QSize window) {
+    placed_ = true;
+    const FacePlacement placement{window, zoom, shift};
+    if (placement == placement_) {
+        return;
+    }
+    placement_ = placement;
+    rescale();
+}
+
+void FaceCanvas::place(QSize window) {
+    placement_.window = window;
+    rescale();
+}
+
+void FaceCanvas::setScale(double scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        rescale();
+    }
+}
+
+void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
+    windowShape_ = shape;
+    if (!unscaled()) {
+        rescale();
+    }
+}
+
+// A whole new picture in device pixels, unless the window shows the picture pixel for pixel.
+void FaceCanvas::rescale() {
+    deviceDirty_ = QRegion();
+    setUpPending_ = !unscaled();
+    if (!setUpPending_) {
+        scaled_ = ScaledPicture();
+    }
+}
+
+QSize FaceCanvas::deviceSize() const {
+    return toDevicePixels(QRect(QPoint(0, 0), placement_.window), scale_).size();
+}
+
+QRect FaceCanvas::deviceRect(const QRect& rect) const {
+    if (unscaled()) {
+        return rect & image_.rect();
+    }
+    return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_).adjusted(-1, -1, 1, 1) &
+           QRect(QPoint(0, 0), deviceSize());
+}
+
+const QImage& FaceCanvas::image() const {
+    settleImage();
+    return image_;
+}
+
+const QImage& FaceCanvas::deviceImage() const {
+    settle();
+    return unscaled() ? image_ : scaled_.image();
+}
+
+void FaceCanvas::settleImage() const {
+    if (composedUnscaled_ != unscaled()) {
+        composedUnscaled_ = unscaled();
+        dirty_ = image_.rect();
+    }
+    const QRegion dirty = std::exchange(dirty_, QRegion());
+    // Each rectangle costs a painter and a pass over every image, about as much as drawing 2000 pixels:
+    // many small ones close together, as when every segment lights, are drawn as the one around them.
+    constexpr qint64 kPixelsPerRectangle = 2000;
+    qint64 cost = 0;
+    for (const QRect& rect : dirty) {
+        cost += qint64(rect.width()) * rect.height() + kPixelsPerRectangle;
+    }
+    const QRect around = dirty.boundingRect();
+    if (qint64(around.width()) * around.height() + kPixelsPerRectangle < cost) {
+        compose(around);
+        return;
+    }
+    for (const QRect& rect : dirty) {
+        compose(rect);
+    }
+}
+
+// The window's shape in device pixels is the one Qt gives the window system: the shape in the window's
+// pixels, scaled rectangle by rectangle.
+void FaceCanvas::settle() const {
+    settleImage();
+    if (std::exchange(setUpPending_, false)) {
+        const std::optional<QRegion> deviceShape =
+            windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
+        scaled_.setUp(deviceSize(), placement_.zoom * scale_, placement_.shift * scale_, deviceShape);
+        deviceDirty_ = scaled_.image().rect();
+    }
+    const QRegion dirty = std::exchange(deviceDirty_, QRegion());
+    for (const QRect& rect : dirty) {
+        redrawDevice(rect);
+    }
+}
+
+// Qt rounds a logical rectangle to device pixels its own way: a margin of two pixels holds all that
+// the change reached.
+QRect FaceCanvas::repaintRect(ImageId id, const QRect& rect) const {
+    if (unscaled()) {
+        return rect;
+    }
+    const QRect reach = placement_.reach(id, rect);
+    return (FacePlacement::keepsOwnSize(id) ? reach.adjusted(-1, -1, 1, 1) : reach).adjusted(-1, -1, 1, 1);
+}
+
+void FaceCanvas::recompose(const QRect& rect) {
+    recompose(ImageId::Count, rect);
+}
+
+// An image that keeps its own size over a zoomed face is not in the picture in the skin's pixels: only
+// the window's pixels under it change.
+void FaceCanvas::recompose(ImageId id, const QRect& rect) {
+    const QRect dirty = rect & image_.rect();
+    if (unscaled()) {
+        dirty_ += dirty;
+        return;
+    }
+    if (!FacePlacement::keepsOwnSize(id)) {
+        dirty_ += dirty;
+    }
+    if (!setUpPending_) {
+        deviceDirty_ += deviceRect(FacePlacement::keepsOwnSize(id) ? rect : placement_.reach(id, dirty));
+    }
+}
+
+void FaceCanvas::compose(const QRect& rect) const {
+    const QRect dirty = rect & image_.rect();
+    if (dirty.isEmpty()) {
+        return;
+    }
+    shape_.reset();
+    {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(dirty, background_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const bool everyImage = unscaled();
+        for (int i = 0; i < kImageCount; ++i) {
+            const auto id = static_cast<ImageId>(i);
+            const Image& image = face_.image(id);
+            if (image.visible && (everyImage || !FacePlacement::keepsOwnSize(id))) {
+                drawImage(painter, image, dirty);
+            }
+        }
+    }
+    if (keyed_) {
+        keyOut(dirty);
+    }
+}
+
+// The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
+// size drawn over them at the window's scale factor.
+void FaceCanvas::redrawDevice(const QRect& deviceRect) const {
+    // Qt's smooth scaling steps across a row in fixed point from where it starts: unless the step is
+    // exact, a row is drawn from its left edge, so that it gets the same pixels whichever part changed.
+    QRect target = deviceRect & scaled_.image().rect();
+    if (target.isEmpty()) {
+        return;
+    }
+    const double step = 65536 / scaled_.scale();
+    if (step != std::floor(step)) {
+        target.setLeft(0);
+    }
+    scaled_.update(image_, target);
+    std::optional<QPainter> painter;
+    for (const ImageId id : {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top}) {
+        const Image& image = face_.image(id);
+        const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
+        if (!image.visible || !picture) {
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(&scaled_.image());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
+        painter->resetTransform();
+        painter->setClipRect(target & toDevicePixels(bounds, scale_));
+        painter->scale(scale_, scale_);
+        painter->drawImage(bounds.topLeft(), picture->image());
+    }
+}
+
+void FaceCanvas::drawImage(QPainter& painter, const Image& image, const QRect& dirty) const {
+    const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
+    if (!picture) {
+        return;
+    }
+    const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
+    const QRect clip = bounds & dirty;
+    if (clip.isEmpty()) {
+        return;
+    }
+    const QImage& source = picture->image();
+    painter.setClipRect(clip);
+    if (image.stretch) {
+        painter.drawImage(bounds, source);
+    } else if (image.center) {
+        painter.drawImage(QPoint(bounds.left() + (bounds.width() - source.width()) / 2,
+                                 bounds.top() + (bounds.height() - source.height()) / 2),
+                          source);
+    } else {
+        painter.drawImage(bounds.topLeft(), source);
+    }
+    painter.setClipping(false);
+}
+
+void FaceCanvas::keyOut(const QRect& rect) const {
+    const QRgb key = key_.rgb();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (line[x] == key) {
+                line[x] = 0;
+            }
+        }
+    }
+}
+
+QRegion FaceCanvas::shape() const {
+    settleImage();
+    if (!shape_) {
+        shape_ = QRegion(QBitmap::fromImage(image_.createAlphaMask(Qt::ThresholdAlphaDither)));
+    }
+    return *shape_;
+}
+
+QRegion FaceCanvas::windowShape() const {
+    return placement_.isIdentity() ? shape() : toDevicePixels(shape(), placement_.zoom);
+}
+
+} // namespace brelko

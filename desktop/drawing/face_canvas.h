@@ -1,0 +1,100 @@
+#pragma once
+
+#include "desktop/drawing/face_placement.h"
+#include "desktop/drawing/scaled_picture.h"
+#include "display/face.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <optional>
+
+namespace brelko {
+
+// The main window's picture: the background colour with the visible images of the face painted over it
+// in stacking order, each unscaled from its rectangle's top-left corner and clipped to it. With a key
+// colour set, every pixel of exactly that colour becomes fully transparent. When the window shows the
+// face at a zoom or at a scale factor other than 1, it also keeps the window's picture in device pixels,
+// drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it.
+//
+// Changes are noted and drawn when the picture is next asked for, so that a skin load, which changes
+// the size, the colours, the placement and every image one after the other, draws each pixel once.
+class FaceCanvas {
+public:
+    explicit FaceCanvas(const Face& face) : face_(face) {}
+
+    // Each setter recomposes the whole picture. The size is the face's, in the skin's pixels.
+    void setSize(QSize size);
+    void setBackground(QColor color);
+    void setKey(QColor color, bool enabled);
+
+    // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
+    void setPlacement(double zoom, QPointF shift, QSize window);
+    // The window's scale factor and its shape in the skin's pixels (none for an unshaped window); each
+    // redraws the picture in device pixels when it changes.
+    void setScale(double scale);
+    void setWindowShape(const std::optional<QRegion>& shape);
+
+    // Paints the part of the picture inside rect anew from the face: a change of the image id, or, without
+    // one, of any image that follows the zoom.
+    void recompose(const QRect& rect);
+    void recompose(ImageId id, const QRect& rect);
+
+    // The picture in the skin's pixels, brought up to date.
+    const QImage& image() const;
+    QSize size() const { return image_.size(); }
+    bool keyed() const { return keyed_; }
+    // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
+    // in the window's.
+    QRegion shape() const;
+    QRegion windowShape() const;
+
+    const FacePlacement& placement() const { return placement_; }
+    double scale() const { return scale_; }
+    // The window's picture in device pixels (the picture itself on a window that shows it pixel for
+    // pixel), brought up to date.
+    const QImage& deviceImage() const;
+    // The device pixels to repaint for the window's rectangle rect, and the window's rectangle to repaint
+    // after a change inside rect.
+    QRect deviceRect(const QRect& rect) const;
+    QRect repaintRect(const QRect& rect) const { return repaintRect(ImageId::Count, rect); }
+    QRect repaintRect(ImageId id, const QRect& rect) const;
+
+private:
+    bool unscaled() const {
+        return scale_ == 1 && placement_.isIdentity() && placement_.window == image_.size();
+    }
+    QSize deviceSize() const;
+    // Draws what changed since the picture was last asked for: first in the skin's pixels, then in
+    // device pixels, which are drawn from those.
+    void settleImage() const;
+    void settle() const;
+    void compose(const QRect& rect) const;
+    void redrawDevice(const QRect& deviceRect) const;
+    void drawImage(QPainter& painter, const Image& image, const QRect& dirty) const;
+    void keyOut(const QRect& rect) const;
+    void rescale();
+    void place(QSize window);
+
+    const Face& face_;
+    mutable QImage image_;
+    QColor background_ = Qt::white;
+    QColor key_ = Qt::white;
+    bool keyed_ = false;
+    double scale_ = 1;
+    bool placed_ = false;
+    FacePlacement placement_;
+    std::optional<QRegion> windowShape_;
+    mutable ScaledPicture scaled_;
+    // What is still to be drawn: in the skin's pixels, the device picture to be set up anew, and device
+    // pixels. composedUnscaled_ is whether the picture holds the images that keep their own size, which
+    // only a picture shown pixel for pixel does.
+    mutable QRegion dirty_;
+    mutable bool setUpPending_ = false;
+    mutable QRegion deviceDirty_;
+    mutable bool composedUnscaled_ = true;
+    mutable std::optional<QRegion> shape_;
+};
+
+} // namespace brelko

@@ -1,0 +1,141 @@
+#include "desktop/drawing/qt_picture_loader.h"
+
+#include "display/png_check.h"
+#include "platform/regular_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QString>
+
+namespace brelko {
+
+namespace {
+
+// Caps what a decoder may allocate and how large a side may be, so a damaged or hostile header cannot
+// exhaust memory.
+constexpr int kAllocationLimitMb = 256;
+constexpr int kMaxSide = 16384;
+
+enum class Format { Bitmap, Png, Jpeg, Unknown };
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp")) {
+        return Format::Bitmap;
+    }
+    if (suffix == QLatin1String("png")) {
+        return Format::Png;
+    }
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+        return Format::Jpeg;
+    }
+    return Format::Unknown;
+}
+
+const char* readerFormat(Format format) {
+    switch (format) {
+    case Format::Bitmap:
+        return "bmp";
+    case Format::Png:
+        return "png";
+    case Format::Jpeg:
+        return "jpeg";
+    case Format::Unknown:
+        break;
+    }
+    return "";
+}
+
+bool saneSize(const QSize& size) {
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide && size.height() <= kMaxSide;
+}
+
+// Every pixel of the key colour becomes fully transparent.
+QImage keyOut(QImage image, QRgb key) {
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// The conversion works in place where it can, so a large picture is not held twice.
+QtPicture::QtPicture(QImage image, PictureBudget::Claim claim)
+    : image_(std::move(image)), claim_(std::move(claim)) {
+    image_.convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim) {
+    return std::make_shared<QtPicture>(std::move(image), std::move(claim));
+}
+
+// Only a regular file is decoded, read through a descriptor opened without blocking, so a FIFO or a
+// device in a picture's place gets the placeholder instead of holding the program.
+PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
+    const Format format = formatOf(QFile::decodeName(path.c_str()));
+    if (format == Format::Unknown) {
+        return nullptr;
+    }
+    if (format == Format::Png && !pngFileChunksFit(path)) {
+        return nullptr;
+    }
+    RegularFile opened(path);
+    QFile file;
+    if (!opened.isOpen() || !file.open(opened.descriptor(), QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    QImageReader reader(&file, readerFormat(format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    // The picture's bytes are claimed as its header gives its size, before the decoder allocates them; a
+    // header that tells no sane size, or a picture that decodes to more or fewer pixels (a turn by its
+    // orientation aside), is damaged.
+    const QSize announced = reader.size();
+    if (!saneSize(announced)) {
+        return nullptr;
+    }
+    PictureBudget::Claim claim = budget_.claim(decodedBytes(announced.width(), announced.height()));
+    if (!claim) {
+        return nullptr;
+    }
+    QImage image = reader.read();
+    if (image.isNull() ||
+        decodedBytes(image.width(), image.height()) != decodedBytes(announced.width(), announced.height())) {
+        return nullptr;
+    }
+    // A PNG brings its own alpha (a colour key already read as alpha); the others start opaque.
+    // A transparent bitmap keys out the colour of its bottom-left pixel; a two-colour one keys out white.
+    const bool twoColour = image.depth() == 1;
+    if (format != Format::Png) {
+        image.convertTo(QImage::Format_RGB32);
+    }
+    if (format == Format::Bitmap && transparent) {
+        const QRgb key = twoColour ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
+        image = keyOut(std::move(image), key);
+    }
+    return makeQtPicture(std::move(image), std::move(claim));
+}
+
+// A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's
+// black, the colour of its bottom-left pixel, so only the 8 x 8 red shows.
+PictureRef QtPictureLoader::placeholder(bool transparent) {
+    constexpr int kSize = 10;
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int y = 1; y < kSize - 1; ++y) {
+        for (int x = 1; x < kSize - 1; ++x) {
+            image.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    return makeQtPicture(transparent ? keyOut(std::move(image), qRgb(0, 0, 0)) : std::move(image));
+}
+
+} // namespace brelko

@@ -1,0 +1,591 @@
+#include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program_windows.h"
+#include "desktop/app/size_menu.h"
+#include "desktop/app/sound_menu.h"
+#include "desktop/dialogs/about.h"
+#include "desktop/dialogs/keys.h"
+#include "desktop/dialogs/manual.h"
+#include "desktop/dialogs/splash.h"
+#include "display/zoom.h"
+#include "settings/stored_settings.h"
+#include "sound/sound_output.h"
+#include "tests/desktop/app/skin_test.h"
+#include "tests/sound/pcm_files.h"
+#include "tests/support/url_recorder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brelko {
+namespace {
+
+// A 60 x 40 skin with a GAME A indicator, enough to tell the layouts apart.
+using test::screen;
+
+class ContextMenuTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        makeSkin(test::TestSkin(60, 40)
+                     .set("Fullscreen", "BgColor", "$00400000")
+                     .set("VideoMode", "TranspColor", "$00ff00ff")
+                     .image(1, {0, 0, 60, 40}, "body.png")
+                     .image(18, {22, 14, 6, 4}, "game_a.png")
+                     .picture("Skin/body.png", {60, 40}, Qt::gray)
+                     .picture("Skin/game_a.png", {6, 4}, Qt::black));
+        const std::filesystem::path sound = skinDir->path().toStdString() + "/Sound";
+        std::filesystem::create_directory(sound);
+        for (const char* name : {"Gameover", "Got", "Miss", "Start", "Moveup", "Movedown"}) {
+            test::writeWav(sound / (std::string(name) + ".wav"), test::steadyLevel(1000, 100), 22050);
+        }
+    }
+
+    void SetUp() override {
+        SkinTest::SetUp();
+        storeSplashSkipped();
+        start();
+    }
+
+    void TearDown() override {
+        windows.reset();
+        program.reset();
+        SkinTest::TearDown();
+    }
+
+    // The start-up of a whole run; the stored driver and the switched-off splash bring the device up.
+    void start() {
+        program = std::make_unique<Program>();
+        program->paths.configPath = configPath().toStdString();
+        windows = std::make_unique<ProgramWindows>(*program);
+        mainWindow = windows->mainWindow.get();
+        about = windows->about.get();
+        keys = windows->keys.get();
+        manual = windows->manual.get();
+        splash = windows->splash.get();
+    }
+
+    ContextMenu& menu() { return mainWindow->contextMenu(); }
+    Handheld& handheld() { return program->handheld; }
+    QString stored(const char* name) {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
+            .value(name)
+            .toString();
+    }
+
+    void key(int qtKey, QEvent::Type type = QEvent::KeyPress,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, qtKey, modifiers);
+        QCoreApplication::sendEvent(mainWindow, &event);
+    }
+
+    // A left press at one point and its release at another, in the coordinates of the widget pressed.
+    static void click(QWidget& widget, QPoint press, QPoint release,
+                      Qt::MouseButton button = Qt::LeftButton) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(press), QPointF(widget.mapToGlobal(press)), button,
+                         button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(release), QPointF(widget.mapToGlobal(release)),
+                       button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &up);
+    }
+
+    void openGameMenu() {
+        click(*mainWindow, {10, 10}, {10, 10});
+        ASSERT_TRUE(mainWindow->GameMenuOpen);
+    }
+
+    GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+
+    // The Sound submenu's items: Mute, then the Volume and Output submenus' items by caption.
+    QMenu& soundMenu() { return menu().soundMenu().menu(); }
+    QAction* muteItem() { return soundMenu().actions()[0]; }
+    static QAction* item(QMenu& menu, const QString& caption) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    QMenu& submenu(const QString& title) { return *item(soundMenu(), title)->menu(); }
+    QStringList checked(QMenu& menu) {
+        QStringList captions;
+        for (QAction* action : menu.actions()) {
+            if (action->isChecked()) {
+                captions << action->text();
+            }
+        }
+        return captions;
+    }
+
+    test::UrlRecorder opened{"file"};
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow* mainWindow = nullptr;
+    AboutDialog* about = nullptr;
+    KeySettingsDialog* keys = nullptr;
+    ManualWindow* manual = nullptr;
+    SplashDialog* splash = nullptr;
+};
+
+TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
+    const char* captions[] = {"About...",
+                              "View 'Readme.txt'",
+                              "View 'Whatsnew.txt'",
+                              "View manual",
+                              "",
+                              "Edit configuration file",
+                              "Key settings",
+                              "Reset Hiscores",
+                              "",
+                              "Display in fullscreen mode",
+                              "Display splash screen at startup",
+                              "Sound",
+                              "Pause when in the background",
+                              "",
+                              "Pause",
+                              "Exit"};
+    ASSERT_EQ(std::size(captions), menu().GameMenuItems.size());
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
+        QAction* item = menu().GameMenuItems[i];
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->isSeparator(), captions[i][0] == '\0') << i;
+        if (!item->isSeparator()) {
+            EXPECT_EQ(item->data().toString(), QString(captions[i])) << i;
+            EXPECT_FALSE(item->text().contains('&')) << i;
+        }
+    }
+    EXPECT_EQ(menu().menu().defaultAction(), menu().GameMenuItems[0]);
+    EXPECT_TRUE(menu().GameMenuItems[9]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[10]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[12]->isCheckable());
+    EXPECT_TRUE(menu().GameMenuItems[14]->isCheckable());
+    EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
+}
+
+TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
+    handheld().setMode(ModeTime1);
+    key(Qt::Key_F2);
+    key(Qt::Key_F3);
+    EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt", "Whatsnew.txt"}));
+    key(Qt::Key_F1);
+    EXPECT_TRUE(about->isVisible());
+    key(Qt::Key_F4);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(program->desktop.terminationRequested());
+    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
+}
+
+TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
+    menu().GameMenuItems[5]->trigger();
+    EXPECT_EQ(opened.localFiles(), QStringList({"Config.ini"}));
+}
+
+TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
+    ASSERT_TRUE(program->fullscreenActive());
+    handheld().setMode(ModeGameA);
+    ASSERT_TRUE(handheld().state().Timer_Game->enabled());
+    key(Qt::Key_F12);
+    EXPECT_FALSE(program->fullscreenActive());
+    EXPECT_FALSE(menu().fullscreenChecked());
+    EXPECT_EQ(stored(setting::FullscreenMode.key), "0");
+    EXPECT_EQ(mainWindow->size(), QSize(60, 40));
+    EXPECT_EQ(mainWindow->pos(), QPoint((screen().width() - 60) / 2, (screen().height() - 40) / 2));
+    EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_top).visible);
+    key(Qt::Key_F12);
+    EXPECT_TRUE(program->fullscreenActive());
+    EXPECT_EQ(stored(setting::FullscreenMode.key), "1");
+    EXPECT_EQ(mainWindow->size(), screen());
+    EXPECT_EQ(mainWindow->pos(), QPoint(0, 0));
+    EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
+    EXPECT_EQ(handheld().state().CurrentMode, ModeGameA);
+    EXPECT_TRUE(handheld().state().Timer_Game->enabled());
+}
+
+TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
+    openGameMenu();
+    ASSERT_NE(row(1), nullptr);
+    key(Qt::Key_F12);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_EQ(row(1), nullptr);
+    EXPECT_FALSE(program->fullscreenActive());
+}
+
+TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
+    program->settings.write(setting::HiScoreA, 57);
+    program->settings.write(setting::HiScoreB, 12);
+    handheld().startUp();
+    handheld().setMode(ModeGameAReady);
+    const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
+    const PictureRef tensBefore = program->face.image(ImageId::im_panel_digit_pos_3).picture;
+    menu().GameMenuItems[7]->trigger();
+    EXPECT_EQ(handheld().state().HiScoreA, 0);
+    EXPECT_EQ(handheld().state().HiScoreB, 0);
+    EXPECT_EQ(stored(setting::HiScoreA.key), "0");
+    EXPECT_EQ(stored(setting::HiScoreB.key), "0");
+    EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_4).picture, onesBefore);
+    EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_3).picture, tensBefore);
+}
+
+TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
+    menu().beforeOpen();
+    EXPECT_FALSE(menu().splashChecked());
+    menu().GameMenuItems[10]->trigger();
+    EXPECT_TRUE(menu().splashChecked());
+    EXPECT_EQ(stored(setting::SplashScreen.key), "1");
+    // The splash that skipped itself has no box; it counts as unchecked, as the stored value it skipped by.
+    EXPECT_FALSE(splash->showAtStartChecked());
+
+    // In a run whose splash waits, the box decides while no value is stored.
+    windows.reset();
+    start();
+    ASSERT_TRUE(splash->pending());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50")
+        .remove(setting::SplashScreen.key);
+    for (const bool checked : {true, false}) {
+        splash->showAtStartBox->setChecked(checked);
+        menu().setSplashChecked(!checked);
+        menu().beforeOpen();
+        EXPECT_EQ(menu().splashChecked(), checked);
+    }
+}
+
+TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
+    menu().GameMenuItems[6]->trigger();
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_FALSE(mainWindow->isEnabled());
+    const QSize size = keys->frameGeometry().size();
+    EXPECT_EQ(keys->pos(), QPoint(std::max(0, (screen().width() - size.width()) / 2),
+                                  std::max(0, (screen().height() - size.height()) / 2)));
+}
+
+TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
+    openGameMenu();
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 544}));
+    EXPECT_EQ(row(1)->text(), QString("   About..."));
+    EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
+    EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
+    EXPECT_EQ(row(12)->text(), QString("   Sound >"));
+    EXPECT_EQ(row(13)->text(), QString("   Pause when in the background [V]"));
+    EXPECT_EQ(row(15)->text(), QString("   Pause"));
+    EXPECT_FALSE(row(15)->isEnabled()) << "no game runs";
+    for (int i : {5, 9, 14}) {
+        EXPECT_TRUE(row(i)->text().isEmpty()) << i;
+    }
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
+    }
+    click(*mainWindow, {10, 10}, {10, 10});
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_EQ(row(1), nullptr);
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
+}
+
+TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
+    openGameMenu();
+    click(*row(2), {20, 10}, {20, 40});
+    EXPECT_TRUE(opened.localFiles().isEmpty());
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+
+    openGameMenu();
+    click(*row(2), {20, 10}, {30, 12}, Qt::RightButton);
+    EXPECT_TRUE(opened.localFiles().isEmpty());
+
+    openGameMenu();
+    click(*row(2), {20, 10}, {30, 12});
+    EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+}
+
+TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
+    openGameMenu();
+    click(*row(5), {20, 10}, {20, 10});
+    EXPECT_TRUE(mainWindow->GameMenuOpen);
+    click(*mainWindow, {80, 16}, {80, 16});
+    EXPECT_TRUE(mainWindow->GameMenuOpen);
+    EXPECT_TRUE(opened.localFiles().isEmpty());
+}
+
+TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
+    openGameMenu();
+    click(*row(10), {20, 10}, {20, 10});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(program->fullscreenActive());
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_EQ(row(10), nullptr);
+    EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_background).visible);
+}
+
+TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
+    menu().GameMenuItems[6]->trigger();
+    ASSERT_FALSE(mainWindow->isEnabled());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(mainWindow, &escape);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+}
+
+TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindow) {
+    mainWindow->show();
+    key(Qt::Key_F4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), manual);
+    manual->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), mainWindow);
+
+    menu().GameMenuItems[6]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), keys);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mainWindow->isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), mainWindow);
+}
+
+TEST_F(ContextMenuTest, CtrlMMutesAndUnmutesAndNeverReachesTheGame) {
+    handheld().setMode(ModeTime1);
+    for (const bool muted : {true, false}) {
+        key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
+        EXPECT_EQ(stored(setting::Muted.key), muted ? "1" : "0");
+        EXPECT_EQ(program->sound.muted(), muted);
+        EXPECT_EQ(muteItem()->isChecked(), muted);
+    }
+    // Ctrl with a game key still presses it, as before; only Ctrl+M is the program's.
+    key(Qt::Key_3, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_TRUE(handheld().state().TimeHeld);
+    EXPECT_EQ(soundMenu().actions()[0]->text(), QString("Mute\tCtrl+M"));
+}
+
+TEST_F(ContextMenuTest, TheVolumeItemsStoreTheirStepAndTheCheckFollowsTheSetting) {
+    QMenu& volume = submenu("Volume");
+    QStringList captions;
+    for (QAction* action : volume.actions()) {
+        captions << action->text();
+    }
+    EXPECT_EQ(captions, QStringList({"100 %", "70 %", "50 %", "35 %", "20 %", "10 %", "5 %", "2 %", "0 %"}));
+    EXPECT_EQ(checked(volume), QStringList({"100 %"}));
+    item(volume, "35 %")->trigger();
+    EXPECT_EQ(stored(setting::Volume.key), "35");
+    EXPECT_EQ(program->sound.volume(), 35);
+    EXPECT_EQ(checked(volume), QStringList({"35 %"}));
+    program->settings.write(setting::Volume, 2);
+    EXPECT_EQ(checked(volume), QStringList({"2 %"}));
+    muteItem()->trigger();
+    EXPECT_EQ(stored(setting::Muted.key), "1");
+    EXPECT_TRUE(muteItem()->isChecked());
+}
+
+TEST_F(ContextMenuTest, TheStoredVolumeMuteAndOutputAreShownAndPlayedFromTheStart) {
+    const struct {
+        const char* volume;
+        const char* muted;
+        const char* output;
+        int shownVolume;
+        bool shownMuted;
+        QStringList shownOutput;
+    } cases[] = {
+        {"35", "1", "2", 35, true, {"(no sound)"}},
+        {"eleven", "maybe", "2", 100, false, {"(no sound)"}},
+        {"250", "0", "1", 100, false, {"ALSA"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        windows.reset();
+        program.reset();
+        test::storeSetting(setting::Volume.key, c.volume);
+        test::storeSetting(setting::Muted.key, c.muted);
+        test::storeSetting(setting::SoundMode.key, c.output);
+        start();
+        EXPECT_EQ(checked(submenu("Volume")), QStringList({QString("%1 %").arg(c.shownVolume)}));
+        EXPECT_EQ(muteItem()->isChecked(), c.shownMuted);
+        EXPECT_EQ(checked(submenu("Output")), c.shownOutput);
+        EXPECT_EQ(program->sound.volume(), c.shownVolume);
+        EXPECT_EQ(program->sound.muted(), c.shownMuted);
+    }
+}
+
+TEST_F(ContextMenuTest, TheOutputItemsReopenTheSoundAndStoreTheChoiceAsTheSplashDoes) {
+    QMenu& output = submenu("Output");
+    EXPECT_EQ(checked(output), QStringList({"(no sound)"}));
+    EXPECT_FALSE(program->sound.enabled());
+    item(output, "ALSA")->trigger();
+    EXPECT_EQ(stored(setting::SoundMode.key), "1");
+    EXPECT_EQ(checked(output), QStringList({"ALSA"}));
+    EXPECT_TRUE(program->sound.opened());
+    EXPECT_NE(program->sound.sample(SampleGameover), nullptr);
+    item(output, "(no sound)")->trigger();
+    EXPECT_EQ(stored(setting::SoundMode.key), "2");
+    EXPECT_FALSE(program->sound.enabled());
+    EXPECT_FALSE(program->sound.opened());
+    EXPECT_EQ(program->sound.sample(SampleGameover), nullptr);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+}
+
+TEST_F(ContextMenuTest, TheSoundRowOfTheGameMenuOpensTheSubmenuBesideIt) {
+    openGameMenu();
+    click(*row(12), {20, 10}, {20, 10});
+    EXPECT_TRUE(soundMenu().isVisible());
+    EXPECT_EQ(soundMenu().pos().x(), mainWindow->mapToGlobal(QPoint(256, 0)).x());
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    soundMenu().hide();
+}
+
+// The context menu as the user opens it, and closed again.
+void openAndCloseMenu(ContextMenu& menu) {
+    menu.popup({5, 5});
+    menu.menu().hide();
+}
+
+TEST_F(ContextMenuTest, OpeningEitherMenuMidGamePausesItAndAButtonPressResumesIt) {
+    handheld().startUp();
+    handheld().setMode(ModeGameA);
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(handheld().paused()) << "closing the menu does not resume";
+    key(Qt::Key_P);
+    EXPECT_FALSE(handheld().paused());
+    key(Qt::Key_P, QEvent::KeyRelease);
+
+    ASSERT_TRUE(program->fullscreenActive());
+    openGameMenu();
+    EXPECT_TRUE(handheld().paused());
+    EXPECT_TRUE(row(15)->isEnabled());
+    EXPECT_FALSE(row(15)->text().contains("[V]"));
+}
+
+TEST_F(ContextMenuTest, TheMenusNeverPauseTheClock) {
+    handheld().setMode(ModeTime1);
+    openAndCloseMenu(menu());
+    EXPECT_FALSE(handheld().paused());
+    EXPECT_FALSE(menu().GameMenuItems[14]->isEnabled());
+}
+
+TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
+    mainWindow->show();
+    mainWindow->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), mainWindow);
+    handheld().setMode(ModeGameB);
+    key(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), about);
+    EXPECT_TRUE(handheld().paused());
+}
+
+TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
+    program->settings.write(setting::PauseInBackground, false);
+    EXPECT_FALSE(menu().GameMenuItems[12]->isChecked());
+    handheld().setMode(ModeGameA);
+    key(Qt::Key_Pause);
+    EXPECT_TRUE(handheld().paused());
+    key(Qt::Key_Pause);
+    EXPECT_FALSE(handheld().paused());
+
+    // With pausing in the background off, only the item pauses; opened again it shows the pause and
+    // resumes.
+    openAndCloseMenu(menu());
+    EXPECT_FALSE(handheld().paused());
+    menu().GameMenuItems[14]->trigger();
+    EXPECT_TRUE(handheld().paused());
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(menu().GameMenuItems[14]->isChecked());
+    menu().GameMenuItems[14]->trigger();
+    EXPECT_FALSE(handheld().paused());
+
+    // The item switches pausing in the background back on, and the setting keeps it.
+    menu().GameMenuItems[12]->trigger();
+    EXPECT_EQ(stored(setting::PauseInBackground.key), "1");
+    openAndCloseMenu(menu());
+    EXPECT_TRUE(handheld().paused());
+}
+
+// What the stored setting reads as: on when missing or garbled.
+struct BackgroundCase {
+    const char* stored; // null: no value stored
+    bool pauses;
+};
+
+class PauseInBackgroundSettingTest : public ContextMenuTest,
+                                     public testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(PauseInBackgroundSettingTest, OpeningTheMenuMidGamePausesAsTheSettingSays) {
+    windows.reset();
+    program.reset();
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Orvantis", "Brelko50");
+    if (GetParam().stored != nullptr) {
+        stored.setValue(setting::PauseInBackground.key, GetParam().stored);
+    } else {
+        stored.remove(setting::PauseInBackground.key);
+    }
+    stored.sync();
+    start();
+    handheld().setMode(ModeGameA);
+    openAndCloseMenu(menu());
+    EXPECT_EQ(handheld().paused(), GetParam().pauses);
+    EXPECT_EQ(menu().GameMenuItems[12]->isChecked(), GetParam().pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PauseInBackgroundSettingTest,
+                         testing::Values(BackgroundCase{nullptr, true}, BackgroundCase{"1", true},
+                                         BackgroundCase{"maybe", true}, BackgroundCase{"", true},
+                                         BackgroundCase{"0", false}, BackgroundCase{"off", false}));
+
+// Fit is offered in full screen only; each layout keeps the size chosen in it.
+TEST_F(ContextMenuTest, TheSizeSubmenuOffersTheLayoutsSizesAndSetsThem) {
+    SizeMenu& sizes = menu().sizeMenu();
+    sizes.refresh();
+    EXPECT_TRUE(sizes.sizeItem(kZoomFit)->isVisible());
+    EXPECT_TRUE(sizes.sizeItem(kZoomFit)->isChecked());
+    sizes.sizeItem(200)->trigger();
+    EXPECT_EQ(stored(setting::FullscreenZoom.key), "200");
+    EXPECT_EQ(mainWindow->canvas().placement().zoom, 2);
+    EXPECT_EQ(mainWindow->geometry(), QRect(QPoint(0, 0), screen()));
+
+    menu().fullscreenClicked();
+    sizes.refresh();
+    EXPECT_FALSE(sizes.sizeItem(kZoomFit)->isVisible());
+    EXPECT_TRUE(sizes.sizeItem(100)->isChecked());
+    sizes.sizeItem(150)->trigger();
+    EXPECT_EQ(stored(setting::WindowZoom.key), "150");
+    EXPECT_EQ(mainWindow->size(), QSize(90, 60));
+    menu().fullscreenClicked();
+    EXPECT_EQ(mainWindow->canvas().placement().zoom, 2);
+
+    EXPECT_TRUE(sizes.rememberPlaceItem()->isChecked());
+    sizes.rememberPlaceItem()->trigger();
+    EXPECT_EQ(stored(setting::RememberPlace.key), "0");
+}
+
+// The open in-window menu shows the size between its - and + buttons; each steps it and closes the menu.
+TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndCloseTheMenu) {
+    openGameMenu();
+    EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), "Fit");
+    click(*menu().gameMenu().smallerButton(), {10, 10}, {10, 10});
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    const int below = steppedZoom(kZoomFit, -1, true, fitFactor(screen().width(), screen().height(), 60, 40));
+    EXPECT_EQ(mainWindow->zoom(), below);
+    EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(below));
+
+    openGameMenu();
+    EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), QString("%1 %").arg(below));
+    click(*menu().gameMenu().largerButton(), {10, 10}, {10, 10});
+    EXPECT_EQ(mainWindow->zoom(), kZoomFit);
+    EXPECT_EQ(menu().gameMenu().sizeLabel(), nullptr);
+}
+
+} // namespace
+} // namespace brelko

@@ -1,0 +1,151 @@
+#include "desktop/app/context_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program_windows.h"
+#include "desktop/dialogs/about.h"
+#include "desktop/dialogs/splash.h"
+#include "desktop/shell/screen_choice.h"
+#include "display/zoom.h"
+#include "settings/stored_settings.h"
+#include "tests/desktop/app/skin_test.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brelko {
+namespace {
+
+// A 40 x 30 grey skin.
+// The left screen, A, is the primary one; B stands to its right, smaller and lower.
+const QRect kScreenA(0, 0, 1920, 1080);
+const QRect kScreenB(1920, 0, 1280, 1024);
+
+// Qt's screen list holds two screens, as the offscreen platform is told before the application exists.
+class TwoScreensTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        screensFolder = new QTemporaryDir;
+        const QString path = screensFolder->path() + "/screens.json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "B", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        ]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+        makeSkin(test::TestSkin(40, 30)
+                     .image(1, {0, 0, 40, 30}, "body.png")
+                     .picture("Skin/body.png", {40, 30}, Qt::gray));
+    }
+
+    static void TearDownTestSuite() {
+        delete screensFolder;
+        SkinTest::TearDownTestSuite();
+    }
+
+    void SetUp() override {
+        SkinTest::SetUp();
+        ASSERT_EQ(screenGeometries(), (std::vector<QRect>{kScreenA, kScreenB}));
+        storeSplashSkipped();
+    }
+
+    void TearDown() override {
+        windows.reset();
+        program.reset();
+        SkinTest::TearDown();
+    }
+
+    // A run that comes up windowed, its window then put where the user left it.
+    MainWindow& startAt(QPoint place) {
+        windows.reset();
+        program = programStartingIn(true);
+        windows = std::make_unique<ProgramWindows>(*program);
+        MainWindow& mainWindow = *windows->mainWindow;
+        mainWindow.show();
+        mainWindow.move(place);
+        return mainWindow;
+    }
+
+    void switchFullscreen() { windows->mainWindow->contextMenu().fullscreenClicked(); }
+
+    static inline QTemporaryDir* screensFolder = nullptr;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(TwoScreensTest, FullScreenFillsTheScreenHoldingTheLargerPartAndTheWindowComesBackCentredOnIt) {
+    struct Case {
+        QPoint place;
+        QRect screen;
+    };
+    const Case cases[] = {
+        {{2500, 300}, kScreenB}, {{1905, 300}, kScreenB}, // 15 of its 40 columns on A, 25 on B
+        {{1895, 300}, kScreenA},                          // 25 on A
+        {{1900, 300}, kScreenA},                          // as many on each: the first
+        {{500, 300}, kScreenA},
+    };
+    for (const Case& c : cases) {
+        MainWindow& mainWindow = startAt(c.place);
+        switchFullscreen();
+        EXPECT_EQ(mainWindow.geometry(), c.screen) << c.place.x();
+        // Fit, for that screen.
+        EXPECT_NEAR(mainWindow.canvas().placement().zoom,
+                    fitFactor(c.screen.width(), c.screen.height(), 40, 30), 1e-9)
+            << c.place.x();
+        switchFullscreen();
+        EXPECT_EQ(mainWindow.geometry(), QRect(centredOn(c.screen, {40, 30}), QSize(40, 30))) << c.place.x();
+    }
+}
+
+TEST_F(TwoScreensTest, SideWindowsAreCentredOnTheHandheldsScreen) {
+    MainWindow& mainWindow = startAt({2500, 300});
+    mainWindow.contextMenu().aboutClicked();
+    AboutDialog& about = *windows->about;
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.frameGeometry().topLeft(), centredOn(kScreenB, about.frameGeometry().size()));
+}
+
+TEST_F(TwoScreensTest, TheSplashComesUpOnTheScreenUnderThePointer) {
+    test::storeSetting(setting::SplashScreen.key, "1");
+    QCursor::setPos(2000, 500);
+    ASSERT_EQ(QGuiApplication::screenAt(QCursor::pos()), QGuiApplication::screens().at(1));
+    program = programStartingIn(true);
+    windows = std::make_unique<ProgramWindows>(*program);
+    windows->mainWindow->show();
+    windows->mainWindow->FormActivate();
+    SplashDialog& splash = *windows->splash;
+    ASSERT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.frameGeometry().topLeft(), centredOn(kScreenB, splash.frameGeometry().size()));
+    QCursor::setPos(0, 0);
+}
+
+// When a screen goes, Qt says so and the windows it held lie on no screen any more: they come back
+// centred on the primary screen. (The offscreen platform keeps its screens, so the windows are put
+// where no screen is, and Qt's announcement is made by hand.)
+TEST_F(TwoScreensTest, WindowsLeftOnAScreenThatWentComeBackOnThePrimaryOne) {
+    MainWindow& mainWindow = startAt({2500, 300});
+    mainWindow.contextMenu().aboutClicked();
+    AboutDialog& about = *windows->about;
+    mainWindow.move(4000, 300);
+    about.move(4100, 400);
+    emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindow.pos(), centredOn(kScreenA, {40, 30}));
+    EXPECT_EQ(about.frameGeometry().topLeft(), centredOn(kScreenA, about.frameGeometry().size()));
+
+    // A window still on a screen stays where it is.
+    mainWindow.move(2500, 300);
+    emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindow.pos(), QPoint(2500, 300));
+}
+
+} // namespace
+} // namespace brelko
