@@ -10,8 +10,8 @@ struct HandheldAccess;
 
 // The handheld as a host drives it: start-up, the mode, the key bindings, the high-score reset, the
 // press and release of a button (the mouse, a controller and a key all end there) and of a key, pause and
-// resume, and the state, read-only. The described routines stay inside; only the core's tests reach them,
-// through one door.
+// resume, the save and restore of the whole state, and the state, read-only. The described routines stay
+// inside; only the core's tests reach them, through one door.
 class Handheld : private HandheldRoutines {
 public:
     using HandheldRoutines::HandheldRoutines;
@@ -28,7 +28,10 @@ public:
     using HandheldRoutines::press;
     using HandheldRoutines::release;
     using HandheldRoutines::resetHighScores;
+    using HandheldRoutines::restoreState;
     using HandheldRoutines::resume;
+    using HandheldRoutines::savedStateSize;
+    using HandheldRoutines::saveState;
     using HandheldRoutines::setMode;
     using HandheldRoutines::startUp;
     using HandheldRoutines::togglePause;

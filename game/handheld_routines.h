@@ -9,7 +9,10 @@
 #include "sound/sound_output.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace brelko {
 
@@ -40,6 +43,16 @@ public:
     void resume();
     void togglePause();
     bool paused() const { return Paused; }
+
+    // The whole handheld as a block of savedStateSize() bytes: the mode, the game, the held buttons, the
+    // pause, every timer with the time it has left, the LCD and the random source's state.
+    std::vector<std::uint8_t> saveState() const;
+    static std::size_t savedStateSize();
+    // Takes back a block saveState() wrote, here or in another run, and goes on from there: the same
+    // presses at the same times then give the same LCD. A damaged, truncated or foreign block is refused
+    // (false) and the handheld goes on unchanged. A high score stays the higher of the block's and the
+    // present one, so a restore never loses one.
+    bool restoreState(std::span<const std::uint8_t> bytes);
 
     // The key bindings as they are now, for the windows to show and to hand on.
     const KeyBindingTable& keyBindings() const { return KeyBindings; }
@@ -94,6 +107,20 @@ private:
     void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
     void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
     void directionDown(ImageId pressed, Station station);
+
+    // Every timer of the handheld: the eight a pause holds, then the pause's blink (the order of a saved
+    // state); const through a const handheld.
+    template <class Self> static auto allTimers(Self& self) {
+        return std::array{self.clockDisplays.Timer_Clock.get(),
+                          self.clockDisplays.Timer_Date.get(),
+                          self.clockDisplays.Timer_Alarm.get(),
+                          self.Timer_Game_Start.get(),
+                          self.Timer_Game.get(),
+                          self.Timer_Miss.get(),
+                          self.Timer_Game_Over.get(),
+                          self.Timer_Fork.get(),
+                          self.Timer_Pause_Blink.get()};
+    }
 
     // The timers a pause holds, and the indicator it blinks.
     std::array<Timer*, 8> gameTimers();

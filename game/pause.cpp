@@ -1,5 +1,7 @@
 #include "game/handheld.h"
 
+#include <algorithm>
+
 namespace brelko {
 
 namespace {
@@ -9,15 +11,12 @@ constexpr int kBlinkMs = 500;
 
 } // namespace
 
+// Every timer but the blink itself.
 std::array<Timer*, 8> HandheldRoutines::gameTimers() {
-    return {clockDisplays.Timer_Clock.get(),
-            clockDisplays.Timer_Date.get(),
-            clockDisplays.Timer_Alarm.get(),
-            Timer_Game_Start.get(),
-            Timer_Game.get(),
-            Timer_Miss.get(),
-            Timer_Game_Over.get(),
-            Timer_Fork.get()};
+    std::array<Timer*, 8> timers{};
+    const auto all = allTimers(*this);
+    std::copy_n(all.begin(), timers.size(), timers.begin());
+    return timers;
 }
 
 ImageId HandheldRoutines::gameIndicator() const {

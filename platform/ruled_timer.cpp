@@ -34,6 +34,22 @@ void RuledTimer::setPaused(bool paused) {
     }
 }
 
+TimerState RuledTimer::saved() const {
+    const std::int64_t left = paused_ ? left_ : (armed() ? countdownLeft() : interval_);
+    return {interval_, enabled_, paused_, left};
+}
+
+void RuledTimer::restore(const TimerState& state) {
+    stopCountdown();
+    interval_ = state.interval;
+    enabled_ = state.enabled;
+    paused_ = state.paused;
+    left_ = state.left;
+    if (armed()) {
+        startCountdown(left_);
+    }
+}
+
 // The whole interval from now; while paused, from the resume.
 void RuledTimer::restart() {
     stopCountdown();

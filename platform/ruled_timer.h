@@ -18,6 +18,8 @@ public:
     bool enabled() const final { return enabled_; }
     void setPaused(bool paused) final;
     bool paused() const final { return paused_; }
+    TimerState saved() const final;
+    void restore(const TimerState& state) final;
 
     // The countdown runs: enabled with a positive interval and not paused. A timer whose interval is 0 or
     // less stays enabled without ever firing.

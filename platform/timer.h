@@ -1,9 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace brelko {
+
+// All a timer is, for a saved game: its interval, whether it is enabled and paused, and the milliseconds
+// to its next firing (the whole interval while no countdown runs).
+struct TimerState {
+    int interval = 1;
+    bool enabled = false;
+    bool paused = false;
+    std::int64_t left = 1;
+    bool operator==(const TimerState&) const = default;
+};
 
 // A timer with the desktop timer's rules: created disabled with a 1 ms interval; while enabled it fires
 // every interval; setting a different interval restarts the countdown from that moment, setting the same
@@ -21,6 +32,10 @@ public:
     virtual bool enabled() const = 0;
     virtual void setPaused(bool paused) = 0;
     virtual bool paused() const = 0;
+
+    // The state as it is now, and a state taken back: the countdown goes on with the time it had left.
+    virtual TimerState saved() const = 0;
+    virtual void restore(const TimerState& state) = 0;
 
     // Called on every firing; the handler may start, stop and re-arm any timer, itself included.
     std::function<void()> onTimer;

@@ -86,6 +86,12 @@ public:
     bool enabled() const override { return enabled_; }
     void setPaused(bool paused) override { paused_ = paused; }
     bool paused() const override { return paused_; }
+    TimerState saved() const override { return {interval_, enabled_, paused_, interval_}; }
+    void restore(const TimerState& state) override {
+        interval_ = state.interval;
+        enabled_ = state.enabled;
+        paused_ = state.paused;
+    }
 
 private:
     std::vector<const Timer*>& log_;

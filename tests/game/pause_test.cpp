@@ -17,20 +17,6 @@ using test::HandheldFixture;
 constexpr int kNwKey = 'Q';
 constexpr int kGameAKey = '1';
 
-// Every image of the face, lit or dark, with the digits; the game indicators left out when asked, since
-// a pause blinks them.
-std::string faceText(const HandheldFixture& f, bool withIndicators = true) {
-    std::string text;
-    for (int i = 0; i < static_cast<int>(ImageId::Count); ++i) {
-        const auto id = static_cast<ImageId>(i);
-        if (!withIndicators && (id == ImageId::im_panel_game_a || id == ImageId::im_panel_game_b)) {
-            continue;
-        }
-        text += f.lit(id) ? '#' : '.';
-    }
-    return text + f.panel();
-}
-
 // True when the clock display's timer fires within the next ms milliseconds.
 bool clockFiresWithin(HandheldFixture& f, std::int64_t ms) {
     bool fired = false;
@@ -79,7 +65,7 @@ PlayedGame playGameA(std::int64_t pauseEvery) {
     std::int64_t pausedFor = 0;
     f.clock.afterFiring = [&](const Timer* fired) {
         if (fired != f.state.Timer_Pause_Blink.get()) {
-            game.firings.push_back({f.clock.now() - pausedFor, faceText(f)});
+            game.firings.push_back({f.clock.now() - pausedFor, f.faceText()});
         }
     };
     f.enterMode(ModeGameAReady);
@@ -90,12 +76,12 @@ PlayedGame playGameA(std::int64_t pauseEvery) {
             game.pausedInMove |= f.state.Timer_Fork->enabled();
             game.pausedInMiss |= f.state.Timer_Miss->enabled() && f.state.MissCount < 5;
             game.pausedBeforeGameOver |= f.state.Timer_Game_Over->enabled();
-            const std::string before = faceText(f, false);
+            const std::string before = f.faceText(false);
             f.handheld.pause();
             EXPECT_TRUE(f.handheld.paused());
             const std::int64_t length = lengths[game.pauses++ % lengths.size()];
             f.clock.advance(length);
-            EXPECT_EQ(faceText(f, false), before) << "the LCD holds its picture, at " << t;
+            EXPECT_EQ(f.faceText(false), before) << "the LCD holds its picture, at " << t;
             f.handheld.resume();
             pausedFor += length;
         }

@@ -342,5 +342,43 @@ TEST(ManualClockTest, WatchersAreToldAroundEveryFiringWhichTimerFires) {
                                                 "after ?", "before a", "a fires", "after a"}));
 }
 
+// A timer's saved state taken over by a timer on another clock: the rest of the countdown, then every
+// interval; a paused one keeps its rest until resumed; a disabled one stays silent.
+TEST(ManualClockTest, RestoredTimerGoesOnWithTheTimeItHadLeft) {
+    ManualClock first;
+    RecordingTimer running(first);
+    running.timer->setInterval(100);
+    running.timer->setEnabled(true);
+    RecordingTimer paused(first);
+    paused.timer->setInterval(40);
+    paused.timer->setEnabled(true);
+    RecordingTimer disabled(first);
+    disabled.timer->setInterval(10);
+    first.advance(130);
+    paused.timer->setPaused(true);
+    first.advance(500);
+    EXPECT_EQ(running.timer->saved(), (TimerState{100, true, false, 70}));
+    EXPECT_EQ(paused.timer->saved(), (TimerState{40, true, true, 30}));
+    EXPECT_EQ(disabled.timer->saved(), (TimerState{10, false, false, 10}));
+
+    ManualClock second;
+    second.advance(1000);
+    RecordingTimer a(second);
+    RecordingTimer b(second);
+    RecordingTimer c(second);
+    a.timer->restore(running.timer->saved());
+    b.timer->restore(paused.timer->saved());
+    c.timer->restore(disabled.timer->saved());
+    EXPECT_EQ(a.timer->saved(), running.timer->saved());
+    EXPECT_EQ(b.timer->saved(), paused.timer->saved());
+    second.advance(300);
+    EXPECT_EQ(a.fired, (Times{1070, 1170, 1270}));
+    EXPECT_TRUE(b.fired.empty());
+    b.timer->setPaused(false);
+    second.advance(100);
+    EXPECT_EQ(b.fired, (Times{1330, 1370}));
+    EXPECT_TRUE(c.fired.empty());
+}
+
 } // namespace
 } // namespace brelko

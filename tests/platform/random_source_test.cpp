@@ -45,5 +45,27 @@ TEST(SeededRandomTest, EveryGeneratorStartsFromItsOwnSeed) {
     EXPECT_NE(draws(a, 64), draws(b, 64));
 }
 
+TEST(SeededRandomTest, RestoredStateRepeatsTheDrawsFromThatMoment) {
+    SeededRandom a;
+    draws(a, 17);
+    const RandomState saved = a.state();
+    const std::vector<int> after = draws(a, 300);
+    SeededRandom b;
+    ASSERT_TRUE(b.restore(saved));
+    EXPECT_EQ(b.state(), saved);
+    EXPECT_EQ(draws(b, 300), after);
+    ASSERT_TRUE(a.restore(saved));
+    EXPECT_EQ(draws(a, 300), after);
+}
+
+TEST(SeededRandomTest, AllZeroStateIsRefusedAndTheSourceGoesOn) {
+    SeededRandom a;
+    a.seed(5);
+    SeededRandom twin;
+    twin.seed(5);
+    EXPECT_FALSE(a.restore(RandomState{}));
+    EXPECT_EQ(draws(a, 100), draws(twin, 100));
+}
+
 } // namespace
 } // namespace brelko

@@ -64,6 +64,20 @@ struct HandheldFixture {
         return text;
     }
 
+    // Every image of the face, lit '#' or dark '.', then the panel; the game indicators left out when asked,
+    // since a pause blinks them.
+    std::string faceText(bool withIndicators = true) const {
+        std::string text;
+        for (int i = 0; i < kImageCount; ++i) {
+            const auto id = static_cast<ImageId>(i);
+            if (!withIndicators && (id == ImageId::im_panel_game_a || id == ImageId::im_panel_game_b)) {
+                continue;
+            }
+            text += lit(id) ? '#' : '.';
+        }
+        return text + panel();
+    }
+
     // The files of the samples played since the last clear, in order.
     std::vector<std::string> played() const { return soundLibrary.played(); }
 
