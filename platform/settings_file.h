@@ -2,9 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace brelko {
 
@@ -13,10 +10,11 @@ inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1024} * 1024;
 
 // What the settings file's place holds, for reading it and for replacing it.
 enum class SettingsFileKind {
-    Regular, // a regular file within kMaxSettingsFileBytes, links followed: read and replaced
-    Absent,  // nothing yet, a link that leads nowhere or round in a circle: read as empty, written anew
-    Foreign, // a FIFO, socket, device or folder, or a link to one, or a file too large: never read or
-             // written, so the run keeps its values in memory
+    Regular,  // a regular file within kMaxSettingsFileBytes, links followed: read and replaced
+    Absent,   // nothing yet, a link that leads nowhere or round in a circle: read as empty, written anew
+    Foreign,  // a FIFO, socket, device or folder, or a link to one: never read or written, so the run
+              // keeps its values in memory
+    TooLarge, // a regular file larger than kMaxSettingsFileBytes: never read or written either
 };
 
 SettingsFileKind settingsFileKind(const std::filesystem::path& path);
@@ -24,11 +22,11 @@ SettingsFileKind settingsFileKind(const std::filesystem::path& path);
 // Whether a lock file's place is free for a lock: nothing there, or a regular file that is not a link.
 bool lockPlaceUsable(const std::filesystem::path& lock);
 
-// The settings text with the value of `name` in its [General] section set to `value`, so that QSettings
-// reads that value whatever else the text holds: every line naming it in a [General] section (the name
-// decoded as QSettings decodes it) goes, and one line name=value follows the first line when that is the
-// [General] header, else a [General] section of that one line opens the text, before anything QSettings
-// could stop at. Every other line keeps its bytes.
-std::string withSettingsValue(std::string_view text, std::string_view name, std::string_view value);
+// Removes what writers of the settings file killed at work left beside it, once a minute old: a
+// temporary file of a save (the file's name, a dot and six random letters and digits) and the lock
+// taken while a dead writer's lock is cleared (the name and ".lock.rmlock"). Only regular files of this
+// user are removed, never through a link; six letters that read as a word (all small, all capitals, or
+// one capital before small ones: "backup", "Backup") are a name someone chose and stay.
+void removeSettingsLitter(const std::filesystem::path& file);
 
 } // namespace brelko

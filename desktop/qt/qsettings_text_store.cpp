@@ -1,18 +1,21 @@
 #include "desktop/qt/qsettings_text_store.h"
 
+#include "platform/one_line.h"
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "platform/settings_location.h"
+#include "platform/settings_text.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QSettings>
 #include <QThread>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -31,8 +34,10 @@ QSettingsTextStore::~QSettingsTextStore() {
 namespace {
 
 // Another run holds the lock only while it writes a few hundred bytes; one that holds it longer is stopped
-// or stuck, and the window does not wait for it.
+// or stuck, and the window does not wait for it. At the end of the run nothing waits for the window any
+// more, and the last save waits a few seconds before it gives up.
 constexpr int kLockWaitMs = 250;
+constexpr int kLastLockWaitMs = 4000;
 
 QString localName(const fs::path& path) {
     return QFile::decodeName(path.c_str());
@@ -58,11 +63,11 @@ void removeOwnerlessLock(const QString& lock) {
     }
 }
 
-// QSettings tells a changed file from an unchanged one by its size and its modification time to the
-// millisecond, so a file of the same size that replaces another within the same millisecond would go
-// unseen by every reader, this run's and another copy's. The new file, written and not yet in place, is
-// dated at least a millisecond after the one it replaces. A file system that cannot set the time keeps
-// the file as written: its content is right either way.
+// Earlier versions of the program read the file through QSettings, which tells a changed file from an
+// unchanged one by its size and its modification time to the millisecond, so a file of the same size that
+// replaces another within the same millisecond would go unseen by such a copy. The new file, written and not
+// yet in place, is dated at least a millisecond after the one it replaces. A file system that cannot set the
+// time keeps the file as written: its content is right either way.
 void dateAfter(int fd, const struct stat& replaced) {
     struct stat written {};
     if (::fstat(fd, &written) != 0) {
@@ -89,23 +94,62 @@ void dateAfter(int fd, const struct stat& replaced) {
 } // namespace
 
 // Nothing is created where anything at all stands already: not through a link, not onto a special file.
+// A file or folder the values cannot go to is told of at once, not at the first change of a setting.
 void QSettingsTextStore::open() {
     path_ = settingsFilePath();
     open_ = true;
+    troubleTold_ = false;
     std::error_code error;
     fs::create_directories(path_.parent_path(), error);
+    removeSettingsLitter(path_);
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
         ::close(fd);
     }
+    const SettingsFileKind kind = settingsFileKind(path_);
+    if (kind == SettingsFileKind::TooLarge || kind == SettingsFileKind::Foreign) {
+        troubled(kind == SettingsFileKind::TooLarge ? "it is larger than 1 MiB" : "it is not a regular file");
+    } else if (::access(path_.parent_path().c_str(), W_OK | X_OK) != 0 ||
+               (kind == SettingsFileKind::Regular && ::access(path_.c_str(), W_OK) != 0)) {
+        troubled(std::strerror(errno));
+    }
+}
+
+void QSettingsTextStore::troubled(const std::string& why) {
+    if (troubleTold_) {
+        return;
+    }
+    troubleTold_ = true;
+    const std::string message = "The settings cannot be saved in " + oneLine(path_.string()) + ": " + why +
+                                ". They are kept in memory while the program runs.";
+    std::fprintf(stderr, "brelko: %s\n", message.c_str());
+    std::fflush(stderr);
+    if (onTrouble) {
+        onTrouble(message);
+    }
+}
+
+std::vector<std::string> QSettingsTextStore::unsavedNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : unsaved_) {
+        names.push_back(entry.first);
+    }
+    return names;
 }
 
 void QSettingsTextStore::close() {
     if (!open_) {
         return;
     }
-    save();
-    reader_.reset();
+    if (!saveWaiting(kLastLockWaitMs)) {
+        std::string values;
+        for (const auto& [name, entry] : unsaved_) {
+            values += (values.empty() ? "" : ", ") + oneLine(name) + "=" + oneLine(entry.text);
+        }
+        std::fprintf(stderr, "brelko: these settings are not saved in %s: %s\n",
+                     oneLine(path_.string()).c_str(), values.c_str());
+        std::fflush(stderr);
+    }
     unsaved_.clear();
     open_ = false;
     path_.clear();
@@ -113,21 +157,10 @@ void QSettingsTextStore::close() {
 
 std::optional<std::string> QSettingsTextStore::stored(const std::string& name) {
     if (settingsFileKind(path_) != SettingsFileKind::Regular) {
-        reader_.reset();
         return std::nullopt;
     }
-    // Syncing a reader with nothing to write only looks at the file, and reads it again when it changed.
-    if (reader_) {
-        reader_->sync();
-    } else {
-        reader_ = std::make_unique<QSettings>(localName(path_), QSettings::IniFormat);
-    }
-    const QString key = QString::fromStdString(name);
-    if (!reader_->contains(key)) {
-        return std::nullopt;
-    }
-    // A value that is not a single text (a list, for one) reads as empty, so its reader's default applies.
-    return reader_->value(key).toString().toStdString();
+    const std::optional<std::string> text = readRegularFile(path_.string(), kMaxSettingsFileBytes);
+    return text ? settingsValue(*text, name) : std::nullopt;
 }
 
 std::optional<std::string> QSettingsTextStore::read(const std::string& name) {
@@ -163,27 +196,42 @@ bool QSettingsTextStore::writeUnless(const std::string& name, const std::string&
 }
 
 bool QSettingsTextStore::save() {
+    return saveWaiting(kLockWaitMs);
+}
+
+bool QSettingsTextStore::saveWaiting(int lockWaitMs) {
     if (!open_ || unsaved_.empty()) {
         return open_;
     }
     const fs::path lock = path_.string() + ".lock";
     const fs::path clearingLock = path_.string() + ".lock.rmlock";
-    if (settingsFileKind(path_) == SettingsFileKind::Foreign || !lockPlaceUsable(lock) ||
-        !lockPlaceUsable(clearingLock)) {
+    const SettingsFileKind kind = settingsFileKind(path_);
+    if (kind == SettingsFileKind::Foreign || kind == SettingsFileKind::TooLarge) {
+        troubled(kind == SettingsFileKind::TooLarge ? "it is larger than 1 MiB" : "it is not a regular file");
+        return false;
+    }
+    if (!lockPlaceUsable(lock) || !lockPlaceUsable(clearingLock)) {
+        troubled("something other than a lock file stands in its lock's place");
         return false;
     }
     removeOwnerlessLock(localName(clearingLock));
     removeOwnerlessLock(localName(lock));
     QLockFile held(localName(lock));
-    if (!held.tryLock(kLockWaitMs)) {
+    if (!held.tryLock(lockWaitMs)) {
+        troubled(held.error() == QLockFile::LockFailedError ? "another copy of the program holds its lock"
+                                                            : "its lock file cannot be made");
         return false;
     }
-    return saveLocked();
+    const std::optional<std::string> failure = saveLocked();
+    if (failure) {
+        troubled(*failure);
+    }
+    return !failure;
 }
 
-void QSettingsTextStore::dropKeptByFile() {
+void QSettingsTextStore::dropKeptBy(const std::string& text) {
     for (auto entry = unsaved_.begin(); entry != unsaved_.end();) {
-        if (entry->second.keeps && entry->second.keeps(stored(entry->first))) {
+        if (entry->second.keeps && entry->second.keeps(settingsValue(text, entry->first))) {
             entry = unsaved_.erase(entry);
         } else {
             ++entry;
@@ -191,27 +239,27 @@ void QSettingsTextStore::dropKeptByFile() {
     }
 }
 
-bool QSettingsTextStore::saveLocked() {
+std::optional<std::string> QSettingsTextStore::saveLocked() {
     const SettingsFileKind kind = settingsFileKind(path_);
-    if (kind == SettingsFileKind::Foreign) {
-        return false;
+    if (kind == SettingsFileKind::Foreign || kind == SettingsFileKind::TooLarge) {
+        return "it was replaced by something else";
     }
     std::string before;
     struct stat replaced {};
     if (kind == SettingsFileKind::Regular) {
         if (::stat(path_.c_str(), &replaced) != 0) {
-            return false;
+            return std::strerror(errno);
         }
         std::optional<std::string> text = readRegularFile(path_.string(), kMaxSettingsFileBytes);
         if (!text) {
-            return false;
+            return "it cannot be read";
         }
         before = std::move(*text);
     }
-    dropKeptByFile();
+    dropKeptBy(before);
     std::string after = before;
     for (const auto& [name, entry] : unsaved_) {
-        if (stored(name) != entry.text) {
+        if (settingsValue(after, name) != entry.text) {
             after = withSettingsValue(after, name, entry.text);
         }
     }
@@ -219,15 +267,15 @@ bool QSettingsTextStore::saveLocked() {
         QSaveFile file(localName(path_));
         const auto size = static_cast<qint64>(after.size());
         if (!file.open(QIODevice::WriteOnly) || file.write(after.data(), size) != size || !file.flush()) {
-            return false;
+            return file.errorString().toStdString();
         }
         dateAfter(file.handle(), replaced);
         if (!file.commit()) {
-            return false;
+            return file.errorString().toStdString();
         }
     }
     unsaved_.clear();
-    return true;
+    return std::nullopt;
 }
 
 std::string QSettingsTextStore::fileName() const {

@@ -2,12 +2,11 @@
 
 #include "platform/text_store.h"
 
-#include <QString>
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <memory>
-
-class QSettings;
+#include <string>
+#include <vector>
 
 namespace brelko {
 
@@ -15,20 +14,27 @@ namespace brelko {
 // default under ~/.config), in QSettings' native format with every value as plain text (Key4=27), shared
 // with every other run of the program.
 //
-// Values are read as QSettings reads them, from the file as it is at the moment of the read. A write is a
-// save: under the file's lock (the one QSettings takes), the file is read as it is at that moment, the
+// Values are read from the file as it is at the moment of the read, and written, by the one reader and
+// writer of its format (platform/settings_file.h). A write is a save: under the file's lock (the one
+// QSettings takes, so every run of the program shares it), the file is read as it is at that moment, the
 // values this run has not yet saved are set in it, and it is written whole, synced and renamed over the
 // old one, so every other value stays as the file holds it and a writer killed at any moment leaves the
 // old or the new file; a save that changes no byte leaves the file alone. A save that cannot reach the
 // disk (a read-only file or folder, a full disk, a lock held by another run for longer than a quarter of
 // a second) returns false and does not throw: its values stay in memory, are what this run reads back,
-// and are saved again with every later save and when the store closes. A lock left empty by a killed
-// writer is removed after a quarter of a second, one dated in the future at once.
+// and are saved again with every later save and when the store closes, which waits a few seconds for a
+// held lock. A lock left empty by a killed writer is removed after a quarter of a second, one dated in
+// the future at once; a writer's temporary file or lock-clearing lock left by a kill, once a minute old.
 //
 // Only a regular file of at most kMaxSettingsFileBytes is read or replaced, links followed; a FIFO,
 // socket, device or folder in its place, or a link to one, and a larger file, are never opened: the run
 // keeps its values in memory, as for a read-only file. Before open() and after close() reads give
 // nothing, so every read takes its default, and writes return false.
+//
+// Nothing is lost without a word: the first time in a run that the values cannot be stored (a file that
+// may not be read or written when the store opens, or a failed save), one line on standard error names
+// the file and the reason and onTrouble is told the same; when the store closes with values still
+// unsaved, a line on standard error names them.
 class QSettingsTextStore : public TextStore {
 public:
     QSettingsTextStore();
@@ -46,6 +52,12 @@ public:
     // Saves the values still unsaved; true when nothing is left unsaved.
     bool save();
 
+    // The names of the values still unsaved, in order.
+    std::vector<std::string> unsavedNames() const;
+
+    // Told, once a run, the message of the first trouble storing the values.
+    std::function<void(const std::string& message)> onTrouble;
+
     // The file the values live in; empty while the store is closed.
     std::string fileName() const;
 
@@ -57,13 +69,17 @@ private:
 
     // The value as the file holds it now; nothing when the file holds none or may not be read.
     std::optional<std::string> stored(const std::string& name);
-    // Drops the unsaved values whose rule keeps what the file now holds.
-    void dropKeptByFile();
-    bool saveLocked();
+    // Drops the unsaved values whose rule keeps what the file's text holds.
+    void dropKeptBy(const std::string& text);
+    bool saveWaiting(int lockWaitMs);
+    // Saves under the lock; the reason when the save failed.
+    std::optional<std::string> saveLocked();
+    // Tells of the first trouble of the run: the file, then why.
+    void troubled(const std::string& why);
 
     std::filesystem::path path_;
     bool open_ = false;
-    std::unique_ptr<QSettings> reader_;
+    bool troubleTold_ = false;
     std::map<std::string, Unsaved> unsaved_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/settings_file.h"
 #include "platform/settings_location.h"
+#include "platform/settings_text.h"
+#include "settings/stored_settings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@ namespace brelko {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 struct ValueCase {
     const char* name;
@@ -21,8 +24,8 @@ struct ValueCase {
     std::string after;
 };
 
-// Setting Best to 16: its line follows the [General] header that opens the file, where nothing QSettings
-// stops at can stand before it, and every other line keeps its bytes.
+// Setting Best to 16: its line follows the [General] header that opens the file, or a [General] section
+// of that line opens it, and every other line keeps its bytes.
 TEST(SettingsFileTest, ASavedValueStandsRightBelowTheHeaderAndNothingElseChanges) {
     const std::vector<ValueCase> cases{
         {"empty file", "", "[General]\nBest=16\n"},
@@ -33,26 +36,107 @@ TEST(SettingsFileTest, ASavedValueStandsRightBelowTheHeaderAndNothingElseChanges
         {"[general] in any case, every section of it", "[GENERAL]\nBest=1\n[x]\n[general]\nBest=2\n",
          "[GENERAL]\nBest=16\n[x]\n[general]\n"},
         {"no section yet", "[Other]\nA=1\n", "[General]\nBest=16\n[Other]\nA=1\n"},
-        {"a line QSettings stops at, then the value", "[General]\nA=1\nbroken\nBest=3\n",
-         "[General]\nBest=16\nA=1\nbroken\n"},
-        {"a line QSettings stops at before", "Key1\n[General]\nBest=1\n",
+        {"a line without '=' stays", "[General]\nA=1\nbroken\nBest=3\n", "[General]\nBest=16\nA=1\nbroken\n"},
+        {"a value before any section", "Key1\nBest=0\n[General]\nBest=1\n",
          "[General]\nBest=16\nKey1\n[General]\n"},
         {"header without its line end", "[General]", "[General]\nBest=16\n"},
         {"header with more on its line", "[General]-\nBest=1\n", "[General]-\nBest=16\n"},
         {"names written escaped", "[General]\nB%65st=1\n%U0042est=2\n", "[General]\nBest=16\n"},
         {"a longer name is another", "[General]\nBest10=1\n", "[General]\nBest=16\nBest10=1\n"},
         {"a lone CR ends a line", "[General]\rBest=1\rKey1=2", "[General]\rBest=16\nKey1=2"},
-        {"a backslash carries the header on", "[General]K\\\n[K]", "[General]K\\\n[K]\nBest=16\n"},
-        {"header ending in a backslash", "[General]\\", "[General]\nBest=16\n[General]\\"},
-        {"header ending inside quotes", "[General]\"", "[General]\nBest=16\n[General]\""},
-        {"a quoted value holds the line", "[General]\nA=\"x\nBest=1\"\n",
-         "[General]\nBest=16\nA=\"x\nBest=1\"\n"},
-        {"a continued value holds the line", "[General]\nA=x\\\nBest=1\n",
-         "[General]\nBest=16\nA=x\\\nBest=1\n"},
-        {"a quote in a comment holds nothing", "[General]\nA=x;\"\nBest=1\n", "[General]\nBest=16\nA=x;\"\n"},
+        {"a backslash carries no line on", "[General]K\\\n[K]", "[General]K\\\nBest=16\n[K]"},
+        {"header ending inside quotes", "[General]\"", "[General]\"\nBest=16\n"},
+        {"a quote holds no line", "[General]\nA=\"x\nBest=1\"\n", "[General]\nBest=16\nA=\"x\n"},
+        {"a header cut short by ';' names another section", "[General;\nBest=\n",
+         "[General]\nBest=16\n[General;\nBest=\n"},
+        {"a vertical tab or form feed before a name is a blank", "\vBest=\n\fBest=2\n",
+         "[General]\nBest=16\n"},
+        {"a byte-order mark stays first", "\xEF\xBB\xBFKey1=2\n", "\xEF\xBB\xBF[General]\nBest=16\nKey1=2\n"},
+        {"a comment is no value", "[General]\n;Best=1\n", "[General]\nBest=16\n;Best=1\n"},
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(withSettingsValue(c.before, "Best", "16"), c.after) << c.name;
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::optional<std::string> value;
+};
+
+// Best as the reader takes it from files written by QSettings or by hand.
+TEST(SettingsFileTest, ValuesReadAsQSettingsWroteThem) {
+    const std::vector<ReadCase> cases{
+        {"plain", "[General]\nBest=16\n", "16"},
+        {"blanks around", "[General]\n \tBest = 16 \t\n", "16"},
+        {"before any section", "Best=3\n[Other]\nBest=4\n", "3"},
+        {"missing", "[Other]\nBest=4\n", std::nullopt},
+        {"another case is another name", "[General]\nbest=4\n", std::nullopt},
+        {"the last of two", "[General]\nBest=1\nBest=2\n[general]\nBest=3\n", "3"},
+        {"empty", "[General]\nBest=\n", ""},
+        {"quoted, its blanks kept", "[General]\nBest=\" a;b \"\n", " a;b "},
+        {"escapes", "[General]\nBest=a\\nb\\t\\\"\\\\\\x41\\101\n", "a\nb\t\"\\AA"},
+        {"a comment after the value", "[General]\nBest=5 ;five\n", "5"},
+        {"a list is no single text", "[General]\nBest=1,2\n", ""},
+        {"a leading @ doubled", "[General]\nBest=@@x\n", "@x"},
+        {"a byte array is its bytes", "[General]\nBest=@ByteArray(12)\n", "12"},
+        {"a typed value is not decoded", "[General]\nBest=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n", ""},
+        {"an unknown type is text", "[General]\nBest=@Thing(1)\n", "@Thing(1)"},
+        {"a name escaped", "[General]\nB%65s%U0074=7\n", "7"},
+        {"a name in a group", "[General]\nx\\Best=7\n", std::nullopt},
+        {"after a byte-order mark", "\xEF\xBB\xBF[General]\nBest=4\n", "4"},
+        {"a line without '='", "[General]\nBest\n", std::nullopt},
+        {"NUL bytes", "[General]\nBest=1\0002\n"s, "1\0002"s},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(settingsValue(c.text, "Best"), c.value) << c.name;
+    }
+}
+
+// Lines the reader could take otherwise than the writer means them, among them the two on which a save of
+// HiScore1 once vanished: whatever the file holds, the value set is the value read, every other value
+// reads as before, and the save stands on a line of its own.
+TEST(SettingsFileTest, TheReaderReadsEveryValueTheWriterSets) {
+    const std::vector<std::string> files{
+        "[General;\nHiScore1=",
+        "\vHiScore1=",
+        "\fHiScore1=5\nKey1=3\n",
+        "[General]\nHiScore1=1\n[Other]\nHiScore1=2\n[General]\nKey1=9\nHiScore1=3\n",
+        "[General]\\\nHiScore1=1\nKey1=4\n",
+        "[General]\"\nHiScore1=\"1\nKey1=4\"\n",
+        "HiScore1=1\\\nKey1=4\n",
+        "[\nHiScore1=1\n]\nKey1=2\n",
+        "[Other\nHiScore1=1\n",
+        "[General]x]\nHiScore1=1;\"\nKey1=2\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFHiScore1=1\n",
+        "\xEF\xBB\xBF[Other]\nKey1=2\n",
+        "Hi%53core1=1\nHiScore1 =2\n HiScore1=3\n",
+        "\0[General]\nHiScore1=1\n\0Key1=2"s,
+        "\r\r\n\n\rHiScore1=1\r",
+        "=\n[]\n;\n[General]\n",
+    };
+    const std::vector<std::string> values{"4321",
+                                          "",
+                                          " 7 ",
+                                          "a;b,c=d",
+                                          "@x",
+                                          "\n[General]\nHiScore1=9",
+                                          "\0"
+                                          "12\x01"
+                                          "f\x7f\\\""s};
+    for (const std::string& file : files) {
+        for (const std::string& value : values) {
+            const std::string text = withSettingsValue(file, setting::HiScoreA.key, value);
+            EXPECT_EQ(settingsValue(text, setting::HiScoreA.key), value)
+                << "in " << testing::PrintToString(text);
+            for (const char* other : {setting::KeyBinding[0].key, setting::HiScoreB.key, "hiscore1"}) {
+                EXPECT_EQ(settingsValue(text, other), settingsValue(file, other))
+                    << other << " in " << testing::PrintToString(text);
+            }
+            const std::string written = "HiScore1=" + text.substr(text.find("HiScore1=") + 9);
+            EXPECT_EQ(written.substr(0, written.find('\n')).find('\r'), std::string::npos);
+        }
     }
 }
 
