@@ -97,7 +97,7 @@ CommandLine readCommandLine(int argc, char** argv) {
     }
     const bool answers = !error.isEmpty() || parser.isSet(help) || parser.isSet(version);
     if (!answers) {
-        return {false, 0, parser.isSet(skin) ? rawValue(argc, argv, "skin") : std::string()};
+        return {false, 0, parser.isSet(skin) ? std::optional(rawValue(argc, argv, "skin")) : std::nullopt};
     }
     // The usage names the program as it was started, which the parser reads from an application object.
     int count = argc;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brelko {
 
 // What the command line asks of this run.
 struct CommandLine {
-    bool exitNow = false;   // --help, --version or a wrong option: already answered
-    int exitCode = 0;       // the run's exit code when exitNow
-    std::string skinFolder; // --skin DIR, its bytes as given; empty for the executable's own data folder
+    bool exitNow = false; // --help, --version or a wrong option: already answered
+    int exitCode = 0;     // the run's exit code when exitNow
+    // --skin DIR, its bytes as given, an empty DIR too; nothing for the executable's own data folder.
+    std::optional<std::string> skinFolder;
 };
 
 // Reads the program's options before any window system is reached, so --help and --version work without

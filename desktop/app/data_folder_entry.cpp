@@ -1,6 +1,7 @@
 #include "desktop/app/data_folder_entry.h"
 
 #include "platform/data_folder.h"
+#include "platform/one_line.h"
 
 #include <cstdio>
 #include <system_error>
@@ -9,14 +10,15 @@ namespace brelko {
 
 namespace fs = std::filesystem;
 
-std::optional<DataFolders> enterDataFolder(const std::string& skinFolder) {
+std::optional<DataFolders> enterDataFolder(const std::optional<std::string>& skinFolder) {
     std::error_code error;
     const fs::path own = dataFolderFor(executableFolder());
     fs::path folder = own;
-    if (!skinFolder.empty()) {
-        const fs::path given = skinFolder;
+    if (skinFolder) {
+        const fs::path given = *skinFolder;
         if (const std::optional<std::string> problem = dataFolderProblem(given)) {
-            std::fprintf(stderr, "brelko: %s: %s\n", given.c_str(), problem->c_str());
+            const std::string shown = given.empty() ? "\"\"" : oneLine(given.string());
+            std::fprintf(stderr, "brelko: %s: %s\n", shown.c_str(), problem->c_str());
             return std::nullopt;
         }
         folder = fs::absolute(given, error);

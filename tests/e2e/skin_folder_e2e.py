@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """--skin DIR on the real program under Xvfb: a mistyped folder costs the player nothing.
 
-Checks: a folder that does not exist, a file, and a folder without Config.ini each print one line
-"brelko: DIR: ..." on standard error naming the folder and what is missing, show the Config.ini box and end
+Checks: a folder that does not exist (an empty name too, given as --skin "" or --skin=), a file, and a
+folder without Config.ini each print one line "brelko: DIR: ..." on standard error naming the folder (a
+line break in it written as \\n, an empty name as "") and what is missing, show the Config.ini box and end
 with status 1, with the settings file byte for byte as before (an absent one stays absent); a folder whose
 Config.ini yields no picture (binary bytes, windowed; a skin without its pictures, full screen) shows the
 same box without a line on standard error and ends, the device never showing and the settings file keeping
@@ -33,14 +34,14 @@ RETURNING = "[General]\nFullscreenMode=0\nKey1=2\nKey2=3\nKey3=4\nKey4=27\nKey5=
 class SkinProgram(Program):
     """The program from its own folder with --skin DIR, its standard error kept apart."""
 
-    def __init__(self, brelko, settings, skin, errors):
+    def __init__(self, brelko, settings, skin, errors, arguments=None):
         super().__init__(brelko, settings)
-        self.skin = skin
+        self.arguments = arguments if arguments is not None else ["--skin", skin]
         self.errors = errors
 
     def start(self):
         with open(self.errors, "wb") as errors:
-            self.process = subprocess.Popen([self.brelko, "--skin", self.skin], cwd=os.path.dirname(self.brelko),
+            self.process = subprocess.Popen([self.brelko] + self.arguments, cwd=os.path.dirname(self.brelko),
                                             env=self.environment(), stdout=subprocess.DEVNULL, stderr=errors)
 
     def error_lines(self):
@@ -56,7 +57,7 @@ class SkinProgram(Program):
         return (visible_windows(".") or [None])[0]
 
 
-def ends_at_the_box(run, settings, name, skin, stored, shot):
+def ends_at_the_box(run, settings, name, skin, stored, shot, arguments=None):
     """Starts the program on the folder: the Config.ini box shows alone, holds the keyboard, and Return ends
     the run without the device ever showing, the settings file as it was. Returns the program and its exit
     status."""
@@ -65,7 +66,7 @@ def ends_at_the_box(run, settings, name, skin, stored, shot):
     if stored is not None:
         settings.write(stored)
     before = settings.snapshot()
-    program = run.track(SkinProgram(run.brelko, settings, skin, os.path.join(run.work, name + ".err")))
+    program = run.track(SkinProgram(run.brelko, settings, skin, os.path.join(run.work, name + ".err"), arguments))
     program.start()
     box = wait_for("no error box for --skin %s" % name, lambda: program.box_or_end(name))
     if visible_windows(MAIN_TITLE):
@@ -84,12 +85,12 @@ def ends_at_the_box(run, settings, name, skin, stored, shot):
     return program, code
 
 
-def refused(run, settings, name, skin, missing, stored):
-    program, code = ends_at_the_box(run, settings, name, skin, stored, "refused-%s.png" % name)
+def refused(run, settings, name, skin, missing, stored, shown=None, arguments=None):
+    program, code = ends_at_the_box(run, settings, name, skin, stored, "refused-%s.png" % name, arguments)
     if code != 1:
         fail("--skin %s ended with status %d, not 1" % (name, code))
     lines = program.error_lines()
-    if lines != ["brelko: %s: %s" % (skin, missing)]:
+    if lines != ["brelko: %s: %s" % (skin if shown is None else shown, missing)]:
         fail("--skin %s printed %r" % (name, lines))
 
 
@@ -169,6 +170,11 @@ def main():
         refused(run, settings, "missing", os.path.join(run.work, "no-such-folder"), "no such folder", RETURNING)
         refused(run, settings, "missing-first-start", os.path.join(run.work, "no-such-folder"), "no such folder",
                 None)
+        refused(run, settings, "empty", "", "no such folder", RETURNING, shown='""')
+        refused(run, settings, "empty-after-equals", "", "no such folder", RETURNING, shown='""',
+                arguments=["--skin="])
+        broken = os.path.join(run.work, "line\nbreak")
+        refused(run, settings, "line-break", broken, "no such folder", RETURNING, shown=broken.replace("\n", "\\n"))
         refused(run, settings, "file", a_file, "not a folder", RETURNING)
         refused(run, settings, "no-config", empty, "no Config.ini in it", RETURNING)
         garbage = os.path.join(run.work, "garbage")
