@@ -2,9 +2,14 @@
 // folder, and the functions the page's script calls, each the page's side of one thing the desktop's
 // windows do.
 
+#include "display/picture_budget.h"
+#include "display/skin_loader.h"
+#include "platform/ini_file.h"
 #include "platform/program_identity.h"
 #include "platform/virtual_key_codes.h"
 #include "sound/volume.h"
+#include "sound/wav_check.h"
+#include "web/page_desktop.h"
 #include "web/page_host.h"
 
 #include <emscripten/emscripten.h>
@@ -48,6 +53,29 @@ EMSCRIPTEN_KEEPALIVE const char* brelko_sample_files() {
         files.emplace_back(sampleFile(static_cast<SampleId>(id)));
     }
     return lines(files);
+}
+
+// The desktop's limits on a skin's files, which the page keeps as it fetches them (doubles: the picture
+// budget need not fit an int).
+EMSCRIPTEN_KEEPALIVE double brelko_text_file_limit() {
+    return static_cast<double>(IniFile::kMaxFileBytes);
+}
+
+EMSCRIPTEN_KEEPALIVE double brelko_picture_budget() {
+    return static_cast<double>(kPictureBudgetBytes);
+}
+
+EMSCRIPTEN_KEEPALIVE double brelko_sample_file_limit() {
+    return static_cast<double>(kMaxMixedSampleBytes);
+}
+
+// A skin whose configuration the page could not take (past its limit, a damaged pack, a server that does
+// not let the page read it): the missing configuration's message with what was wrong, and the end, as the
+// desktop ends without its Config.ini.
+EMSCRIPTEN_KEEPALIVE void brelko_skin_unreadable(const char* reason) {
+    PageDesktop desktop;
+    desktop.showError(std::string(kConfigMissingMessage) + "\n\n" + reason);
+    desktop.requestTermination();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brelko_version() {

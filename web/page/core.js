@@ -13,6 +13,14 @@ export class Core {
     this.pictureFiles = (group) => lines(module.ccall('brelko_picture_files', 'string', ['number'], [group]));
     this.sampleFiles = () => lines(module.ccall('brelko_sample_files', 'string', [], []));
     this.catchUp = call('brelko_catch_up', null, []);
+    // The desktop's limits on what a skin's files may take: a text file's bytes, the decoded pictures'
+    // bytes together, a sample file's bytes.
+    this.fileLimits = () => ({
+      text: call('brelko_text_file_limit', 'number', [])(),
+      pictures: call('brelko_picture_budget', 'number', [])(),
+      sample: call('brelko_sample_file_limit', 'number', [])(),
+    });
+    this.skinUnreadable = call('brelko_skin_unreadable', null, ['string']);
     this.storedSound = call('brelko_stored_sound', 'number', []);
     this.splashAtStart = () => call('brelko_splash_at_start', 'number', [])() !== 0;
     this.splashSkips = () => call('brelko_splash_skips', 'number', [])() !== 0;

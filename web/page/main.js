@@ -7,23 +7,10 @@ import { Core } from './core.js';
 import { FaceCanvas } from './face.js';
 import { Input } from './input.js';
 import { Pictures, writeFile } from './pictures.js';
+import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
 import { Windows } from './windows.js';
 
 const dataFolder = '/skin';
-
-// A skin's pictures packed into one file (web/pack_skin.mjs): each file's bytes by its address.
-function unpack(bytes) {
-  const files = new Map();
-  if (bytes === null || bytes.byteLength < 4) {
-    return files;
-  }
-  const length = new DataView(bytes).getUint32(0, true);
-  const index = JSON.parse(new TextDecoder().decode(new Uint8Array(bytes, 4, length)));
-  for (const [path, [offset, size]] of Object.entries(index)) {
-    files.set(path, new Uint8Array(bytes, 4 + length + offset, size));
-  }
-  return files;
-}
 
 class Page {
   constructor() {
@@ -58,27 +45,54 @@ class Page {
       (path) => this.skinPath(path));
   }
 
+  // The skin's configuration and its pack of pictures, each within its limit, the pack checked whole and
+  // decoding; the configuration's bytes, null when the server has none. A SkinProblem when either is
+  // past its limit or damaged, or the server does not let the page read them.
+  async readSkin(configuration, pack) {
+    const config = await readAnswer(await configuration, 'Config.ini', this.limits.text);
+    const packed = config === null ? null : await readAnswer(await pack, 'skin.pack', this.limits.pictures);
+    if (packed !== null) {
+      this.pictures.unpacked(unpack(packed));
+    }
+    return config;
+  }
+
   async start() {
-    const configuration = fetch(new URL('Config.ini', this.skinBase)).then(
-      (response) => (response.ok ? response.arrayBuffer() : null), () => null);
-    const pack = fetch(new URL('skin.pack', this.skinBase)).then(
-      (response) => (response.ok ? response.arrayBuffer() : null), () => null)
-      .then((bytes) => this.pictures.unpacked(unpack(bytes)));
+    // Both asked for while the module loads; a refusal is handled once the module can show it.
+    const [configuration, pack] = ['Config.ini', 'skin.pack'].map((name) => {
+      const answer = fetchSkinFile(new URL(name, this.skinBase).href);
+      answer.catch(() => {});
+      return answer;
+    });
     const module = await createBrelko({ page: this });
     this.module = module;
     this.core = new Core(module);
     this.version = module.ccall('brelko_version', 'string', [], []);
+    this.limits = this.core.fileLimits();
+    this.pictures.setBudget(this.limits.pictures);
     module.FS.mkdir(dataFolder);
     module.FS.chdir(dataFolder);
-    const config = await configuration;
+    let config = null;
+    let problem = null;
+    try {
+      config = await this.readSkin(configuration, pack);
+    } catch (error) {
+      if (!(error instanceof SkinProblem)) {
+        throw error;
+      }
+      problem = error.message;
+    }
     if (config !== null) {
-      writeFile(module.FS, `${dataFolder}/Config.ini`, new Uint8Array(config));
+      writeFile(module.FS, `${dataFolder}/Config.ini`, config);
     }
     this.core.create(dataFolder);
     this.windows = new Windows(this);
     this.input = new Input(this);
+    if (problem !== null) {
+      this.core.skinUnreadable(problem);
+      return;
+    }
     if (config !== null) {
-      await pack;
       await this.fetchPictures(0);
     }
     this.core.start();
@@ -92,23 +106,30 @@ class Page {
       // The splash shows the handheld's first frame, drawn once the start has been handled.
       await null;
       this.windows.showSplash();
-      this.fetchSamples();
     }
   }
 
-  // The six samples, fetched once into the data folder for the sound output to open.
+  // The six samples, fetched once into the data folder for the sound output to open, when a sound
+  // output is first chosen.
   fetchSamples() {
     this.samplesFetched ??= Promise.all(this.core.sampleFiles().map(async (file) => {
       try {
-        const response = await fetch(this.skinUrl(file));
-        if (response.ok) {
-          writeFile(this.module.FS, `${dataFolder}/${file}`, new Uint8Array(await response.arrayBuffer()));
+        const bytes = await fetchLimited(this.skinUrl(file), file, this.limits.sample);
+        if (bytes !== null) {
+          writeFile(this.module.FS, `${dataFolder}/${file}`, bytes);
         }
       } catch {
-        // A sample the server does not give is missing, as a file not on the disk.
+        // A sample the server does not give, or one past the limit, is missing, as a file not on the disk.
       }
     }));
     return this.samplesFetched;
+  }
+
+  // A text file of the skin for the viewer, null when the server has none. A SkinProblem when it is
+  // past the limit or the server does not let the page read it.
+  async skinText(name) {
+    const bytes = await fetchLimited(this.skinUrl(name), `'${name}'`, this.limits.text);
+    return bytes === null ? null : new TextDecoder().decode(bytes);
   }
 
   // The splash's Play: 0 for sound on, 2 for none.

@@ -1,5 +1,9 @@
 // The page's picture table. The skin's files are fetched into the core's data folder, so its loaders find
 // them as on the desktop, and decoded by the browser; the core holds each picture by its handle here.
+// Decoded pictures share the desktop's budget: each claims its bytes as its header gives its size, before
+// it is decoded, so a small file that would decode to gigabytes is refused unread.
+
+import { fetchLimited } from './skin_files.js';
 
 const maxSide = 16384;
 
@@ -10,6 +14,64 @@ function isBitmap(path) {
 // A two-colour bitmap's header says 1 bit per pixel.
 function bitsPerPixel(bytes) {
   return bytes.length > 29 ? bytes[28] | (bytes[29] << 8) : 0;
+}
+
+// The width and height a picture's header gives, read as its file name's format says (as on the
+// desktop, the extension chooses the decoder); null for bytes that are not such a picture's.
+export function headerSize(bytes, path) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const starts = (...signature) => signature.every((byte, i) => bytes[i] === byte);
+  if (/\.png$/i.test(path)) {
+    // The signature, then the IHDR chunk: its length, its type, the width and the height.
+    return bytes.length >= 24 && starts(0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a) &&
+      view.getUint32(12) === 0x49484452 ? [view.getUint32(16), view.getUint32(20)] : null;
+  }
+  if (isBitmap(path)) {
+    if (bytes.length < 26 || !starts(0x42, 0x4d)) {
+      return null;
+    }
+    // An OS/2 header has 16-bit sides; a Windows header 32-bit ones, a negative height for rows top-down.
+    return view.getUint32(14, true) === 12 ? [view.getUint16(18, true), view.getUint16(20, true)]
+      : [view.getInt32(18, true), Math.abs(view.getInt32(22, true))];
+  }
+  if (/\.jpe?g$/i.test(path)) {
+    // The segments after the start of the image, up to the first start of a frame.
+    if (!starts(0xff, 0xd8)) {
+      return null;
+    }
+    for (let at = 2; at + 9 <= bytes.length && bytes[at] === 0xff;) {
+      const marker = bytes[at + 1];
+      if (marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc) {
+        return [view.getUint16(at + 7), view.getUint16(at + 5)];
+      }
+      at += marker === 0xff ? 1 : 2 + view.getUint16(at + 2);
+    }
+  }
+  return null;
+}
+
+function saneSize(size) {
+  return size !== null && size.every((side) => side > 0 && side <= maxSide);
+}
+
+// What the decoded pictures may take together, in bytes; claims are given back as pictures go.
+class Budget {
+  constructor() {
+    this.limit = 0;
+    this.used = 0;
+  }
+
+  claim(bytes) {
+    if (bytes > this.limit - this.used) {
+      return false;
+    }
+    this.used += bytes;
+    return true;
+  }
+
+  giveBack(bytes) {
+    this.used -= bytes;
+  }
 }
 
 function canvasOf(width, height) {
@@ -39,21 +101,56 @@ function keyedOut(source, width, height, keyOf) {
 export class Pictures {
   constructor() {
     this.decoded = new Map(); // data-folder path -> { bitmap, bits } or null for a file that did not decode
-    this.table = [null]; // handle -> { source, width, height }
+    this.table = [null]; // handle -> { source, width, height, claimed }
     this.free = [];
     this.pack = new Map(); // the skin's packed pictures by their path in its folder: { bytes, decoded }
+    this.budget = new Budget();
   }
 
-  // Takes a skin's packed pictures and starts decoding them at once, while the core is still loading.
+  // The budget the core gives, before any picture is decoded.
+  setBudget(bytes) {
+    this.budget.limit = bytes;
+  }
+
+  // Takes a skin's packed pictures and starts decoding them at once.
   unpacked(files) {
     for (const [path, bytes] of files) {
-      this.pack.set(path, { bytes, decoded: decode(bytes, path) });
+      this.pack.set(path, { bytes, decoded: this.decode(bytes, path) });
+    }
+  }
+
+  // Decoded as the file's bytes are, without colour management, its alpha kept apart from its colours:
+  // composed so, the face comes out as the desktop composes it, to a level. Null for a file whose header
+  // gives no sane size, whose picture does not fit in the budget, or that does not decode to that size.
+  async decode(bytes, path) {
+    const size = headerSize(bytes, path);
+    if (!saneSize(size)) {
+      return null;
+    }
+    const claimed = size[0] * size[1] * 4;
+    if (!this.budget.claim(claimed)) {
+      return null;
+    }
+    try {
+      const bitmap = await createImageBitmap(new Blob([bytes]), {
+        colorSpaceConversion: 'none',
+        premultiplyAlpha: 'none',
+      });
+      if (bitmap.width * bitmap.height * 4 !== claimed) {
+        bitmap.close();
+        throw new RangeError('not the size its header gives');
+      }
+      return { bitmap, bits: isBitmap(path) ? bitsPerPixel(bytes) : 0 };
+    } catch {
+      this.budget.giveBack(claimed);
+      return null;
     }
   }
 
   // Fetches the files into the data folder, from the skin's pack when it holds them, and decodes them.
-  // A file the server does not have stays missing; one that does not decode is kept in the folder but
-  // gives no picture. `relative` names a file by its path in the skin's folder.
+  // A file the server does not have, or one larger than the whole budget, stays missing; one that does
+  // not decode is kept in the folder but gives no picture. `relative` names a file by its path in the
+  // skin's folder.
   async fetchAll(FS, files, urlOf, relative) {
     await Promise.all(files.map(async (path) => {
       const url = urlOf(path);
@@ -63,23 +160,20 @@ export class Pictures {
       const packed = this.pack.get(relative(path));
       let bytes = packed?.bytes;
       try {
-        if (bytes === undefined) {
-          const response = await fetch(url);
-          if (!response.ok) {
-            return;
-          }
-          bytes = new Uint8Array(await response.arrayBuffer());
-        }
+        bytes ??= await fetchLimited(url, path, this.budget.limit);
       } catch {
         return;
       }
+      if (bytes === null) {
+        return;
+      }
       writeFile(FS, path, bytes);
-      this.decoded.set(path, await (packed?.decoded ?? decode(bytes, path)));
+      this.decoded.set(path, await (packed?.decoded ?? this.decode(bytes, path)));
     }));
   }
 
-  add(source, width, height) {
-    const entry = { source, width, height };
+  add(source, width, height, claimed = 0) {
+    const entry = { source, width, height, claimed };
     if (this.free.length > 0) {
       const handle = this.free.pop();
       this.table[handle] = entry;
@@ -100,10 +194,14 @@ export class Pictures {
     if (!transparent || !isBitmap(path)) {
       return this.add(bitmap, bitmap.width, bitmap.height);
     }
+    // The keyed-out copy is a picture of its own in the budget.
     const { width, height } = bitmap;
+    if (!this.budget.claim(width * height * 4)) {
+      return 0;
+    }
     const source = keyedOut(bitmap, width, height,
       (pixels) => (bits === 1 ? 0xffffffff : pixels[(height - 1) * width]));
-    return this.add(source, width, height);
+    return this.add(source, width, height, width * height * 4);
   }
 
   // The 10 x 10 red square inside a black outline; transparent, only its 8 x 8 red shows.
@@ -143,25 +241,9 @@ export class Pictures {
   source(handle) { return this.table[handle]?.source ?? null; }
 
   release(handle) {
+    this.budget.giveBack(this.table[handle].claimed);
     this.table[handle] = null;
     this.free.push(handle);
-  }
-}
-
-// Decoded as the file's bytes are, without colour management, its alpha kept apart from its colours:
-// composed so, the face comes out as the desktop composes it, to a level.
-async function decode(bytes, path) {
-  try {
-    const bitmap = await createImageBitmap(new Blob([bytes]), {
-      colorSpaceConversion: 'none',
-      premultiplyAlpha: 'none',
-    });
-    if (bitmap.width > maxSide || bitmap.height > maxSide) {
-      return null;
-    }
-    return { bitmap, bits: isBitmap(path) ? bitsPerPixel(bytes) : 0 };
-  } catch {
-    return null;
   }
 }
 

@@ -475,13 +475,12 @@ export class Windows {
     }
     let text;
     try {
-      const response = await fetch(this.page.skinUrl(target));
-      text = response.ok ? await response.text() : null;
-    } catch {
-      text = null;
+      text = (await this.page.skinText(target)) ?? `'${target}' could not be opened.`;
+    } catch (problem) {
+      text = problem.message;
     }
     $('.text-name').textContent = target;
-    $('.text-body').textContent = text ?? `'${target}' could not be opened.`;
+    $('.text-body').textContent = text;
     this.show($('#text'));
   }
 
