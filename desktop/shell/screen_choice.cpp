@@ -2,12 +2,15 @@
 
 #include "desktop/shell/window_placement.h"
 
+#include <cstdlib>
+
 namespace brelko {
 
 namespace {
 
 std::string numberName(int value) {
-    return value < 0 ? "m" + std::to_string(-static_cast<long long>(value)) : std::to_string(value);
+    const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    return value < 0 ? "m" + digits : digits;
 }
 
 } // namespace

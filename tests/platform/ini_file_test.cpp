@@ -201,7 +201,10 @@ TEST(IniFileTest, EveryEncodingAndLineEndReadsAsThePlainText) {
     };
     std::string withNuls;
     for (const char c : plain) {
-        withNuls += std::string(1, c) + (c == '=' ? std::string(3, '\0') : "");
+        withNuls += c;
+        if (c == '=') {
+            withNuls.append(3, '\0');
+        }
     }
     const std::string utf16Text =
         "[Common]\nSkinDir=Caf\xE9\\Skin\nGameWidth=600\n[Image1]\nFilename=a.png\n";

@@ -174,7 +174,9 @@ std::string fileText(const fs::path& path) {
 }
 
 bool holds(const fs::path& path, const std::string& line) {
-    return ("\n" + fileText(path)).find("\n" + line + "\n") != std::string::npos;
+    std::string text = "\n";
+    text += fileText(path);
+    return text.find("\n" + line + "\n") != std::string::npos;
 }
 
 class SettingsCopiesTest : public ::testing::Test {
