@@ -4,7 +4,10 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brelko {
@@ -19,6 +22,57 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
+
+// Libraries below the window system plugin (the Wayland client's, for one) write to standard error
+// directly. While the display opens, standard error is a file in memory; the real one waits here.
+int realStandardError = -1;
+
+void holdStandardError() {
+    std::fflush(stderr);
+    const int held = ::memfd_create("brelko-held-stderr", MFD_CLOEXEC);
+    if (held < 0) {
+        return;
+    }
+    realStandardError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (realStandardError >= 0 && ::dup2(held, STDERR_FILENO) < 0) {
+        ::close(realStandardError);
+        realStandardError = -1;
+    }
+    ::close(held);
+}
+
+bool writeAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(file, data, size);
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Puts the real standard error back; what was written to the held one follows unless it is dropped.
+void releaseStandardError(bool handOn) {
+    if (realStandardError < 0) {
+        return;
+    }
+    std::fflush(stderr);
+    const int held = ::dup(STDERR_FILENO);
+    ::dup2(realStandardError, STDERR_FILENO);
+    ::close(realStandardError);
+    realStandardError = -1;
+    if (held < 0) {
+        return;
+    }
+    char buffer[4096];
+    ssize_t got = 0;
+    for (off_t at = 0; handOn && (got = ::pread(held, buffer, sizeof buffer, at)) > 0; at += got) {
+        handOn = writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(got));
+    }
+    ::close(held);
+}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -42,6 +96,7 @@ std::string reasonFromHeldMessages() {
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        releaseStandardError(false);
         std::fprintf(stderr, "brelko: cannot open a display (%s)\n", reasonFromHeldMessages().c_str());
         std::fflush(stderr);
         // Nothing is open or written yet, and the application object is half made: leave at once.
@@ -53,11 +108,13 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 DisplayOpening::DisplayOpening() {
+    holdStandardError();
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 
 DisplayOpening::~DisplayOpening() {
     qInstallMessageHandler(previousHandler);
+    releaseStandardError(true);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, QString::fromStdString(message.text));

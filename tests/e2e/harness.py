@@ -162,11 +162,13 @@ class Program:
 
 def _start_xvfb(white_root, screen, resources, started):
     """Xvfb picks a free display number and writes it to the pipe; a white root shows whatever is not a window.
-    X resources (such as the desktop's "Xft.dpi") are loaded before any program starts; the server then
-    keeps them when its last client leaves, instead of resetting. The server ends with `started`."""
+    X resources (such as the desktop's "Xft.dpi") are loaded before any program starts. The server never
+    resets when its last client leaves: it keeps the resources and the monitors, and a program that connects
+    right after another ended is not refused during a reset. The server ends with `started`."""
     read_fd, write_fd = os.pipe()
-    command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp"]
-    command += (["-wr"] if white_root else []) + (["-noreset"] if resources else [])
+    command = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp",
+               "-noreset"]
+    command += ["-wr"] if white_root else []
     xvfb = subprocess.Popen(command, pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     started.callback(_stop, xvfb)
     os.close(write_fd)

@@ -1,6 +1,7 @@
 """The program started where no display can be reached: one line naming the cause on standard error,
 exit status 1 instead of Qt's abort, and no settings file written."""
 
+import itertools
 import os
 import re
 import subprocess
@@ -26,10 +27,13 @@ def main():
         ("an X display nobody serves", {"DISPLAY": nowhere}, r".*" + re.escape(nowhere)),
         ("a Wayland display nobody serves", {"WAYLAND_DISPLAY": "brelko-nowhere-0"}, r".+"),
     ]
-    for name, display, reason in cases:
+    # Each case also without XDG_RUNTIME_DIR, which the Wayland client library complains of on its own.
+    runtime_dirs = [("", ()), (", no XDG_RUNTIME_DIR", ("XDG_RUNTIME_DIR",))]
+    for (name, display, reason), (without, unset) in itertools.product(cases, runtime_dirs):
+        name += without
         with tempfile.TemporaryDirectory() as home:
             env = {key: value for key, value in os.environ.items()
-                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM") + unset}
             env.update(display, XDG_CONFIG_HOME=home, SDL_AUDIODRIVER="dummy")
             run = subprocess.run([brelko], cwd=os.path.dirname(brelko), env=env, capture_output=True, text=True,
                                  timeout=60)
