@@ -233,8 +233,8 @@ std::optional<std::string> textOfValue(std::string_view text) {
 
 std::string escapedValue(std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const std::string text =
-        !value.empty() && value.front() == '@' ? "@" + std::string(value) : std::string(value);
+    std::string text(value.starts_with('@') ? "@" : "");
+    text += value;
     std::string escaped;
     bool needsQuotes = false;
     // After a numbered escape a digit would be read as part of its number, so it is escaped too.

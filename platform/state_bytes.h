@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,7 +17,12 @@ public:
     void u64(std::uint64_t value) { put(value, 8); }
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
     void i64(std::int64_t value) { u64(static_cast<std::uint64_t>(value)); }
-    void bytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    // Grown, then copied into: GCC 12 at -O3 takes an insert at the end for an overflow.
+    void bytes(std::span<const std::uint8_t> data) {
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + data.size());
+        std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 
     const std::vector<std::uint8_t>& data() const { return bytes_; }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }

@@ -3,7 +3,8 @@
 # clang under AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error. The clang
 # build also makes the libFuzzer targets, each of which fuzzes for a bounded time as one of its tests.
 # A Release build with GCC, the configuration packagers build, makes the program and its Debian package.
-# Then the page is built with Emscripten and tested in a browser. Warnings are errors in every build.
+# Then the page is built with Emscripten and tested in a browser. Warnings are errors in every build but
+# the packagers' one, which is built as they build it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,7 +35,7 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 # Only what the package holds is built; the package's test makes it with cpack and reads it back.
 echo "== $root/build-release"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELKO_BENCHMARKS=OFF \
-    -DBRELKO_WARNINGS_AS_ERRORS=ON >/dev/null &&
+    >/dev/null &&
     cmake --build "$root/build-release" --parallel "$jobs" --target brelko brelko_skin &&
     ctest --test-dir "$root/build-release" --output-on-failure --tests-regex '^debian_package$' || status=1
 
