@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a Qt, SDL or X11 header is included outside the desktop program's folder (desktop/) and the
-# skin generator (skin/); everything else is the core, which must build without those libraries, or the
-# page's host in web/, which takes none of them either. Tests, benchmarks and fuzz targets are not
-# checked. Emscripten's headers belong to web/ alone.
+# skin generator (skin/); everything else is the core or the host layer (host/), which must build without
+# those libraries, or the page's host in web/, which takes none of them either. Tests, benchmarks and
+# fuzz targets are not checked. Emscripten's headers belong to web/ alone.
 # Usage: check_core_includes.sh [source root]
 set -euo pipefail
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails on any clang-tidy finding, with the checks of .clang-tidy, in the core's sources and in the core
-# headers they include.
+# Fails on any clang-tidy finding, with the checks of .clang-tidy, in the sources of the folders given
+# (the core's and the host layer's) and in their headers that those include.
 # Usage: check_tidy.sh SOURCE-ROOT BUILD-FOLDER CORE-FOLDER... (a build folder holding
 # compile_commands.json)
 set -euo pipefail

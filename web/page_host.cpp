@@ -1,42 +1,32 @@
 #include "web/page_host.h"
 
+#include "host/background_pause.h"
+#include "host/game_menu_layout.h"
+#include "host/image_buttons.h"
+
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <utility>
 
 namespace brelko {
 
 namespace {
 
-int buttonIndex(const Image& image, ImageId id) {
-    switch (id) {
-    case ImageId::btn_game_a_top:
-        return static_cast<int>(LogicalButton::GameA);
-    case ImageId::btn_game_b_top:
-        return static_cast<int>(LogicalButton::GameB);
-    case ImageId::btn_time_top:
-        return static_cast<int>(LogicalButton::Time);
-    case ImageId::btn_1_nw_top:
-        return static_cast<int>(LogicalButton::NW);
-    case ImageId::btn_2_ne_top:
-        return static_cast<int>(LogicalButton::NE);
-    case ImageId::btn_3_sw_top:
-        return static_cast<int>(LogicalButton::SW);
-    case ImageId::btn_4_se_top:
-        return static_cast<int>(LogicalButton::SE);
-    default:
-        return image.mouse == MouseRole::MenuButton ? 7 : -1;
-    }
-}
+// What the script is told a point holds besides the seven buttons.
+constexpr int kMenuSymbol = 7;
+constexpr int kNothing = -1;
 
 } // namespace
 
 PageHost::PageHost(std::string dataFolder) {
     paths_.configPath = std::move(dataFolder) + "/Config.ini";
     face_.onChange = [this](ImageId, const Rect& rect) { window_.changed(rect); };
-    controllers_.onButton = [this](LogicalButton button, bool down) { controllerButton(button, down); };
+    controllers_.onButton = [this](LogicalButton button, bool down) {
+        controllerPresses_.button(button, down);
+    };
     // The in-window menu's frame lies at the top-left corner, closed: only the symbol shows.
-    face_.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
-    face_.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
+    face_.setRect(ImageId::btn_game_menu_background, game_menu::kClosed);
+    face_.setRect(ImageId::btn_game_menu_top, game_menu::kClosed);
 }
 
 void PageHost::start() {
@@ -109,9 +99,7 @@ void PageHost::setMuted(bool muted) {
 }
 
 void PageHost::pauseInBackground() {
-    if (settings_.read(setting::PauseInBackground)) {
-        handheld_.pause();
-    }
+    brelko::pauseInBackground(handheld_, settings_);
 }
 
 void PageHost::setFullscreen(bool on) {
@@ -131,7 +119,13 @@ void PageHost::loadManual() {
 
 int PageHost::pointAt(int x, int y) const {
     const ImageId id = face_.hitTest(x, y);
-    return id == ImageId::Count ? -1 : buttonIndex(face_.image(id), id);
+    if (id == ImageId::Count) {
+        return kNothing;
+    }
+    if (const std::optional<LogicalButton> button = buttonOfImage(id)) {
+        return static_cast<int>(*button);
+    }
+    return face_.image(id).mouse == MouseRole::MenuButton ? kMenuSymbol : kNothing;
 }
 
 void PageHost::buttonDown(int button) {
@@ -152,17 +146,6 @@ void PageHost::keyUp(int virtualKey) {
     if (virtualKey != 0) {
         handheld_.keyUp(virtualKey);
     }
-}
-
-// The binding as it is at the press; its release goes out with the same key even if the binding changes.
-void PageHost::controllerButton(LogicalButton button, bool down) {
-    int& key = controllerKeys_[static_cast<int>(button)];
-    if (!down) {
-        keyUp(std::exchange(key, 0));
-        return;
-    }
-    key = handheld_.keyBindings()[static_cast<int>(button) + 1].VirtualKey;
-    keyDown(key);
 }
 
 } // namespace brelko

@@ -4,6 +4,7 @@
 #include "display/skin_loader.h"
 #include "game/controller_input.h"
 #include "game/handheld.h"
+#include "host/controller_presses.h"
 #include "platform/local_time.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
@@ -16,7 +17,6 @@
 #include "web/page_timer.h"
 #include "web/page_window.h"
 
-#include <array>
 #include <string>
 
 namespace brelko {
@@ -73,8 +73,6 @@ public:
     // A key's press and release, in desktop virtual-key codes.
     void keyDown(int virtualKey);
     void keyUp(int virtualKey);
-    // A game controller's press or release of a handheld button, taken as its bound key's.
-    void controllerButton(LogicalButton button, bool down);
 
     PageTimerFactory& timers() { return timers_; }
     PageWindow& window() { return window_; }
@@ -101,11 +99,10 @@ private:
     PageWindow window_{face_};
     Handheld handheld_{face_, timers_, settings_, sound_, random_, localTime_};
     ControllerInput controllers_;
+    ControllerPresses controllerPresses_{handheld_};
     PageManual manual_;
     SkinPaths paths_;
     bool fullscreen_ = false;
-    // The key each controller-held button was pressed with, 0 for none.
-    std::array<int, 7> controllerKeys_{};
 };
 
 } // namespace brelko

@@ -3,8 +3,8 @@
 #include "display/zoom.h"
 #include "web/page_picture.h"
 
-#include <algorithm>
 #include <emscripten/emscripten.h>
+#include <vector>
 
 namespace brelko {
 
@@ -18,34 +18,38 @@ EM_JS(void, pageComposeSoon, (), { queueMicrotask(function() { Module._brelko_co
 EM_JS(void, pageDraw, (const std::int32_t* commands, int count),
       { Module.page.face.draw(HEAP32.subarray(commands >> 2, (commands >> 2) + count)); });
 
-// The drawing commands the page's canvas carries out, in order.
+// The drawing commands the page's canvas carries out, in order, each followed by its numbers.
 enum Command : std::int32_t {
-    // background 0x00BBGGRR, key colour, keyed (0 or 1)
-    Colours = 1,
-    // left, top, width, height: fill with the background; what follows is clipped to it
-    Area = 2,
-    // picture handle, left, top, width, height, placement: the image's picture in its rectangle
-    Draw = 3,
-    // key the area's pixels out
-    KeyOut = 4,
+    // left, top, width, height, colour 0x00BBGGRR
+    Fill = 1,
+    // picture handle, the target's left, top, width, height, the clip's left, top, width, height
+    Draw = 2,
+    // left, top, width, height, colour
+    KeyOut = 3,
 };
-enum Placement : std::int32_t { TopLeft = 0, Stretched = 1, Centred = 2 };
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const std::int64_t left = std::max(a.left, b.left);
-    const std::int64_t top = std::max(a.top, b.top);
-    const std::int64_t right = std::min(std::int64_t{a.left} + a.width, std::int64_t{b.left} + b.width);
-    const std::int64_t bottom = std::min(std::int64_t{a.top} + a.height, std::int64_t{b.top} + b.height);
-    if (right <= left || bottom <= top) {
-        return {};
+// The composer's drawing, gathered as commands for the page's canvas.
+class CommandDrawing : public FaceDrawing {
+public:
+    void fill(const Rect& area, std::uint32_t colour) override {
+        commands.insert(commands.end(), {Fill, area.left, area.top, area.width, area.height,
+                                         static_cast<std::int32_t>(colour)});
     }
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-            static_cast<int>(bottom - top)};
-}
+    void drawPicture(const Picture& picture, const Rect& target, const Rect& clip) override {
+        const auto* pagePicture = dynamic_cast<const PagePicture*>(&picture);
+        if (pagePicture == nullptr) {
+            return;
+        }
+        commands.insert(commands.end(), {Draw, pagePicture->handle(), target.left, target.top, target.width,
+                                         target.height, clip.left, clip.top, clip.width, clip.height});
+    }
+    void keyOut(const Rect& area, std::uint32_t colour) override {
+        commands.insert(commands.end(), {KeyOut, area.left, area.top, area.width, area.height,
+                                         static_cast<std::int32_t>(colour)});
+    }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return intersection(outer, inner) == inner;
-}
+    std::vector<std::int32_t> commands;
+};
 
 } // namespace
 
@@ -58,12 +62,12 @@ int PageWindow::screenHeight() const {
 }
 
 void PageWindow::setClientWidth(int width) {
-    width_ = std::max(width, 0);
+    composer_.setSize(width, composer_.height());
     resized();
 }
 
 void PageWindow::setClientHeight(int height) {
-    height_ = std::max(height, 0);
+    composer_.setSize(composer_.width(), height);
     resized();
 }
 
@@ -76,32 +80,32 @@ void PageWindow::setZoomFactor(double factor, double) {
 }
 
 void PageWindow::resized() {
-    pageResize(width_, height_);
-    changedAll();
+    pageResize(composer_.width(), composer_.height());
+    composeSoon();
 }
 
 void PageWindow::setBackgroundColor(std::uint32_t color) {
-    background_ = color;
-    changedAll();
+    FaceColours colours = composer_.colours();
+    colours.background = color;
+    composer_.setColours(colours);
+    composeSoon();
 }
 
 void PageWindow::setTransparentColor(std::uint32_t color, bool enabled) {
-    key_ = color;
-    keyed_ = enabled;
-    changedAll();
+    FaceColours colours = composer_.colours();
+    colours.key = color;
+    colours.keyed = enabled;
+    composer_.setColours(colours);
+    composeSoon();
 }
 
 void PageWindow::changed(const Rect& rect) {
-    const Rect area = intersection(rect, {0, 0, width_, height_});
-    if (area.width == 0) {
-        return;
-    }
-    if (std::any_of(dirty_.begin(), dirty_.end(), [&](const Rect& d) { return holds(d, area); })) {
-        return;
-    }
-    std::erase_if(dirty_, [&](const Rect& d) { return holds(area, d); });
-    dirty_.push_back(area);
-    if (!composeAsked_) {
+    composer_.changed(rect);
+    composeSoon();
+}
+
+void PageWindow::composeSoon() {
+    if (!composeAsked_ && !composer_.changedAreas().empty()) {
         composeAsked_ = true;
         pageComposeSoon();
     }
@@ -109,29 +113,12 @@ void PageWindow::changed(const Rect& rect) {
 
 void PageWindow::compose() {
     composeAsked_ = false;
-    if (dirty_.empty()) {
+    if (composer_.changedAreas().empty()) {
         return;
     }
-    std::vector<std::int32_t> commands{Colours, static_cast<std::int32_t>(background_),
-                                       static_cast<std::int32_t>(key_), keyed_ ? 1 : 0};
-    for (const Rect& area : dirty_) {
-        commands.insert(commands.end(), {Area, area.left, area.top, area.width, area.height});
-        for (int i = 0; i < kImageCount; ++i) {
-            const Image& image = face_.image(static_cast<ImageId>(i));
-            const int handle = pageHandleOf(image.picture);
-            if (!image.visible || handle == 0 || intersection(image.rect, area).width == 0) {
-                continue;
-            }
-            const Placement placement = image.stretch ? Stretched : image.center ? Centred : TopLeft;
-            commands.insert(commands.end(), {Draw, handle, image.rect.left, image.rect.top, image.rect.width,
-                                             image.rect.height, placement});
-        }
-        if (keyed_) {
-            commands.push_back(KeyOut);
-        }
-    }
-    dirty_.clear();
-    pageDraw(commands.data(), static_cast<int>(commands.size()));
+    CommandDrawing drawing;
+    composer_.compose(drawing);
+    pageDraw(drawing.commands.data(), static_cast<int>(drawing.commands.size()));
 }
 
 } // namespace brelko

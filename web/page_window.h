@@ -2,9 +2,9 @@
 
 #include "display/face.h"
 #include "display/window_frame.h"
+#include "host/face_composer.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace brelko {
 
@@ -15,12 +15,12 @@ namespace brelko {
 // event has been handled, each only where it touched.
 class PageWindow : public WindowFrame {
 public:
-    explicit PageWindow(const Face& face) : face_(face) {}
+    explicit PageWindow(const Face& face) : composer_(face) {}
 
     int screenWidth() const override;
     int screenHeight() const override;
-    int clientWidth() const override { return width_; }
-    int clientHeight() const override { return height_; }
+    int clientWidth() const override { return composer_.width(); }
+    int clientHeight() const override { return composer_.height(); }
     void setClientWidth(int width) override;
     void setClientHeight(int height) override;
     // A page in a window shows the skin's pixels, which the page fits to its viewport; full screen, the
@@ -38,16 +38,10 @@ public:
 
 private:
     void resized();
-    void changedAll() { changed({0, 0, width_, height_}); }
+    void composeSoon();
 
-    const Face& face_;
-    int width_ = 0;
-    int height_ = 0;
-    std::uint32_t background_ = 0xFFFFFF;
-    std::uint32_t key_ = 0xFFFFFF;
-    bool keyed_ = false;
+    FaceComposer composer_;
     bool fullscreen_ = false;
-    std::vector<Rect> dirty_;
     bool composeAsked_ = false;
 };
 

@@ -1,5 +1,5 @@
-# The page's build, taken by the top CMakeLists.txt under Emscripten (the "web" preset): the core from its
-# own folders, the core's tests run under Node.js, and the browser host in web/.
+# The page's build, taken by the top CMakeLists.txt under Emscripten (the "web" preset): the core and the
+# host layer from their own folders, the core's tests run under Node.js, and the browser host in web/.
 
 # Emscripten's optimizer runs Node.js with Debian's acorn module, which a Node.js from elsewhere does not
 # find by itself.
@@ -8,6 +8,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 foreach(folder ${BRELKO_CORE_FOLDERS})
     add_subdirectory(${folder})
 endforeach()
+add_subdirectory(host)
 enable_testing()
 add_subdirectory(web)
 

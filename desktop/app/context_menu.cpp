@@ -10,6 +10,7 @@
 #include "desktop/dialogs/manual.h"
 #include "desktop/dialogs/screen_centring.h"
 #include "desktop/dialogs/splash.h"
+#include "host/background_pause.h"
 #include "platform/virtual_key_codes.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ bool ContextMenu::splashChecked() const {
 void ContextMenu::opening() {
     pauseItem_->setEnabled(inRunningGame(program_.handheld.state().CurrentMode));
     pauseItem_->setChecked(pausedBefore_);
-    program_.pauseInBackground();
+    pauseInBackground(program_.handheld, program_.settings);
 }
 
 void ContextMenu::beforeOpen() {

@@ -3,7 +3,8 @@
 #include "desktop/app/context_menu.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
-#include "display/zoom.h"
+#include "desktop/drawing/qt_values.h"
+#include "host/game_menu_layout.h"
 
 #include <QAction>
 #include <QEnterEvent>
@@ -12,13 +13,6 @@
 #include <QTimer>
 
 namespace brelko {
-
-namespace {
-
-constexpr int kRowHeight = 32;
-constexpr int kRowWidth = 256;
-
-} // namespace
 
 GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
     setAutoFillBackground(false);
@@ -36,7 +30,8 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
     colours.setColor(QPalette::WindowText, Qt::white);
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
-    setText("   " + caption + (item->isChecked() ? " [V]" : "") + (item->menu() != nullptr ? " >" : ""));
+    setText(QString::fromStdString(
+        game_menu::rowText(caption.toStdString(), item->isChecked(), item->menu() != nullptr)));
     setCursor(Qt::PointingHandCursor);
     setEnabled(active_);
 }
@@ -118,7 +113,8 @@ void GameMenu::Vid_Display_Game_Menu() {
             close(button);
         }
         close(sizeLabel_);
-        face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, 36, 32});
+        face.setRect(ImageId::btn_game_menu_background,
+                     {frame.left, frame.top, game_menu::kClosed.width, game_menu::kClosed.height});
         return;
     }
     const int count = static_cast<int>(menu_.GameMenuItems.size());
@@ -126,7 +122,7 @@ void GameMenu::Vid_Display_Game_Menu() {
         QAction* item = menu_.GameMenuItems[i - 1];
         auto* row = new GameMenuRow(&mainWindow_, item);
         GameMenuRows[i] = row;
-        row->setGeometry(0, kRowHeight * i, kRowWidth, kRowHeight);
+        row->setGeometry(toQRect(game_menu::rowRect(i - 1)));
         if (!item->isSeparator() && item->isEnabled()) {
             if (item->menu() != nullptr) {
                 // A submenu opens beside its row, as the context menu opens it beside its item.
@@ -147,30 +143,29 @@ void GameMenu::Vid_Display_Game_Menu() {
         row->raise();
     }
     showSizeControls();
-    face.setRect(ImageId::btn_game_menu_background,
-                 {frame.left, frame.top, kRowWidth, kRowHeight * (count + 1)});
+    face.setRect(ImageId::btn_game_menu_background, game_menu::openRect(frame, count));
 }
 
 // Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
 void GameMenu::showSizeControls() {
     const int zoom = mainWindow_.zoom();
-    sizeLabel_ = new QLabel(zoom == kZoomFit ? QString("Fit") : QString("%1 %").arg(zoom), &mainWindow_);
-    sizeLabel_->setGeometry(164, 0, 56, kRowHeight);
+    sizeLabel_ = new QLabel(QString::fromStdString(game_menu::sizeText(zoom)), &mainWindow_);
+    sizeLabel_->setGeometry(toQRect(game_menu::sizeLabelRect()));
     sizeLabel_->setAlignment(Qt::AlignCenter);
     QPalette colours = sizeLabel_->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     sizeLabel_->setPalette(colours);
-    int left = 132;
     for (GameMenuRow*& button : sizeButtons_) {
-        QAction* step = &button == &sizeButtons_[0] ? &smaller_ : &larger_;
+        const bool smaller = &button == &sizeButtons_[0];
+        QAction* step = smaller ? &smaller_ : &larger_;
         button = new GameMenuRow(&mainWindow_, step);
         sizeLabel_->setFont(button->font());
         button->setText(step->data().toString());
         button->setAlignment(Qt::AlignCenter);
-        button->setGeometry(left, 0, kRowHeight, kRowHeight);
+        button->setGeometry(
+            toQRect(smaller ? game_menu::smallerButtonRect() : game_menu::largerButtonRect()));
         connect(button, &GameMenuRow::clicked, step, &QAction::trigger);
         connect(button, &GameMenuRow::released, this, &GameMenu::rowReleased);
-        left += kRowHeight + 56;
     }
     for (QWidget* control : {static_cast<QWidget*>(sizeLabel_), static_cast<QWidget*>(sizeButtons_[0]),
                              static_cast<QWidget*>(sizeButtons_[1])}) {

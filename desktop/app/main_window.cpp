@@ -8,11 +8,15 @@
 #include "desktop/app/x11_window_state.h"
 #include "desktop/dialogs/splash.h"
 #include "desktop/drawing/qt_picture_loader.h"
+#include "desktop/drawing/qt_values.h"
 #include "desktop/shell/screen_choice.h"
 #include "desktop/shell/virtual_keys.h"
 #include "desktop/shell/window_placement.h"
 #include "display/layout_bounds.h"
 #include "display/zoom.h"
+#include "host/background_pause.h"
+#include "host/game_menu_layout.h"
+#include "host/image_buttons.h"
 #include "platform/program_identity.h"
 
 #include <QApplication>
@@ -43,37 +47,6 @@ QSize screenSize() {
 
 const Setting<std::int32_t>& zoomSetting(bool fullscreen) {
     return fullscreen ? setting::FullscreenZoom : setting::WindowZoom;
-}
-
-QRect toQRect(const Rect& rect) {
-    return {rect.left, rect.top, rect.width, rect.height};
-}
-
-// 0x00BBGGRR: red in the lowest byte.
-QColor fromColorRef(std::uint32_t color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
-std::optional<LogicalButton> buttonOf(ImageId id) {
-    switch (id) {
-    case ImageId::btn_game_a_top:
-        return LogicalButton::GameA;
-    case ImageId::btn_game_b_top:
-        return LogicalButton::GameB;
-    case ImageId::btn_time_top:
-        return LogicalButton::Time;
-    case ImageId::btn_1_nw_top:
-        return LogicalButton::NW;
-    case ImageId::btn_2_ne_top:
-        return LogicalButton::NE;
-    case ImageId::btn_3_sw_top:
-        return LogicalButton::SW;
-    case ImageId::btn_4_se_top:
-        return LogicalButton::SE;
-    default:
-        return std::nullopt;
-    }
 }
 
 Qt::CursorShape cursorShape(Cursor cursor) {
@@ -109,8 +82,12 @@ MainWindow::MainWindow(Program& program)
     controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
+    controllerPresses_.acceptsPresses = [this] {
+        const QWidget* active = QApplication::activeWindow();
+        return isEnabled() && (active == nullptr || active == this);
+    };
     program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
-        controllerButton(button, down);
+        controllerPresses_.button(button, down);
     };
     // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
     connect(qApp, &QGuiApplication::screenRemoved, this,
@@ -121,8 +98,8 @@ MainWindow::MainWindow(Program& program)
 // The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
 void MainWindow::createGameMenuControls() {
     Face& face = program_.face;
-    face.setRect(ImageId::btn_game_menu_background, {0, 0, 36, 32});
-    face.setRect(ImageId::btn_game_menu_top, {0, 0, 36, 32});
+    face.setRect(ImageId::btn_game_menu_background, game_menu::kClosed);
+    face.setRect(ImageId::btn_game_menu_top, game_menu::kClosed);
 }
 
 // The face and the program outlive the window; neither may call into it afterwards.
@@ -380,12 +357,12 @@ void MainWindow::resizeClient(QSize size) {
 }
 
 void MainWindow::setBackgroundColor(std::uint32_t color) {
-    canvas_.setBackground(fromColorRef(color));
+    canvas_.setBackground(fromColourRef(color));
     update();
 }
 
 void MainWindow::setTransparentColor(std::uint32_t color, bool enabled) {
-    canvas_.setKey(fromColorRef(color), enabled);
+    canvas_.setKey(fromColourRef(color), enabled);
     update();
 }
 
@@ -460,7 +437,7 @@ void MainWindow::changeEvent(QEvent* event) {
     }
     // A side window or another program has taken the keyboard.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        program_.pauseInBackground();
+        pauseInBackground(program_.handheld, program_.settings);
     }
     QWidget::changeEvent(event);
 }
@@ -518,7 +495,7 @@ void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
     if (dragsWindow(image.mouse)) {
         backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
     } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
-        program_.handheld.press(*buttonOf(id));
+        program_.handheld.press(*buttonOfImage(id));
     }
 }
 
@@ -534,7 +511,7 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
     }
     const Image& image = program_.face.image(id);
     if (image.mouse == MouseRole::Button) {
-        program_.handheld.release(*buttonOf(id));
+        program_.handheld.release(*buttonOfImage(id));
     } else if (image.mouse == MouseRole::MenuButton && gameMenuClicked) {
         // A click: the release lies inside the image that was pressed.
         if (canvas_.placement().windowRect(id, image.rect).contains(event->position().toPoint())) {
@@ -611,21 +588,6 @@ void MainWindow::keyUp(int virtualKey) {
     if (virtualKey != 0) {
         program_.handheld.keyUp(virtualKey);
     }
-}
-
-void MainWindow::controllerButton(LogicalButton button, bool down) {
-    int& key = controllerKeys_[static_cast<int>(button)];
-    if (!down) {
-        keyUp(std::exchange(key, 0));
-        return;
-    }
-    const QWidget* active = QApplication::activeWindow();
-    if (!isEnabled() || (active != nullptr && active != this)) {
-        return;
-    }
-    // The binding as it is now; its release goes out with the same key even if the binding changes.
-    key = program_.handheld.keyBindings()[static_cast<int>(button) + 1].VirtualKey;
-    keyDown(key);
 }
 
 } // namespace brelko

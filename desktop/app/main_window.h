@@ -8,6 +8,7 @@
 #include "desktop/shell/main_window_link.h"
 #include "desktop/shell/zoom_keys.h"
 #include "display/window_frame.h"
+#include "host/controller_presses.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -59,10 +60,6 @@ public:
     // A key's press and release as the window's key handlers take them, in virtual-key codes.
     void keyDown(int virtualKey);
     void keyUp(int virtualKey);
-    // A game controller's press or release of a handheld button, taken as its bound key's. Presses do
-    // nothing while a side window is active or the window is disabled; a release reaches the handheld
-    // only for a press that did.
-    void controllerButton(LogicalButton button, bool down);
 
     // MainWindowLink, for the side windows.
     void showCentred() override;
@@ -149,8 +146,8 @@ private:
     double fitFactor_ = 1;
     // Where the window lay when the current drag began.
     QPoint dragStart_;
-    // The key each controller-held button was pressed with, 0 for none.
-    std::array<int, 7> controllerKeys_{};
+    // A game controller's buttons, pressed while no side window is active and the window is enabled.
+    ControllerPresses controllerPresses_{program_.handheld};
     bool parked_ = false;
     OwnedWindows owned_{*this};
 };

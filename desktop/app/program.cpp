@@ -26,10 +26,4 @@ void Program::readFullscreenMode() {
     fullscreenActive_ = settings.read(setting::FullscreenMode);
 }
 
-void Program::pauseInBackground() {
-    if (settings.read(setting::PauseInBackground)) {
-        handheld.pause();
-    }
-}
-
 } // namespace brelko

@@ -54,10 +54,6 @@ struct Program {
     bool fullscreenActive() const { return fullscreenActive_; }
     void readFullscreenMode();
 
-    // A running game pauses when a menu or a side window opens or another program takes the keyboard,
-    // unless the player switched that off.
-    void pauseInBackground();
-
 private:
     bool fullscreenActive_ = true;
     Settings::Subscription fullscreenFollows_ =

@@ -2,13 +2,74 @@
 
 #include "desktop/drawing/device_pixels.h"
 #include "desktop/drawing/qt_picture_loader.h"
+#include "desktop/drawing/qt_values.h"
 
 #include <QBitmap>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace brelko {
+
+namespace {
+
+// The composer's drawing on the picture in the skin's pixels. The painter ends before pixels are keyed
+// out, which reads and writes the picture's lines directly.
+class ImageDrawing : public FaceDrawing {
+public:
+    explicit ImageDrawing(QImage& image) : image_(image) {}
+
+    void fill(const Rect& area, std::uint32_t colour) override {
+        QPainter& painter = this->painter();
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(toQRect(area), fromColourRef(colour));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+    void drawPicture(const Picture& picture, const Rect& target, const Rect& clip) override {
+        const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
+        if (!qtPicture) {
+            return;
+        }
+        const QImage& source = qtPicture->image();
+        QPainter& painter = this->painter();
+        painter.setClipRect(toQRect(clip));
+        if (QSize(target.width, target.height) == source.size()) {
+            painter.drawImage(QPoint(target.left, target.top), source);
+        } else {
+            painter.drawImage(toQRect(target), source);
+        }
+    }
+
+    void keyOut(const Rect& area, std::uint32_t colour) override {
+        painter_.reset();
+        const QRgb key = fromColourRef(colour).rgb();
+        const QRect rect = toQRect(area);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (line[x] == key) {
+                    line[x] = 0;
+                }
+            }
+        }
+    }
+
+private:
+    QPainter& painter() {
+        if (!painter_) {
+            painter_.emplace(&image_);
+        }
+        return *painter_;
+    }
+
+    QImage& image_;
+    std::optional<QPainter> painter_;
+};
+
+} // namespace
 
 void FaceCanvas::setSize(QSize size) {
     if (image_.size() == size) {
@@ -20,13 +81,13 @@ void FaceCanvas::setSize(QSize size) {
 }
 
 void FaceCanvas::setBackground(QColor color) {
-    background_ = color;
+    colours_.background = toColourRef(color);
     recompose(image_.rect());
 }
 
 void FaceCanvas::setKey(QColor color, bool enabled) {
-    key_ = color;
-    keyed_ = enabled;
+    colours_.key = toColourRef(color);
+    colours_.keyed = enabled;
     recompose(image_.rect());
 }
 
@@ -159,29 +220,18 @@ void FaceCanvas::recompose(ImageId id, const QRect& rect) {
     }
 }
 
+// The images that keep their own size are drawn over the device picture instead, unless the window shows
+// the picture pixel for pixel.
 void FaceCanvas::compose(const QRect& rect) const {
     const QRect dirty = rect & image_.rect();
     if (dirty.isEmpty()) {
         return;
     }
     shape_.reset();
-    {
-        QPainter painter(&image_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(dirty, background_);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        const bool everyImage = unscaled();
-        for (int i = 0; i < kImageCount; ++i) {
-            const auto id = static_cast<ImageId>(i);
-            const Image& image = face_.image(id);
-            if (image.visible && (everyImage || !FacePlacement::keepsOwnSize(id))) {
-                drawImage(painter, image, dirty);
-            }
-        }
-    }
-    if (keyed_) {
-        keyOut(dirty);
-    }
+    ImageDrawing drawing(image_);
+    const bool everyImage = unscaled();
+    composeArea(face_, colours_, fromQRect(dirty), drawing,
+                [everyImage](ImageId id) { return !everyImage && FacePlacement::keepsOwnSize(id); });
 }
 
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
@@ -214,42 +264,6 @@ void FaceCanvas::redrawDevice(const QRect& deviceRect) const {
         painter->setClipRect(target & toDevicePixels(bounds, scale_));
         painter->scale(scale_, scale_);
         painter->drawImage(bounds.topLeft(), picture->image());
-    }
-}
-
-void FaceCanvas::drawImage(QPainter& painter, const Image& image, const QRect& dirty) const {
-    const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
-    if (!picture) {
-        return;
-    }
-    const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
-    const QRect clip = bounds & dirty;
-    if (clip.isEmpty()) {
-        return;
-    }
-    const QImage& source = picture->image();
-    painter.setClipRect(clip);
-    if (image.stretch) {
-        painter.drawImage(bounds, source);
-    } else if (image.center) {
-        painter.drawImage(QPoint(bounds.left() + (bounds.width() - source.width()) / 2,
-                                 bounds.top() + (bounds.height() - source.height()) / 2),
-                          source);
-    } else {
-        painter.drawImage(bounds.topLeft(), source);
-    }
-    painter.setClipping(false);
-}
-
-void FaceCanvas::keyOut(const QRect& rect) const {
-    const QRgb key = key_.rgb();
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (line[x] == key) {
-                line[x] = 0;
-            }
-        }
     }
 }
 

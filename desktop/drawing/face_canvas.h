@@ -3,6 +3,7 @@
 #include "desktop/drawing/face_placement.h"
 #include "desktop/drawing/scaled_picture.h"
 #include "display/face.h"
+#include "host/face_composer.h"
 
 #include <QColor>
 #include <QImage>
@@ -44,7 +45,7 @@ public:
     // The picture in the skin's pixels, brought up to date.
     const QImage& image() const;
     QSize size() const { return image_.size(); }
-    bool keyed() const { return keyed_; }
+    bool keyed() const { return colours_.keyed; }
     // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
     // in the window's.
     QRegion shape() const;
@@ -72,16 +73,12 @@ private:
     void settle() const;
     void compose(const QRect& rect) const;
     void redrawDevice(const QRect& deviceRect) const;
-    void drawImage(QPainter& painter, const Image& image, const QRect& dirty) const;
-    void keyOut(const QRect& rect) const;
     void rescale();
     void place(QSize window);
 
     const Face& face_;
     mutable QImage image_;
-    QColor background_ = Qt::white;
-    QColor key_ = Qt::white;
-    bool keyed_ = false;
+    FaceColours colours_;
     double scale_ = 1;
     bool placed_ = false;
     FacePlacement placement_;

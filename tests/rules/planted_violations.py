@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Each rule the build holds fails on a violation planted in a scratch copy and passes without it: the
-formatting, the tidy checks over the core, the order of the folders, and the core's include path that
-holds no Qt, SDL or X11 header.
+formatting, the tidy checks over the core, the order of the folders, and the include path of the core and
+of the host layer, which holds no Qt, SDL, X11 or Emscripten header.
 
 Usage: planted_violations.py SOURCE-ROOT BUILD-FOLDER"""
 
@@ -59,7 +59,9 @@ def check_layers(scratch):
                            ("settings", "display/face.h"), ("sound", "game/handheld.h"),
                            ("clock", "sound/sound_output.h"), ("game", "desktop/app/program.h"),
                            ("display", "web/page_host.h"), ("web", "desktop/shell/zoom_keys.h"),
-                           ("desktop/shell", "desktop/app/program.h")]:
+                           ("desktop/shell", "desktop/app/program.h"), ("game", "host/face_composer.h"),
+                           ("platform", "host/image_buttons.h"), ("host", "desktop/app/program.h"),
+                           ("host", "web/page_host.h")]:
         planted = tree / folder / "planted.h"
         write(planted, f'#include "{upward}"\n')
         expect(False, f"{folder}/ including {upward}", [script, str(tree)])
@@ -80,10 +82,10 @@ def check_tidy(scratch):
     expect(False, "an uninitialised variable in a core file", script)
 
 
-def core_compile_command():
-    """The compiler and flags a core file is compiled with, from the build's compile commands."""
+def compile_command(source):
+    """The compiler and flags a file is compiled with, from the build's compile commands."""
     for entry in json.loads((BUILD / "compile_commands.json").read_text()):
-        if Path(entry["file"]) == ROOT / "game/key_bindings.cpp":
+        if Path(entry["file"]) == ROOT / source:
             words = shlex.split(entry["command"])
             kept, skip = [], False
             for word in words:
@@ -94,18 +96,21 @@ def core_compile_command():
                 elif word != "-MD":
                     kept.append(word)
             return kept, entry["directory"]
-    raise SystemExit("the build has no compile command for game/key_bindings.cpp")
+    raise SystemExit(f"the build has no compile command for {source}")
 
 
 def check_core_includes(scratch):
-    command, directory = core_compile_command()
     probe = scratch / "probe.cpp"
-    for header, allowed in [("vector", True), ("zlib.h", True), ("SDL2/SDL.h", False), ("SDL.h", False),
-                            ("QtCore/QString", False), ("qt6/QtCore/qglobal.h", False),
-                            ("X11/Xlib.h", False), ("xcb/xcb.h", False)]:
-        write(probe, f"#include <{header}>\n#include \"game/handheld.h\"\n")
-        expect(allowed, f"a core file including <{header}>", command + ["-fsyntax-only", str(probe)],
-               cwd=directory)
+    for layer, source, own in [("core", "game/key_bindings.cpp", "game/handheld.h"),
+                               ("host", "host/face_composer.cpp", "host/face_composer.h")]:
+        command, directory = compile_command(source)
+        for header, allowed in [("vector", True), ("zlib.h", True), ("SDL2/SDL.h", False), ("SDL.h", False),
+                                ("QtCore/QString", False), ("qt6/QtCore/qglobal.h", False),
+                                ("X11/Xlib.h", False), ("xcb/xcb.h", False),
+                                ("emscripten/emscripten.h", False)]:
+            write(probe, f"#include <{header}>\n#include \"{own}\"\n")
+            expect(allowed, f"a {layer} file including <{header}>", command + ["-fsyntax-only", str(probe)],
+                   cwd=directory)
 
 
 with tempfile.TemporaryDirectory() as folder:

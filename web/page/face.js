@@ -1,24 +1,14 @@
 // The handheld's window on the page: a canvas in the skin's pixels, drawn by the core's drawing
 // commands, and shown scaled to fit the viewport.
 
-const Colours = 1;
-const Area = 2;
-const Draw = 3;
-const KeyOut = 4;
-const Stretched = 1;
-const Centred = 2;
+// The core's drawing commands, each followed by its numbers (web/page_window.cpp).
+const Fill = 1;
+const Draw = 2;
+const KeyOut = 3;
 
 // A colour 0x00BBGGRR as the canvas takes it.
 function cssColour(colour) {
   return `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
-}
-
-function intersection(a, b) {
-  const left = Math.max(a[0], b[0]);
-  const top = Math.max(a[1], b[1]);
-  const right = Math.min(a[0] + a[2], b[0] + b[2]);
-  const bottom = Math.min(a[1] + a[3], b[1] + b[3]);
-  return right > left && bottom > top ? [left, top, right - left, bottom - top] : null;
 }
 
 export class FaceCanvas {
@@ -72,38 +62,27 @@ export class FaceCanvas {
     this.canvas.style.height = `${height * scale}px`;
   }
 
-  // The core's commands: each area is filled with the background, the images that reach into it are
-  // drawn in stacking order clipped to it and to their own rectangles, and in windowed mode every
-  // pixel of the key colour is then made see-through.
+  // The core's commands: fill an area, draw a picture over a target clipped to a rectangle, key a
+  // colour out of an area.
   draw(commands) {
     const context = this.context;
     context.imageSmoothingEnabled = false;
-    let background = 0;
-    let key = 0;
-    let area = null;
     for (let i = 0; i < commands.length;) {
+      const [left, top, width, height] = commands.subarray(i + 1, i + 5);
       switch (commands[i]) {
-        case Colours:
-          background = commands[i + 1];
-          key = commands[i + 2];
-          i += 4;
-          break;
-        case Area:
-          area = [commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]];
-          context.fillStyle = cssColour(background);
-          context.fillRect(...area);
+        case Fill:
+          context.fillStyle = cssColour(commands[i + 5]);
+          context.fillRect(left, top, width, height);
           ++this.redraws;
-          i += 5;
+          i += 6;
           break;
-        case Draw: {
-          const rect = [commands[i + 2], commands[i + 3], commands[i + 4], commands[i + 5]];
-          this.drawPicture(commands[i + 1], rect, commands[i + 6], intersection(rect, area));
-          i += 7;
+        case Draw:
+          this.drawPicture(commands[i + 1], commands.subarray(i + 2, i + 6), commands.subarray(i + 6, i + 10));
+          i += 10;
           break;
-        }
         case KeyOut:
-          this.keyOut(area, key);
-          i += 1;
+          this.keyOut([left, top, width, height], commands[i + 5]);
+          i += 6;
           break;
         default:
           return;
@@ -117,25 +96,17 @@ export class FaceCanvas {
     }
   }
 
-  drawPicture(handle, rect, placement, clip) {
+  drawPicture(handle, [left, top, width, height], [clipLeft, clipTop, clipWidth, clipHeight]) {
     const source = this.pictures.source(handle);
-    if (source === null || clip === null) {
+    if (source === null) {
       return;
     }
     const context = this.context;
     context.save();
     context.beginPath();
-    context.rect(...clip);
+    context.rect(clipLeft, clipTop, clipWidth, clipHeight);
     context.clip();
-    const [left, top, width, height] = rect;
-    if (placement === Stretched) {
-      context.drawImage(source, left, top, width, height);
-    } else if (placement === Centred) {
-      context.drawImage(source, left + Math.trunc((width - source.width) / 2),
-        top + Math.trunc((height - source.height) / 2));
-    } else {
-      context.drawImage(source, left, top);
-    }
+    context.drawImage(source, left, top, width, height);
     context.restore();
   }
 
