@@ -18,6 +18,8 @@ export class FaceCanvas {
     this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.fullscreen = false;
     this.factor = 1;
+    this.turned = false; // shown a quarter turn anticlockwise, its top to the screen's left
+    this.deviceWidth = 0; // the windowed layout's width: the handheld's own
     this.redraws = 0; // drawn areas, for the page's benchmark
     this.shown = false;
     this.mayShow = () => true;
@@ -29,9 +31,18 @@ export class FaceCanvas {
     });
   }
 
-  // The screen is the viewport: in full screen, the screen.
-  screenWidth() { return window.innerWidth; }
-  screenHeight() { return window.innerHeight; }
+  // A phone held upright is narrower than the handheld: there it is shown turned a quarter, as large as
+  // the screen's length allows, and upright to a visitor who turns the phone. A screen as wide as the
+  // handheld shows it upright.
+  turns() {
+    const touch = window.matchMedia('(pointer: coarse)').matches;
+    return touch && window.innerHeight > window.innerWidth && window.innerWidth < this.deviceWidth;
+  }
+
+  // The screen is the viewport, across and down as the handheld stands on it: in full screen, the
+  // screen.
+  screenWidth() { return this.turns() ? window.innerHeight : window.innerWidth; }
+  screenHeight() { return this.turns() ? window.innerWidth : window.innerHeight; }
 
   // The factor a full-screen layout was made for.
   zoom(factor) {
@@ -40,6 +51,9 @@ export class FaceCanvas {
   }
 
   resize(width, height) {
+    if (!this.fullscreen) {
+      this.deviceWidth = width;
+    }
     if (this.canvas.width !== width || this.canvas.height !== height) {
       this.canvas.width = width;
       this.canvas.height = height;
@@ -55,11 +69,13 @@ export class FaceCanvas {
     if (width === 0 || height === 0) {
       return;
     }
-    const fits = Math.min(window.innerWidth / width, window.innerHeight / height);
+    this.turned = this.turns();
+    const fits = Math.min(this.screenWidth() / width, this.screenHeight() / height);
     const touch = window.matchMedia('(pointer: coarse)').matches;
     const scale = this.fullscreen ? this.factor : touch ? fits : Math.min(fits, 1);
     this.canvas.style.width = `${width * scale}px`;
     this.canvas.style.height = `${height * scale}px`;
+    this.canvas.style.transform = this.turned ? 'rotate(-90deg)' : '';
   }
 
   // The core's commands: fill an area, draw a picture over a target clipped to a rectangle, key a
@@ -125,12 +141,29 @@ export class FaceCanvas {
     this.context.putImageData(image, area[0], area[1]);
   }
 
-  // The point of a pointer event in the skin's pixels.
+  // The point of a pointer event in the skin's pixels, and a rectangle of the skin's pixels in the
+  // viewport's, across a quarter turn.
   pointOf(event) {
     const bounds = this.canvas.getBoundingClientRect();
+    if (!this.turned) {
+      return [
+        Math.floor((event.clientX - bounds.left) * this.canvas.width / bounds.width),
+        Math.floor((event.clientY - bounds.top) * this.canvas.height / bounds.height),
+      ];
+    }
     return [
-      Math.floor((event.clientX - bounds.left) * this.canvas.width / bounds.width),
-      Math.floor((event.clientY - bounds.top) * this.canvas.height / bounds.height),
+      Math.floor((bounds.bottom - event.clientY) * this.canvas.width / bounds.height),
+      Math.floor((event.clientX - bounds.left) * this.canvas.height / bounds.width),
     ];
+  }
+
+  viewportRect([left, top, width, height]) {
+    const bounds = this.canvas.getBoundingClientRect();
+    if (!this.turned) {
+      const scale = bounds.width / this.canvas.width;
+      return [bounds.left + left * scale, bounds.top + top * scale, width * scale, height * scale];
+    }
+    const scale = bounds.height / this.canvas.width;
+    return [bounds.left + top * scale, bounds.bottom - (left + width) * scale, height * scale, width * scale];
   }
 }

@@ -1,8 +1,9 @@
 // The visitor's hands on the handheld: keys, mouse, pen and touch on the buttons' click areas (each
-// finger on a button of its own), a right click or a long press for the context menu, and game
-// controllers through the Gamepad API.
+// finger on a button of its own; fingers and pens also within each button's touch area), a right click
+// or a long press for the context menu, and game controllers through the Gamepad API.
 
 import { virtualKeyOf, vk } from './keys.js';
+import { touchAreas } from './touch_areas.js';
 
 const longPress = 500; // ms a finger rests before the context menu opens
 const padPoll = 10; // ms between looks at the controllers while one is attached
@@ -12,6 +13,13 @@ const padPoll = 10; // ms between looks at the controllers while one is attached
 const padButtons = [[12, 0], [13, 1], [3, 2], [0, 3], [2, 4], [9, 5], [8, 6]];
 const padSticks = [[1, 0], [3, 1]];
 
+// The click areas of the seven buttons in their order, then the in-window menu's symbol.
+const buttonImages = ['btn_game_a_top', 'btn_game_b_top', 'btn_time_top', 'btn_1_nw_top', 'btn_2_ne_top',
+  'btn_3_sw_top', 'btn_4_se_top', 'btn_game_menu_top'];
+const menuSymbol = 7;
+
+const holds = (rect, x, y) => x >= rect[0] && x < rect[0] + rect[2] && y >= rect[1] && y < rect[1] + rect[3];
+
 export class Input {
   constructor(page) {
     this.page = page;
@@ -19,17 +27,20 @@ export class Input {
     this.pointers = new Map(); // pointer id -> the button it holds, or -1
     this.pads = new Map(); // gamepad index -> its last buttons and sticks
     this.padTimer = 0;
-    const canvas = page.face.canvas;
+    this.areas = { key: '', drawn: [], squares: [] };
+    // The stage around the handheld takes the pointers too: a touch area may reach past its edge.
+    const stage = page.face.canvas.parentElement;
+    this.stage = stage;
     window.addEventListener('keydown', (event) => this.keyDown(event));
     window.addEventListener('keyup', (event) => this.keyUp(event));
     window.addEventListener('blur', () => {
       this.letGo();
       page.core.pauseInBackground();
     });
-    canvas.addEventListener('pointerdown', (event) => this.pointerDown(event));
-    canvas.addEventListener('pointermove', (event) => this.pointerMove(event));
-    canvas.addEventListener('pointerup', (event) => this.pointerUp(event));
-    canvas.addEventListener('pointercancel', (event) => this.pointerUp(event));
+    stage.addEventListener('pointerdown', (event) => this.pointerDown(event));
+    stage.addEventListener('pointermove', (event) => this.pointerMove(event));
+    stage.addEventListener('pointerup', (event) => this.pointerUp(event));
+    stage.addEventListener('pointercancel', (event) => this.pointerUp(event));
     // The page's own menu stands for the browser's, but over the text of Readme and Whatsnew.
     document.addEventListener('contextmenu', (event) => {
       if (!event.target.closest('.text-body')) {
@@ -91,7 +102,6 @@ export class Input {
   }
 
   pointerDown(event) {
-    const face = this.page.face;
     if (event.pointerType === 'mouse' && event.button === 2) {
       this.page.windows.openMenu(event.clientX, event.clientY);
       return;
@@ -100,17 +110,16 @@ export class Input {
       return;
     }
     this.page.windows.closeMenu();
-    const [x, y] = face.pointOf(event);
-    const target = this.page.core.pointAt(x, y);
-    face.canvas.setPointerCapture(event.pointerId);
-    const button = target >= 0 && target < 7 ? target : -1;
-    this.pointers.set(event.pointerId, { button, x: event.clientX, y: event.clientY, timer: 0, menu: target === 7 });
+    const target = this.targetOf(event);
+    this.stage.setPointerCapture(event.pointerId);
+    const button = target >= 0 && target < menuSymbol ? target : -1;
+    this.pointers.set(event.pointerId, { button, x: event.clientX, y: event.clientY, timer: 0, menu: target === menuSymbol });
     if (button >= 0) {
       this.page.core.buttonDown(button);
     } else if (event.pointerType !== 'mouse') {
       this.pointers.get(event.pointerId).timer = setTimeout(() => {
         this.pointers.delete(event.pointerId);
-        this.page.windows.openMenu(event.clientX, event.clientY);
+        this.page.windows.openMenu(event.clientX, event.clientY, true);
       }, longPress);
     }
   }
@@ -137,13 +146,38 @@ export class Input {
     if (held) {
       this.release(event.pointerId, held);
       if (held.menu && event.type === 'pointerup') {
-        const [x, y] = this.page.face.pointOf(event);
-        if (this.page.core.pointAt(x, y) === 7) {
-          const bounds = this.page.face.canvas.getBoundingClientRect();
-          this.page.windows.openMenu(bounds.left, bounds.top);
+        if (this.targetOf(event) === menuSymbol) {
+          const [left, top] = this.touchAreas().drawn[menuSymbol];
+          this.page.windows.openMenu(left, top);
         }
       }
     }
+  }
+
+  // What a pointer lands on: a button 0 to 6, the menu symbol, or -1 for neither. A mouse presses
+  // a button on its click area alone.
+  targetOf(event) {
+    const [x, y] = this.page.face.pointOf(event);
+    const target = this.page.core.pointAt(x, y);
+    if (target >= 0 || event.pointerType === 'mouse') {
+      return target;
+    }
+    return this.touchAreas().squares.findIndex((square) => square !== null && holds(square, event.clientX, event.clientY));
+  }
+
+  // Each button's drawn rectangle in the viewport and its touch area beside or over it (null where
+  // the layout leaves it none), worked out again when the layout or the viewport changes. The menu
+  // symbol has one in full screen, where it shows.
+  touchAreas() {
+    const face = this.page.face;
+    const bounds = face.canvas.getBoundingClientRect();
+    const key = JSON.stringify([bounds, face.canvas.width, face.canvas.height, face.fullscreen, innerWidth, innerHeight]);
+    if (key !== this.areas.key) {
+      const shown = face.fullscreen ? buttonImages : buttonImages.slice(0, menuSymbol);
+      const drawn = shown.map((name) => face.viewportRect(this.page.core.imageRect(name)));
+      this.areas = { key, drawn, squares: touchAreas(drawn, [0, 0, innerWidth, innerHeight]) };
+    }
+    return this.areas;
   }
 
   release(id, held) {

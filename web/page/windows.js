@@ -13,12 +13,33 @@ const addresses = {
 
 const $ = (selector) => document.querySelector(selector);
 
-// A window larger than the viewport (a phone's) is shown smaller, whole and centred.
+// A finger's least target, in CSS pixels: the close buttons and, on a touch screen, the title bars
+// that hold them keep this size whatever the scale of their window.
+const touchTarget = 44;
+const touchScreen = () => window.matchMedia('(any-pointer: coarse)').matches;
+
+// A window larger than the viewport (a phone's) is shown smaller, whole and centred. A closable
+// window's title bar is then as tall as a finger's target in the viewport's pixels, so it is left out
+// of the height that scales.
 function fit(element) {
-  element.style.transform = '';
-  const scale = Math.min(1, (window.innerWidth - 8) / element.offsetWidth, (window.innerHeight - 8) / element.offsetHeight);
+  const title = element.classList.contains('closable') && touchScreen() ? element.querySelector('.title') : null;
+  const bar = title === null ? 0 : touchTarget;
+  const scaled = element.offsetHeight - (title?.offsetHeight ?? 0);
+  const scale = Math.min(1, (window.innerWidth - 8) / element.offsetWidth, (window.innerHeight - 8 - bar) / scaled);
+  element.style.setProperty('--unscale', String(1 / scale));
+  // Rounded up, so that the scale's rounding never leaves a target a hair short.
+  element.style.setProperty('--finger', `${Math.ceil(touchTarget / scale)}px`);
   element.style.transform = `translate(-50%, -50%) scale(${scale})`;
 }
+
+// What the page's error box adds to a message of the handheld's, for the page: the desktop's message
+// stands as it is, and this says what it means in a browser.
+const pageNotes = [
+  ['Configuration file (Config.ini) not found.',
+    'The page could not read the skin\'s Config.ini from its server. Check the skin\'s address, then reload the page.'],
+  ['Sound folder unproperly installed.',
+    'The page could not fetch the skin\'s sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.'],
+];
 
 // The 40 keys of the key settings' lists, in the order of the key names.
 function keyEntries() {
@@ -44,6 +65,9 @@ export class Windows {
     this.active = null; // the window holding the keyboard; null for the handheld
     this.manualPage = 1;
     this.manualLoaded = null;
+    this.opened = []; // the windows shown, the last shown last
+    this.dismissed = false; // a tap beside a window closed it: its click is dropped
+    this.menuPress = null; // the menu item the last press in the open menu began on
     for (const link of document.querySelectorAll('[data-open]')) {
       const [text, address] = addresses[link.dataset.open];
       if (text !== null) {
@@ -56,24 +80,35 @@ export class Windows {
         }
       });
     }
+    // Each window is fitted again whenever its size or the viewport's changes: the manual grows when
+    // its first page is drawn.
+    const refit = new ResizeObserver((entries) => entries.forEach(({ target }) => !target.hidden && fit(target)));
     for (const element of document.querySelectorAll('.window')) {
       element.addEventListener('pointerdown', () => { this.active = element; });
+      refit.observe(element);
     }
-    document.addEventListener('pointerdown', (event) => {
-      if (!event.target.closest('.window, .menu')) {
-        this.active = null;
-      }
-      if (!event.target.closest('.menu')) {
-        this.closeMenu();
+    for (const button of document.querySelectorAll('.window .close')) {
+      button.addEventListener('click', () => this.close(button.closest('.window')));
+    }
+    document.addEventListener('pointerdown', (event) => this.pressed(event), { capture: true });
+    document.addEventListener('click', (event) => {
+      if (this.dismissed) {
+        this.dismissed = false;
+        event.preventDefault();
+        event.stopPropagation();
       }
     }, { capture: true });
     this.buildMenu();
     this.buildKeys();
     this.buildManual();
-    $('.text-close').addEventListener('click', () => this.hide($('#text')));
     $('.error-ok').addEventListener('click', () => this.closeError());
     document.addEventListener('fullscreenchange', () => this.fullscreenChanged());
-    window.addEventListener('resize', () => document.querySelectorAll('.window:not([hidden])').forEach(fit));
+    window.addEventListener('resize', () => {
+      document.querySelectorAll('.window:not([hidden])').forEach(fit);
+      if (this.menuOpen()) {
+        this.placeMenu();
+      }
+    });
     page.face.onScreenTurned = () => page.core.setFullscreen(true);
   }
 
@@ -82,10 +117,37 @@ export class Windows {
     return !$('#splash').hidden || !$('#keys').hidden || !$('#error').hidden;
   }
 
+  // A press anywhere, before whatever it lands on: outside the open menu it closes the menu; else a
+  // finger or pen outside the window on top closes that window, and the press and its click go no
+  // further, so a tap beside a card never presses what lies behind it.
+  pressed(event) {
+    this.dismissed = false;
+    if (!event.target.closest('.window, .menu')) {
+      this.active = null;
+    }
+    if (this.menuOpen()) {
+      if (event.target.closest('.menu')) {
+        this.menuPress = event.target.closest('button');
+      } else {
+        this.closeMenu();
+      }
+      return;
+    }
+    const top = this.opened.at(-1);
+    if (event.pointerType !== 'mouse' && top !== undefined && top.classList.contains('closable') &&
+        !top.contains(event.target)) {
+      event.preventDefault();
+      event.stopPropagation();
+      this.dismissed = true;
+      this.close(top);
+    }
+  }
+
   // A side window shown takes the keyboard, and pauses a running game as the page's background.
   show(element) {
     element.hidden = false;
     this.active = element;
+    this.opened = this.opened.filter((other) => other !== element).concat(element);
     fit(element);
     if (element.id !== 'splash' && element.id !== 'error') {
       this.page.core.pauseInBackground();
@@ -94,8 +156,21 @@ export class Windows {
 
   hide(element) {
     element.hidden = true;
+    this.opened = this.opened.filter((other) => other !== element);
     if (this.active === element) {
       this.active = null;
+    }
+  }
+
+  // A window's close button, a tap beside it: key settings leave without their changes, the error box
+  // as by its OK.
+  close(element) {
+    if (element.id === 'keys') {
+      this.leaveKeys();
+    } else if (element.id === 'error') {
+      this.closeError();
+    } else {
+      this.hide(element);
     }
   }
 
@@ -112,9 +187,11 @@ export class Windows {
       list.selectedIndex = -1;
     }
     const play = $('#splash-play');
+    // A touch screen shows no tooltips: there the reason for the grey Play stands beside the list.
     const chosen = () => {
       play.disabled = list.selectedIndex < 0;
       play.title = play.disabled ? 'please select sound driver first' : '';
+      $('#splash-hint').hidden = !play.disabled || !touchScreen();
     };
     list.addEventListener('change', chosen);
     chosen();
@@ -161,8 +238,13 @@ export class Windows {
       item.textContent = `${volume} %`;
       steps.append(item);
     }
+    // An item runs on a tap or click that began on it while the menu was open, never on the end of the
+    // touch that opened the menu; Enter and the space bar run the focused one.
     for (const item of menu.querySelectorAll('button')) {
-      item.addEventListener('click', () => {
+      item.addEventListener('click', (event) => {
+        if (event.detail !== 0 && this.menuPress !== item) {
+          return;
+        }
         if (item.dataset.command === 'sound') {
           const open = $('#sound-menu').hidden;
           $('#sound-menu').hidden = !open;
@@ -182,7 +264,8 @@ export class Windows {
     }
   }
 
-  openMenu(x, y) {
+  // At a point, or beside it (a finger's long press) so that no item lies under the finger.
+  openMenu(x, y, beside = false) {
     if (!$('#keys').hidden || !$('#splash').hidden) {
       return;
     }
@@ -207,17 +290,42 @@ export class Windows {
     }
     $('#sound-menu').hidden = true;
     menu.hidden = false;
+    this.menuPress = null;
     this.menuAt = [x, y];
+    this.menuBeside = beside;
     this.placeMenu();
     menu.querySelector('button').focus();
   }
 
-  // At the point asked for, moved as far as it must be to lie whole in the viewport.
+  // At the point asked for, moved as far as it must be to lie whole in the viewport. Beside a finger:
+  // to its right or left where the menu fits there, else below or above it, on the side with more room
+  // when neither takes the whole menu, which then scrolls.
   placeMenu() {
     const menu = $('#menu');
     const [x, y] = this.menuAt;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    const clamp = (value, size, room) => Math.max(0, Math.min(value, room - size));
+    menu.style.maxHeight = '';
+    let left = clamp(x, menu.offsetWidth, width);
+    let top = clamp(y, menu.offsetHeight, height);
+    if (this.menuBeside) {
+      const gap = 12;
+      const menuWidth = menu.offsetWidth;
+      if (x + gap + menuWidth <= width) {
+        left = x + gap;
+      } else if (x - gap - menuWidth >= 0) {
+        left = x - gap - menuWidth;
+      } else {
+        const below = height - y - gap;
+        const above = y - gap;
+        const downwards = menu.offsetHeight <= below || (menu.offsetHeight > above && below >= above);
+        menu.style.maxHeight = `${Math.max(0, downwards ? below : above)}px`;
+        top = downwards ? y + gap : y - gap - menu.offsetHeight;
+      }
+    }
+    menu.style.left = `${left}px`;
+    menu.style.top = `${top}px`;
   }
 
   closeMenu() {
@@ -418,7 +526,6 @@ export class Windows {
   buildManual() {
     $('.manual-previous').addEventListener('click', () => this.turnManual(-1));
     $('.manual-next').addEventListener('click', () => this.turnManual(1));
-    $('.manual-close').addEventListener('click', () => this.hide($('#manual')));
   }
 
   async showManual() {
@@ -490,6 +597,7 @@ export class Windows {
 
   error(text) {
     $('.error-text').textContent = text;
+    $('.error-page').textContent = pageNotes.find(([start]) => text.startsWith(start))?.[1] ?? '';
     this.show($('#error'));
     $('.error-ok').focus();
   }
