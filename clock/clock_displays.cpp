@@ -28,7 +28,7 @@ void start(Timer& timer) {
 } // namespace
 
 ClockDisplays::ClockDisplays(Face& face, Segments& segments, TimerFactory& timers, LocalTime& localTime)
-    : face(face), segments(segments), localTime(localTime) {
+    : face_(face), segments_(segments), localTime_(localTime) {
     Timer_Clock = wiredTimer(timers, [this] { Timer_ClockTimer(); });
     Timer_Date = wiredTimer(timers, [this] { Timer_DateTimer(); });
     Timer_Alarm = wiredTimer(timers, [this] { Timer_AlarmTimer(); });
@@ -53,34 +53,34 @@ void ClockDisplays::stop() {
 }
 
 void ClockDisplays::Timer_ClockTimer() {
-    const LocalDateTime now = localTime.now();
+    const LocalDateTime now = localTime_.now();
     int hour = now.hour;
     const bool afternoon = hour >= 12;
     if (afternoon) {
         hour -= 12;
     }
-    face.setVisible(ImageId::im_panel_time_am, !afternoon);
-    face.setVisible(ImageId::im_panel_time_pm, afternoon);
+    face_.setVisible(ImageId::im_panel_time_am, !afternoon);
+    face_.setVisible(ImageId::im_panel_time_pm, afternoon);
     if (hour == 0) {
         hour = 12;
     }
-    showTwoDigits(segments, 1, hour);
-    segments.setDigit(3, now.minute / 10);
-    segments.setDigit(4, now.minute % 10);
-    invertColon(face);
+    showTwoDigits(segments_, 1, hour);
+    segments_.setDigit(3, now.minute / 10);
+    segments_.setDigit(4, now.minute % 10);
+    invertColon(face_);
     Timer_Clock->setInterval(kBlinkInterval);
 }
 
 void ClockDisplays::Timer_AlarmTimer() {
-    invertColon(face);
+    invertColon(face_);
     Timer_Alarm->setInterval(kBlinkInterval);
 }
 
 void ClockDisplays::Timer_DateTimer() {
-    const LocalDateTime now = localTime.now();
-    showTwoDigits(segments, 1, now.month);
-    showTwoDigits(segments, 3, now.day);
-    invertColon(face);
+    const LocalDateTime now = localTime_.now();
+    showTwoDigits(segments_, 1, now.month);
+    showTwoDigits(segments_, 3, now.day);
+    invertColon(face_);
     Timer_Date->setInterval(kBlinkInterval);
 }
 

@@ -31,9 +31,9 @@ public:
     OwnedTimer Timer_Alarm;
 
 private:
-    Face& face;
-    Segments& segments;
-    LocalTime& localTime;
+    Face& face_;
+    Segments& segments_;
+    LocalTime& localTime_;
 };
 
 } // namespace brelko

@@ -16,7 +16,7 @@ bool inClockOrGameOver(GameMode mode) {
 // Game A and Game B share one press rule: from the all-segments state to TIME 1, from a clock mode or
 // game over to the game's ready mode; a repeated press while held only relights the pressed picture.
 void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode readyMode) {
-    face.setVisible(pressed, true);
+    face_.setVisible(pressed, true);
     if (held) {
         return;
     }
@@ -31,7 +31,7 @@ void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode read
 // A release after the ready timer has already fired starts the game held back by the hold; during a pause
 // the resume does that.
 void HandheldRoutines::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
-    face.setVisible(pressed, false);
+    face_.setVisible(pressed, false);
     held = false;
     if (!Paused && CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
         setMode(playedFrom(readyMode));
@@ -42,7 +42,7 @@ void HandheldRoutines::gameButtonUp(ImageId pressed, bool& held, GameMode readyM
 void HandheldRoutines::directionDown(ImageId pressed, Station station) {
     const int column = station.column;
     const int row = station.row;
-    face.setVisible(pressed, true);
+    face_.setVisible(pressed, true);
     if (!HeroReady || (HeroColumn == column && HeroRow == row)) {
         return;
     }
@@ -71,7 +71,7 @@ void HandheldRoutines::Inp_game_b_up() {
 }
 
 void HandheldRoutines::Inp_time_down() {
-    face.setVisible(ImageId::btn_time_down, true);
+    face_.setVisible(ImageId::btn_time_down, true);
     if (TimeHeld) {
         return;
     }
@@ -82,7 +82,7 @@ void HandheldRoutines::Inp_time_down() {
 }
 
 void HandheldRoutines::Inp_time_up() {
-    face.setVisible(ImageId::btn_time_down, false);
+    face_.setVisible(ImageId::btn_time_down, false);
     TimeHeld = false;
 }
 
@@ -91,7 +91,7 @@ void HandheldRoutines::Inp_1_nw_down() {
 }
 
 void HandheldRoutines::Inp_1_nw_up() {
-    face.setVisible(ImageId::btn_1_nw_down, false);
+    face_.setVisible(ImageId::btn_1_nw_down, false);
 }
 
 void HandheldRoutines::Inp_2_ne_down() {
@@ -99,7 +99,7 @@ void HandheldRoutines::Inp_2_ne_down() {
 }
 
 void HandheldRoutines::Inp_2_ne_up() {
-    face.setVisible(ImageId::btn_2_ne_down, false);
+    face_.setVisible(ImageId::btn_2_ne_down, false);
 }
 
 void HandheldRoutines::Inp_3_sw_down() {
@@ -107,7 +107,7 @@ void HandheldRoutines::Inp_3_sw_down() {
 }
 
 void HandheldRoutines::Inp_3_sw_up() {
-    face.setVisible(ImageId::btn_3_sw_down, false);
+    face_.setVisible(ImageId::btn_3_sw_down, false);
 }
 
 void HandheldRoutines::Inp_4_se_down() {
@@ -115,7 +115,7 @@ void HandheldRoutines::Inp_4_se_down() {
 }
 
 void HandheldRoutines::Inp_4_se_up() {
-    face.setVisible(ImageId::btn_4_se_down, false);
+    face_.setVisible(ImageId::btn_4_se_down, false);
 }
 
 void HandheldRoutines::Timer_ForkTimer() {

@@ -112,7 +112,7 @@ void HandheldRoutines::Timer_GameTimer() {
     for (int cell = row == 1 ? 10 : 1; cell != entry; cell -= inward) {
         lane[cell] = lane[cell - inward];
     }
-    lane[entry] = random.draw0to3() == 0 ? CellItem : CellEmpty;
+    lane[entry] = random_.draw0to3() == 0 ? CellItem : CellEmpty;
     // A new item keeps two cells from the next item and never stands three cells from one, so no
     // advance brings items to both stations of a row at once.
     if (lane[entry + inward] == CellItem || lane[entry + 3 * inward] == CellItem || n >= MaxItems) {
@@ -128,15 +128,15 @@ void HandheldRoutines::Timer_GameTimer() {
     // Every item is lit, caught ones too.
     for (int r = 1; r <= 2; ++r) {
         for (int cell = 1; cell <= 10; ++cell) {
-            face.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
+            face_.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
         }
     }
 
     // One sound per tick: the catch, or the row's move.
     if (caught) {
-        sound.Snd_Play(SampleGot);
+        sound_.Snd_Play(SampleGot);
     } else {
-        sound.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
+        sound_.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
     }
 
     // The other row advances next.

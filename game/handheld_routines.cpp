@@ -5,7 +5,8 @@ namespace brelko {
 // The segment tables name images only, so they are built at once, before any skin is laid out.
 HandheldRoutines::HandheldRoutines(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
                                    RandomSource& random, LocalTime& localTime)
-    : HandheldState(face, timers, localTime), face(face), settings(settings), sound(sound), random(random) {
+    : HandheldState(face, timers, localTime), face_(face), settings_(settings), sound_(sound),
+      random_(random) {
     segments.tables().build();
     Timer_Game_Start = wiredTimer(timers, [this] { Timer_Game_StartTimer(); });
     Timer_Game = wiredTimer(timers, [this] { Timer_GameTimer(); });
@@ -17,8 +18,8 @@ HandheldRoutines::HandheldRoutines(Face& face, TimerFactory& timers, Settings& s
 
 void HandheldRoutines::startUp() {
     setUpKeys();
-    HiScoreA = settings.read(setting::HiScoreA, HiScoreA);
-    HiScoreB = settings.read(setting::HiScoreB, HiScoreB);
+    HiScoreA = settings_.read(setting::HiScoreA, HiScoreA);
+    HiScoreB = settings_.read(setting::HiScoreB, HiScoreB);
     GameAHeld = false;
     GameBHeld = false;
     TimeHeld = false;
@@ -38,9 +39,9 @@ void HandheldRoutines::setMode(GameMode mode) {
 
 void HandheldRoutines::resetHighScores() {
     HiScoreA = 0;
-    settings.replace(setting::HiScoreA, 0);
+    settings_.replace(setting::HiScoreA, 0);
     HiScoreB = 0;
-    settings.replace(setting::HiScoreB, 0);
+    settings_.replace(setting::HiScoreB, 0);
 }
 
 } // namespace brelko

@@ -129,10 +129,10 @@ private:
     bool takenByResume(int key, bool down);
     bool takenByResume(LogicalButton button, bool down);
 
-    Face& face;
-    Settings& settings;
-    SoundOutput& sound;
-    RandomSource& random;
+    Face& face_;
+    Settings& settings_;
+    SoundOutput& sound_;
+    RandomSource& random_;
 };
 
 } // namespace brelko

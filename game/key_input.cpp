@@ -58,7 +58,7 @@ void HandheldRoutines::setUpKeys() {
     KeyNames = composeKeyNames();
     std::array<std::int32_t, kBindingCount> stored{};
     for (int n = 1; n <= kBindingCount; ++n) {
-        stored[n - 1] = settings.read(setting::KeyBinding[n - 1]);
+        stored[n - 1] = settings_.read(setting::KeyBinding[n - 1]);
     }
     // Writing back at once stores the defaults on a first start.
     applyKeyBindings(stored);
@@ -67,23 +67,23 @@ void HandheldRoutines::setUpKeys() {
 void HandheldRoutines::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
     for (int n = 1; n <= kBindingCount; ++n) {
         KeyBindings[n].NameIndex = nameIndices[n - 1];
-        settings.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
+        settings_.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
         AssignWord(KeyBindings, n);
     }
     Inp_Set_Hints();
 }
 
 void HandheldRoutines::Inp_Set_Hints() {
-    face.setHint(ImageId::btn_game_a_top,
-                 "click or press " + keyName(*this, 1) + " to start game A (hold to view highscore)");
-    face.setHint(ImageId::btn_game_b_top,
-                 "click or press " + keyName(*this, 2) + " to start game B (hold to view highscore)");
-    face.setHint(ImageId::btn_time_top, "click or press " + keyName(*this, 3) + " to switch mode");
-    face.setHint(ImageId::btn_set_top, "button disabled");
-    face.setHint(ImageId::btn_1_nw_top, "click or press " + keyName(*this, 4) + " or arrow keys");
-    face.setHint(ImageId::btn_2_ne_top, "click or press " + keyName(*this, 5) + " or arrow keys");
-    face.setHint(ImageId::btn_3_sw_top, "click or press " + keyName(*this, 6) + " or arrow keys");
-    face.setHint(ImageId::btn_4_se_top, "click or press " + keyName(*this, 7) + " or arrow keys");
+    face_.setHint(ImageId::btn_game_a_top,
+                  "click or press " + keyName(*this, 1) + " to start game A (hold to view highscore)");
+    face_.setHint(ImageId::btn_game_b_top,
+                  "click or press " + keyName(*this, 2) + " to start game B (hold to view highscore)");
+    face_.setHint(ImageId::btn_time_top, "click or press " + keyName(*this, 3) + " to switch mode");
+    face_.setHint(ImageId::btn_set_top, "button disabled");
+    face_.setHint(ImageId::btn_1_nw_top, "click or press " + keyName(*this, 4) + " or arrow keys");
+    face_.setHint(ImageId::btn_2_ne_top, "click or press " + keyName(*this, 5) + " or arrow keys");
+    face_.setHint(ImageId::btn_3_sw_top, "click or press " + keyName(*this, 6) + " or arrow keys");
+    face_.setHint(ImageId::btn_4_se_top, "click or press " + keyName(*this, 7) + " or arrow keys");
 }
 
 void HandheldRoutines::keyDown(int key) {
@@ -128,23 +128,23 @@ void HandheldRoutines::keyUp(int key) {
     switch (key) {
     case vk::Left:
         LeftArrowHeld = false;
-        face.setVisible(ImageId::btn_1_nw_down, false);
-        face.setVisible(ImageId::btn_3_sw_down, false);
+        face_.setVisible(ImageId::btn_1_nw_down, false);
+        face_.setVisible(ImageId::btn_3_sw_down, false);
         break;
     case vk::Up:
         UpArrowHeld = false;
-        face.setVisible(ImageId::btn_1_nw_down, false);
-        face.setVisible(ImageId::btn_2_ne_down, false);
+        face_.setVisible(ImageId::btn_1_nw_down, false);
+        face_.setVisible(ImageId::btn_2_ne_down, false);
         break;
     case vk::Right:
         RightArrowHeld = false;
-        face.setVisible(ImageId::btn_2_ne_down, false);
-        face.setVisible(ImageId::btn_4_se_down, false);
+        face_.setVisible(ImageId::btn_2_ne_down, false);
+        face_.setVisible(ImageId::btn_4_se_down, false);
         break;
     case vk::Down:
         DownArrowHeld = false;
-        face.setVisible(ImageId::btn_3_sw_down, false);
-        face.setVisible(ImageId::btn_4_se_down, false);
+        face_.setVisible(ImageId::btn_3_sw_down, false);
+        face_.setVisible(ImageId::btn_4_se_down, false);
         break;
     default:
         break;

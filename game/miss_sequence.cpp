@@ -18,11 +18,11 @@ void HandheldRoutines::Timer_MissTimer() {
     if (MissStep == 1) {
         const Station station = stationOf(MissStation);
         const StationSegments& at = tables.StationImages[static_cast<std::size_t>(MissStation - 1)];
-        face.setVisible(at.obstacle, false);
-        face.setVisible(tables.ItemImages[station.row][station.column], false);
-        face.setVisible(at.miss, true);
+        face_.setVisible(at.obstacle, false);
+        face_.setVisible(tables.ItemImages[station.row][station.column], false);
+        face_.setVisible(at.miss, true);
         ItemLanes[station.row][station.column] = CellEmpty;
-        sound.Snd_Play(SampleMiss);
+        sound_.Snd_Play(SampleMiss);
         ++MissCount;
         segments.Vid_Show_Panel_Miss(MissCount);
         Timer_Miss->setInterval(MissCount == kLastMiss ? kLastMissShownMs
@@ -38,7 +38,7 @@ void HandheldRoutines::Timer_MissTimer() {
         // Caught items stay dark until the next tick redraws them.
         for (int row = 1; row <= 2; ++row) {
             for (int cell = 1; cell <= 10; ++cell) {
-                face.setVisible(tables.ItemImages[row][cell], ItemLanes[row][cell] == CellItem);
+                face_.setVisible(tables.ItemImages[row][cell], ItemLanes[row][cell] == CellItem);
             }
         }
         HeroReady = true;
@@ -51,15 +51,15 @@ void HandheldRoutines::Timer_MissTimer() {
 
 void HandheldRoutines::Timer_Game_OverTimer() {
     if (GamePhase == 1) {
-        sound.Snd_Play(SampleGameover);
+        sound_.Snd_Play(SampleGameover);
         Timer_Game_Over->setInterval(kGameOverSoundMs);
     } else if (GamePhase == 2) {
         // The stored score follows the higher of this score and one another run stored meanwhile.
         if (CurrentMode == ModeGameA && Score > HiScoreA) {
-            HiScoreA = settings.write(setting::HiScoreA, Score);
+            HiScoreA = settings_.write(setting::HiScoreA, Score);
         }
         if (CurrentMode == ModeGameB && Score > HiScoreB) {
-            HiScoreB = settings.write(setting::HiScoreB, Score);
+            HiScoreB = settings_.write(setting::HiScoreB, Score);
         }
         setMode(ModeGameOver);
         Timer_Game_Over->setInterval(kGameOverShownMs);

@@ -23,31 +23,31 @@ void HandheldRoutines::Gam_Set_Mode() {
     case ModeTime1:
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
-        face.setVisible(ImageId::im_panel_time_1, true);
+        face_.setVisible(ImageId::im_panel_time_1, true);
         clockDisplays.startClock();
         break;
     case ModeTime2:
         // The clock timer started in TIME 1 keeps running and drawing the time.
-        face.setVisible(ImageId::im_panel_time_1, false);
-        face.setVisible(ImageId::im_panel_time_2, true);
+        face_.setVisible(ImageId::im_panel_time_1, false);
+        face_.setVisible(ImageId::im_panel_time_2, true);
         break;
     case ModeAlarm:
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
-        face.setVisible(ImageId::im_panel_alarm, true);
+        face_.setVisible(ImageId::im_panel_alarm, true);
         segments.setDigit(1, 1);
         segments.setDigit(2, 2);
         segments.setDigit(3, 0);
         segments.setDigit(4, 0);
-        face.setVisible(ImageId::im_panel_time_am, true);
+        face_.setVisible(ImageId::im_panel_time_am, true);
         clockDisplays.startAlarm();
         break;
     case ModeChrono:
         // The chronograph shows 00:00 and does not run.
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
-        face.setVisible(ImageId::im_panel_chrono, true);
-        face.setVisible(ImageId::im_panel_time_colon, true);
+        face_.setVisible(ImageId::im_panel_chrono, true);
+        face_.setVisible(ImageId::im_panel_time_colon, true);
         for (int position = 1; position <= 4; ++position) {
             segments.setDigit(position, 0);
         }
@@ -55,7 +55,7 @@ void HandheldRoutines::Gam_Set_Mode() {
     case ModeDate:
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
-        face.setVisible(ImageId::im_panel_date, true);
+        face_.setVisible(ImageId::im_panel_date, true);
         clockDisplays.startDate();
         break;
     case ModeGameAReady:
@@ -63,15 +63,15 @@ void HandheldRoutines::Gam_Set_Mode() {
         const bool gameA = CurrentMode == ModeGameAReady;
         Gam_Stop_All_Timers();
         segments.Vid_Show_All(false);
-        face.setVisible(gameA ? ImageId::im_panel_game_a : ImageId::im_panel_game_b, true);
+        face_.setVisible(gameA ? ImageId::im_panel_game_a : ImageId::im_panel_game_b, true);
         // Another run sharing the settings may have stored a higher score since.
         int& best = gameA ? HiScoreA : HiScoreB;
-        best = std::max(best, settings.read(gameA ? setting::HiScoreA : setting::HiScoreB, best));
+        best = std::max(best, settings_.read(gameA ? setting::HiScoreA : setting::HiScoreB, best));
         segments.Vid_Show_Panel_Score(best, true);
         HeroColumn = 4;
         HeroRow = 1;
         segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
-        sound.Snd_Play(SampleStart);
+        sound_.Snd_Play(SampleStart);
         startTimer(*Timer_Game_Start, kReadyMs);
         break;
     }

@@ -33,7 +33,7 @@ void HandheldRoutines::pause() {
         timer->setPaused(true);
     }
     // Dark at once, so the pause shows the moment it begins.
-    face.setVisible(gameIndicator(), false);
+    face_.setVisible(gameIndicator(), false);
     Timer_Pause_Blink->setInterval(kBlinkMs);
     Timer_Pause_Blink->setEnabled(true);
 }
@@ -44,7 +44,7 @@ void HandheldRoutines::resume() {
     }
     Paused = false;
     Timer_Pause_Blink->setEnabled(false);
-    face.setVisible(gameIndicator(), true);
+    face_.setVisible(gameIndicator(), true);
     for (Timer* timer : gameTimers()) {
         timer->setPaused(false);
     }
@@ -67,7 +67,7 @@ void HandheldRoutines::togglePause() {
 
 void HandheldRoutines::Timer_Pause_BlinkTimer() {
     const ImageId indicator = gameIndicator();
-    face.setVisible(indicator, !face.image(indicator).visible);
+    face_.setVisible(indicator, !face_.image(indicator).visible);
 }
 
 } // namespace brelko

@@ -48,14 +48,14 @@ std::vector<std::uint8_t> HandheldRoutines::saveState() const {
     }
     for (int i = 0; i < SavedState::kLcdImageCount; ++i) {
         s.lit[static_cast<std::size_t>(i)] =
-            face.image(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i)).visible;
+            face_.image(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i)).visible;
     }
     const SegmentTables& tables = segments.tables();
     for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
         const ImageId slot = tables.DigitSlots[i];
-        s.digits[i] = slot == ImageId::Count ? SavedState::kDigitOther : digitOf(face, tables, slot);
+        s.digits[i] = slot == ImageId::Count ? SavedState::kDigitOther : digitOf(face_, tables, slot);
     }
-    s.random = random.state();
+    s.random = random_.state();
     return s.encode();
 }
 
@@ -70,7 +70,7 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
     }
     const SavedState& s = *decoded;
     // The random source is the one part that can still refuse, so it goes first.
-    if (!random.restore(s.random)) {
+    if (!random_.restore(s.random)) {
         return false;
     }
     CurrentMode = static_cast<GameMode>(s.mode);
@@ -101,8 +101,8 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
         timers[i]->restore(s.timers[i]);
     }
     for (int i = 0; i < SavedState::kLcdImageCount; ++i) {
-        face.setVisible(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i),
-                        s.lit[static_cast<std::size_t>(i)]);
+        face_.setVisible(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i),
+                         s.lit[static_cast<std::size_t>(i)]);
     }
     const SegmentTables& tables = segments.tables();
     for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
@@ -111,9 +111,9 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
             continue;
         }
         if (s.digits[i] == SavedState::kDigitClear) {
-            face.clearPicture(slot);
+            face_.clearPicture(slot);
         } else {
-            face.copyPicture(slot, tables.NumberGlyphs[s.digits[i]]);
+            face_.copyPicture(slot, tables.NumberGlyphs[s.digits[i]]);
         }
     }
     return true;
