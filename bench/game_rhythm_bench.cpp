@@ -57,7 +57,7 @@ void playPerfectly(Handheld& handheld) {
     const HandheldState& seen = handheld.state();
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
-            if (seen.ItemLanes[row][column] == CellItem &&
+            if (seen.ItemLanes.at(row, column) == CellItem &&
                 !(seen.HeroRow == row && seen.HeroColumn == column)) {
                 pressStation(handheld, row, column);
                 return;

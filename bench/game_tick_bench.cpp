@@ -38,7 +38,7 @@ public:
 void placeHero(HandheldState& h) {
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
-            if (h.ItemLanes[row][column] == CellItem) {
+            if (h.ItemLanes.at(row, column) == CellItem) {
                 h.HeroColumn = column;
                 h.HeroRow = row;
                 return;
@@ -47,7 +47,7 @@ void placeHero(HandheldState& h) {
     }
     const int row = h.GamePhase;
     for (int column : {4, 7}) {
-        if (h.ItemLanes[row][row == 1 ? column - 1 : column + 1] != CellEmpty) {
+        if (h.ItemLanes.at(row, row == 1 ? column - 1 : column + 1) != CellEmpty) {
             h.HeroColumn = column;
             h.HeroRow = row;
             return;

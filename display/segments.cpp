@@ -6,8 +6,6 @@ namespace brelko {
 
 namespace {
 
-constexpr int kRows[] = {1, 2};
-
 // The eleven mode and time indicators in the order the segment test lights them.
 constexpr ImageId kIndicators[] = {
     ImageId::im_panel_game_a, ImageId::im_panel_game_b,     ImageId::im_panel_time_1,
@@ -23,24 +21,13 @@ ImageId offset(ImageId first, int steps) {
 } // namespace
 
 void SegmentTables::build() {
-    DigitSlots.fill(ImageId::Count);
-    NumberGlyphs.fill(ImageId::Count);
-    MissMarks.fill(ImageId::Count);
-    for (auto& row : ItemImages) {
-        for (auto& cell : row) {
-            cell = ImageId::Count;
-        }
+    DigitSlots = {ImageId::im_panel_digit_pos_1, ImageId::im_panel_digit_pos_2, ImageId::im_panel_digit_pos_3,
+                  ImageId::im_panel_digit_pos_4};
+    for (std::size_t d = 0; d < NumberGlyphs.size(); ++d) {
+        NumberGlyphs[d] = offset(ImageId::im_panel_number_0, static_cast<int>(d));
     }
-
-    DigitSlots[1] = ImageId::im_panel_digit_pos_1;
-    DigitSlots[2] = ImageId::im_panel_digit_pos_2;
-    DigitSlots[3] = ImageId::im_panel_digit_pos_3;
-    DigitSlots[4] = ImageId::im_panel_digit_pos_4;
-    for (int d = 0; d <= 9; ++d) {
-        NumberGlyphs[d] = offset(ImageId::im_panel_number_0, d);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        MissMarks[i] = offset(ImageId::im_panel_miss_01, i - 1);
+    for (std::size_t i = 0; i < MissMarks.size(); ++i) {
+        MissMarks[i] = offset(ImageId::im_panel_miss_01, static_cast<int>(i));
     }
 
     StationImages = {{
@@ -55,23 +42,19 @@ void SegmentTables::build() {
     }};
 
     // The item images are not contiguous in painting order (miss pictures lie between them).
-    constexpr ImageId row1[] = {ImageId::im_item_11, ImageId::im_item_12, ImageId::im_item_13,
-                                ImageId::im_item_14, ImageId::im_item_15, ImageId::im_item_16,
-                                ImageId::im_item_17, ImageId::im_item_18, ImageId::im_item_19,
-                                ImageId::im_item_110};
-    constexpr ImageId row2[] = {ImageId::im_item_21, ImageId::im_item_22, ImageId::im_item_23,
-                                ImageId::im_item_24, ImageId::im_item_25, ImageId::im_item_26,
-                                ImageId::im_item_27, ImageId::im_item_28, ImageId::im_item_29,
-                                ImageId::im_item_210};
-    for (int cell = 1; cell <= 10; ++cell) {
-        ItemImages[1][cell] = row1[cell - 1];
-        ItemImages[2][cell] = row2[cell - 1];
-    }
+    ItemImages.lanes = {{
+        {ImageId::im_item_11, ImageId::im_item_12, ImageId::im_item_13, ImageId::im_item_14,
+         ImageId::im_item_15, ImageId::im_item_16, ImageId::im_item_17, ImageId::im_item_18,
+         ImageId::im_item_19, ImageId::im_item_110},
+        {ImageId::im_item_21, ImageId::im_item_22, ImageId::im_item_23, ImageId::im_item_24,
+         ImageId::im_item_25, ImageId::im_item_26, ImageId::im_item_27, ImageId::im_item_28,
+         ImageId::im_item_29, ImageId::im_item_210},
+    }};
 }
 
 void Segments::Vid_Show_All(bool lit) {
-    for (int position = 1; position <= 4; ++position) {
-        face_.setVisible(tables_.DigitSlots[position], true);
+    for (ImageId slot : tables_.DigitSlots) {
+        face_.setVisible(slot, true);
     }
     Vid_Show_Panel_Score(8888, lit);
     for (ImageId indicator : kIndicators) {
@@ -105,9 +88,9 @@ void Segments::Vid_Show_All_Obstacle(bool lit) {
 }
 
 void Segments::Vid_Show_All_Item(bool lit) {
-    for (int r : kRows) {
-        for (int cell = 1; cell <= 10; ++cell) {
-            face_.setVisible(tables_.ItemImages[r][cell], lit);
+    for (const auto& lane : tables_.ItemImages.lanes) {
+        for (ImageId cell : lane) {
+            face_.setVisible(cell, lit);
         }
     }
 }
@@ -146,8 +129,8 @@ void Segments::Vid_Show_Panel_Score(int number, bool show) {
 }
 
 void Segments::Vid_Show_Panel_Miss(int count) {
-    for (int i = 1; i <= 10; ++i) {
-        face_.setVisible(tables_.MissMarks[i], i <= count);
+    for (std::size_t i = 0; i < tables_.MissMarks.size(); ++i) {
+        face_.setVisible(tables_.MissMarks[i], static_cast<int>(i) < count);
     }
 }
 
@@ -163,11 +146,11 @@ void Segments::Vid_Show_Hero(int column, int row, int pose) {
 }
 
 void Segments::setDigit(int position, int digit) {
-    face_.copyPicture(tables_.DigitSlots[position], tables_.NumberGlyphs[digit]);
+    face_.copyPicture(tables_.digitSlot(position), tables_.NumberGlyphs[digit]);
 }
 
 void Segments::clearDigit(int position) {
-    face_.clearPicture(tables_.DigitSlots[position]);
+    face_.clearPicture(tables_.digitSlot(position));
 }
 
 } // namespace brelko

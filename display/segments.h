@@ -2,9 +2,11 @@
 
 #include "display/face.h"
 #include "display/image_id.h"
+#include "display/item_lanes.h"
 #include "display/stations.h"
 
 #include <array>
+#include <cstddef>
 
 namespace brelko {
 
@@ -19,16 +21,19 @@ struct StationSegments {
     ImageId obstacle = ImageId::Count;
 };
 
-// The tables through which the program addresses the LCD segments. Indices are the numbers in the
-// images' names; entries that nothing reads hold ImageId::Count.
+// The tables through which the program addresses the LCD segments, each 0-based. The LCD numbers its
+// digit positions 1..4 and its miss marks 1..10, as the images' names do; digitSlot() and missMark() take
+// those numbers.
 struct SegmentTables {
-    std::array<ImageId, 5> DigitSlots{};            // position 1..4
+    std::array<ImageId, 4> DigitSlots{};            // positions 1..4, left to right
     std::array<ImageId, 10> NumberGlyphs{};         // digit 0..9
-    std::array<ImageId, 11> MissMarks{};            // mark 1..10
+    std::array<ImageId, 10> MissMarks{};            // marks 1..10
     std::array<StationSegments, 4> StationImages{}; // in the order of Stations
-    ImageId ItemImages[3][11]{};                    // row 1..2, cell 1..10
+    ItemLaneTable<ImageId> ItemImages;
 
     void build();
+    ImageId digitSlot(int position) const { return DigitSlots[static_cast<std::size_t>(position - 1)]; }
+    ImageId missMark(int mark) const { return MissMarks[static_cast<std::size_t>(mark - 1)]; }
 };
 
 // The drawing operations of the main window's LCD.

@@ -37,10 +37,8 @@ void HandheldRoutines::Gam_Start_Game() {
     segments.Vid_Show_Panel_Score(Score, true);
     MissCount = 0;
     segments.Vid_Show_Panel_Miss(MissCount);
-    for (int row = 1; row <= 2; ++row) {
-        for (int cell = 1; cell <= 10; ++cell) {
-            ItemLanes[row][cell] = CellEmpty;
-        }
+    for (auto& lane : ItemLanes.lanes) {
+        lane.fill(CellEmpty);
     }
     HeroReady = true;
     Gam_Set_Level();
@@ -59,12 +57,21 @@ void HandheldRoutines::Gam_Set_Level() {
     Timer_Game->setInterval(intervalFor(band, gameA));
 }
 
+void HandheldRoutines::showItems(bool (*lit)(int cellState)) {
+    const ItemLaneTable<ImageId>& images = segments.tables().ItemImages;
+    for (std::size_t row = 0; row < ItemLanes.lanes.size(); ++row) {
+        for (std::size_t cell = 0; cell < ItemLanes.lanes[row].size(); ++cell) {
+            face_.setVisible(images.lanes[row][cell], lit(ItemLanes.lanes[row][cell]));
+        }
+    }
+}
+
 void HandheldRoutines::Timer_GameTimer() {
     // A miss: an item standing at a station without the hero; only the first, in station order, is taken.
     MissStation = 0;
     for (std::size_t i = 0; i < Stations.size(); ++i) {
         const Station& station = Stations[i];
-        if (ItemLanes[station.row][station.column] == CellItem &&
+        if (ItemLanes.at(station.row, station.column) == CellItem &&
             !(HeroRow == station.row && HeroColumn == station.column)) {
             MissStation = static_cast<int>(i) + 1;
             break;
@@ -84,7 +91,7 @@ void HandheldRoutines::Timer_GameTimer() {
     // after the hero's row advances, for an item that moved onto the hero.
     bool caught = false;
     const auto catchAtHero = [this, &caught] {
-        int& cell = ItemLanes[HeroRow][HeroColumn];
+        int& cell = ItemLanes.at(HeroRow, HeroColumn);
         if (cell != CellItem) {
             return;
         }
@@ -99,17 +106,18 @@ void HandheldRoutines::Timer_GameTimer() {
     // The items on the board before the advance, caught ones included.
     const int n = itemsOnBoard();
 
-    // The row of this turn advances one cell; row 1 enters at cell 1, row 2 at cell 10.
+    // The row of this turn advances one cell; row 1 enters at its first cell, row 2 at its last.
     const int row = GamePhase;
-    int* lane = ItemLanes[row];
-    const int entry = row == 1 ? 1 : 10;
-    const int inward = row == 1 ? 1 : -1;
-    for (int cell = 1; cell <= 10; ++cell) {
-        if (lane[cell] == CellCaught) {
-            lane[cell] = CellItem;
+    for (int& cell : ItemLanes.lane(row)) {
+        if (cell == CellCaught) {
+            cell = CellItem;
         }
     }
-    for (int cell = row == 1 ? 10 : 1; cell != entry; cell -= inward) {
+    int* lane = ItemLanes.lane(row).data();
+    const int last = kLaneLength - 1;
+    const int entry = row == 1 ? 0 : last;
+    const int inward = row == 1 ? 1 : -1;
+    for (int cell = row == 1 ? last : 0; cell != entry; cell -= inward) {
         lane[cell] = lane[cell - inward];
     }
     lane[entry] = random_.draw0to3() == 0 ? CellItem : CellEmpty;
@@ -126,11 +134,7 @@ void HandheldRoutines::Timer_GameTimer() {
     }
 
     // Every item is lit, caught ones too.
-    for (int r = 1; r <= 2; ++r) {
-        for (int cell = 1; cell <= 10; ++cell) {
-            face_.setVisible(segments.tables().ItemImages[r][cell], ItemLanes[r][cell] != CellEmpty);
-        }
-    }
+    showItems([](int cell) { return cell != CellEmpty; });
 
     // One sound per tick: the catch, or the row's move.
     if (caught) {

@@ -107,6 +107,8 @@ private:
     void gameButtonDown(ImageId pressed, bool& held, GameMode readyMode);
     void gameButtonUp(ImageId pressed, bool& held, GameMode readyMode);
     void directionDown(ImageId pressed, Station station);
+    // Lights each item image whose cell's state passes lit and darkens the others.
+    void showItems(bool (*lit)(int cellState));
 
     // Every timer of the handheld: the eight a pause holds, then the pause's blink (the order of a saved
     // state); const through a const handheld.

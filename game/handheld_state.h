@@ -2,6 +2,7 @@
 
 #include "clock/clock_displays.h"
 #include "display/face.h"
+#include "display/item_lanes.h"
 #include "display/segments.h"
 #include "game/game_mode.h"
 #include "game/key_bindings.h"
@@ -25,14 +26,14 @@ struct HandheldState {
     // Mode machine.
     GameMode CurrentMode = ModeAllSegments;
 
-    // Game state; rows 1..2 and cells 1..10 are used.
-    int ItemLanes[3][11]{};
+    // Game state: the CellState of every cell.
+    ItemLaneTable<int> ItemLanes;
     // The items on the board, caught ones included.
     int itemsOnBoard() const {
         int n = 0;
-        for (int row = 1; row <= 2; ++row) {
-            for (int cell = 1; cell <= 10; ++cell) {
-                n += ItemLanes[row][cell] != CellEmpty ? 1 : 0;
+        for (const auto& lane : ItemLanes.lanes) {
+            for (int cell : lane) {
+                n += cell != CellEmpty ? 1 : 0;
             }
         }
         return n;

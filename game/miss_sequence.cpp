@@ -19,9 +19,9 @@ void HandheldRoutines::Timer_MissTimer() {
         const Station station = stationOf(MissStation);
         const StationSegments& at = tables.StationImages[static_cast<std::size_t>(MissStation - 1)];
         face_.setVisible(at.obstacle, false);
-        face_.setVisible(tables.ItemImages[station.row][station.column], false);
+        face_.setVisible(tables.ItemImages.at(station.row, station.column), false);
         face_.setVisible(at.miss, true);
-        ItemLanes[station.row][station.column] = CellEmpty;
+        ItemLanes.at(station.row, station.column) = CellEmpty;
         sound_.Snd_Play(SampleMiss);
         ++MissCount;
         segments.Vid_Show_Panel_Miss(MissCount);
@@ -36,11 +36,7 @@ void HandheldRoutines::Timer_MissTimer() {
         segments.Vid_Show_All_Miss(false);
         segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
         // Caught items stay dark until the next tick redraws them.
-        for (int row = 1; row <= 2; ++row) {
-            for (int cell = 1; cell <= 10; ++cell) {
-                face_.setVisible(tables.ItemImages[row][cell], ItemLanes[row][cell] == CellItem);
-            }
-        }
+        showItems([](int cell) { return cell == CellItem; });
         HeroReady = true;
         Timer_Game->setEnabled(true);
         Gam_Set_Level();

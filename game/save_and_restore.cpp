@@ -26,7 +26,7 @@ std::uint8_t digitOf(const Face& face, const SegmentTables& tables, ImageId slot
 std::vector<std::uint8_t> HandheldRoutines::saveState() const {
     SavedState s;
     s.mode = CurrentMode;
-    std::copy(&ItemLanes[0][0], &ItemLanes[0][0] + sizeof(ItemLanes) / sizeof(int), &s.lanes[0][0]);
+    s.lanes = ItemLanes.lanes;
     s.score = Score;
     s.maxItems = MaxItems;
     s.gamePhase = GamePhase;
@@ -52,8 +52,7 @@ std::vector<std::uint8_t> HandheldRoutines::saveState() const {
     }
     const SegmentTables& tables = segments.tables();
     for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
-        const ImageId slot = tables.DigitSlots[i];
-        s.digits[i] = slot == ImageId::Count ? SavedState::kDigitOther : digitOf(face_, tables, slot);
+        s.digits[i] = digitOf(face_, tables, tables.DigitSlots[i]);
     }
     s.random = random_.state();
     return s.encode();
@@ -74,7 +73,7 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
         return false;
     }
     CurrentMode = static_cast<GameMode>(s.mode);
-    std::copy(&s.lanes[0][0], &s.lanes[0][0] + sizeof(ItemLanes) / sizeof(int), &ItemLanes[0][0]);
+    ItemLanes.lanes = s.lanes;
     Score = s.score;
     MaxItems = s.maxItems;
     GamePhase = s.gamePhase;
@@ -107,7 +106,7 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
     const SegmentTables& tables = segments.tables();
     for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
         const ImageId slot = tables.DigitSlots[i];
-        if (slot == ImageId::Count || s.digits[i] == SavedState::kDigitOther) {
+        if (s.digits[i] == SavedState::kDigitOther) {
             continue;
         }
         if (s.digits[i] == SavedState::kDigitClear) {

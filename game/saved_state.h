@@ -32,7 +32,7 @@ struct SavedState {
     static constexpr std::size_t kTimerCount = 9;
 
     std::int32_t mode = ModeAllSegments;
-    decltype(HandheldState::ItemLanes) lanes{};
+    decltype(ItemLaneTable<int>::lanes) lanes{};
     std::int32_t score = 0;
     std::int32_t maxItems = 0;
     std::int32_t gamePhase = 1;

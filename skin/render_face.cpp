@@ -47,7 +47,7 @@ void showGame(Face& face, Segments& segments) {
     segments.Vid_Show_Hero(7, 1, PoseUp);
     const int lit[][2] = {{1, 2}, {1, 7}, {2, 9}, {2, 5}};
     for (const auto& cell : lit) {
-        face.setVisible(segments.tables().ItemImages[cell[0]][cell[1]], true);
+        face.setVisible(segments.tables().ItemImages.at(cell[0], cell[1]), true);
     }
     face.setVisible(ImageId::btn_2_ne_down, true);
 }

@@ -28,7 +28,7 @@ struct SegmentsFixture {
     std::string panel() const {
         std::string text;
         for (int position = 1; position <= 4; ++position) {
-            const PictureRef& picture = face.image(tables().DigitSlots[position]).picture;
+            const PictureRef& picture = face.image(tables().digitSlot(position)).picture;
             const std::string tag = FakePicture::tagOf(picture);
             text += !picture ? ' ' : (tag.size() == 1 ? tag[0] : '?');
         }
@@ -71,18 +71,19 @@ TEST(SegmentTables, EveryEntryIsTheImageItsIndicesName) {
     SegmentTables t;
     t.build();
     for (int position = 1; position <= 4; ++position) {
-        EXPECT_EQ(name(t.DigitSlots[position]), "im_panel_digit_pos_" + std::to_string(position));
+        EXPECT_EQ(name(t.digitSlot(position)), "im_panel_digit_pos_" + std::to_string(position));
     }
     for (int d = 0; d <= 9; ++d) {
         EXPECT_EQ(name(t.NumberGlyphs[d]), "im_panel_number_" + std::to_string(d));
     }
     for (int mark = 1; mark <= 10; ++mark) {
-        EXPECT_EQ(name(t.MissMarks[mark]),
+        EXPECT_EQ(name(t.missMark(mark)),
                   std::string(mark < 10 ? "im_panel_miss_0" : "im_panel_miss_") + std::to_string(mark));
     }
     for (int row = 1; row <= 2; ++row) {
         for (int cell = 1; cell <= 10; ++cell) {
-            EXPECT_EQ(name(t.ItemImages[row][cell]), "im_item_" + std::to_string(row) + std::to_string(cell));
+            EXPECT_EQ(name(t.ItemImages.at(row, cell)),
+                      "im_item_" + std::to_string(row) + std::to_string(cell));
         }
     }
     // Station i's segments are named for its row and column.
@@ -140,7 +141,7 @@ TEST(PanelScore, OnlyPicturesChangeNotVisibility) {
     SegmentsFixture f;
     f.segments.Vid_Show_Panel_Score(1234, true);
     for (int position = 1; position <= 4; ++position) {
-        EXPECT_FALSE(f.lit(f.tables().DigitSlots[position]));
+        EXPECT_FALSE(f.lit(f.tables().digitSlot(position)));
     }
     for (int d = 0; d <= 9; ++d) {
         EXPECT_FALSE(f.lit(f.tables().NumberGlyphs[d]));
@@ -168,7 +169,7 @@ TEST(PanelMiss, LightsTheFirstCountMarks) {
         f.segments.Vid_Show_Panel_Miss(10);
         f.segments.Vid_Show_Panel_Miss(c.count);
         for (int mark = 1; mark <= 10; ++mark) {
-            EXPECT_EQ(f.lit(f.tables().MissMarks[mark]), mark <= c.lit)
+            EXPECT_EQ(f.lit(f.tables().missMark(mark)), mark <= c.lit)
                 << "count " << c.count << " mark " << mark;
         }
     }
@@ -298,7 +299,7 @@ TEST(ShowAll, DarkLeavesOnlyTheDigitPositionsVisibleWithClearPictures) {
     f.segments.Vid_Show_All(false);
     std::set<ImageId> expected = visibleAtCreation();
     for (int position = 1; position <= 4; ++position) {
-        expected.insert(f.tables().DigitSlots[position]);
+        expected.insert(f.tables().digitSlot(position));
     }
     EXPECT_EQ(f.litImages(), expected);
     EXPECT_EQ(f.panel(), "    ");
@@ -308,7 +309,7 @@ TEST(ShowAll, DarkOnAFreshFaceAlreadyMakesTheDigitPositionsVisible) {
     SegmentsFixture f;
     f.segments.Vid_Show_All(false);
     for (int position = 1; position <= 4; ++position) {
-        EXPECT_TRUE(f.lit(f.tables().DigitSlots[position]));
+        EXPECT_TRUE(f.lit(f.tables().digitSlot(position)));
     }
 }
 

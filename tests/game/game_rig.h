@@ -59,10 +59,10 @@ struct GameRig : HandheldFixture {
     // Puts items (CellItem) into the listed cells of a row and empties its other cells.
     void setRow(int row, std::initializer_list<int> cells) {
         for (int cell = 1; cell <= 10; ++cell) {
-            state.ItemLanes[row][cell] = CellEmpty;
+            state.ItemLanes.at(row, cell) = CellEmpty;
         }
         for (int cell : cells) {
-            state.ItemLanes[row][cell] = CellItem;
+            state.ItemLanes.at(row, cell) = CellItem;
         }
     }
 
@@ -70,7 +70,7 @@ struct GameRig : HandheldFixture {
     std::string row(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            const int value = state.ItemLanes[r][cell];
+            const int value = state.ItemLanes.at(r, cell);
             text += value == CellEmpty ? '.' : (value == CellItem ? 'o' : 'x');
         }
         return text;
@@ -80,7 +80,7 @@ struct GameRig : HandheldFixture {
     std::string litRow(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            text += lit(state.segments.tables().ItemImages[r][cell]) ? '#' : '.';
+            text += lit(state.segments.tables().ItemImages.at(r, cell)) ? '#' : '.';
         }
         return text;
     }

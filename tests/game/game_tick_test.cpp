@@ -38,7 +38,7 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
         EXPECT_EQ(g.state.Score, 0);
         EXPECT_EQ(g.panel(), "   0");
         EXPECT_EQ(g.state.MissCount, 0);
-        EXPECT_FALSE(g.lit(g.state.segments.tables().MissMarks[1]));
+        EXPECT_FALSE(g.lit(g.state.segments.tables().missMark(1)));
         EXPECT_EQ(g.row(1), "..........");
         EXPECT_EQ(g.row(2), "..........");
         EXPECT_TRUE(g.state.HeroReady);
@@ -212,7 +212,7 @@ TEST(GameTick, FirstUnattendedStationInTestOrderIsTheMiss) {
             g.moveHero(c.heroColumn, c.heroRow);
         }
         for (const auto& [row, cell] : c.items) {
-            g.state.ItemLanes[row][cell] = CellItem;
+            g.state.ItemLanes.at(row, cell) = CellItem;
         }
         const std::string row1 = g.row(1);
         const std::string row2 = g.row(2);
@@ -266,11 +266,11 @@ TEST(GameTick, EntryOfANewItem) {
         g.state.MaxItems = c.maxItems;
         g.setRow(c.row, {});
         for (int cell : c.cells) {
-            g.state.ItemLanes[c.row][cell] = CellItem;
+            g.state.ItemLanes.at(c.row, cell) = CellItem;
         }
         g.setRow(3 - c.row, {});
         for (int cell : c.otherRow) {
-            g.state.ItemLanes[3 - c.row][cell] = CellItem;
+            g.state.ItemLanes.at(3 - c.row, cell) = CellItem;
         }
         g.random.values = {c.draw};
 

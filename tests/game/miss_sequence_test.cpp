@@ -21,7 +21,7 @@ using Sounds = std::vector<std::string>;
 std::string marks(const GameRig& g) {
     std::string text;
     for (int i = 1; i <= 10; ++i) {
-        text += g.lit(g.state.segments.tables().MissMarks[i]) ? '#' : '.';
+        text += g.lit(g.state.segments.tables().missMark(i)) ? '#' : '.';
     }
     return text;
 }
@@ -73,8 +73,8 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         g.routines.Gam_Set_Level();
         g.setRow(1, {7});
         g.setRow(2, {9});
-        g.state.ItemLanes[2][2] = CellCaught;
-        g.face.setVisible(g.state.segments.tables().ItemImages[2][2], true);
+        g.state.ItemLanes.at(2, 2) = CellCaught;
+        g.face.setVisible(g.state.segments.tables().ItemImages.at(2, 2), true);
         g.face.setVisible(ImageId::im_item_17, true);
 
         g.runTicks(1);

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RemainingCase{"MissPictureGivesWayToPlay",
                                   [](HandheldFixture& f) -> std::int64_t {
                                       f.enterMode(ModeGameA);
-                                      f.state.ItemLanes[1][4] = CellItem;
+                                      f.state.ItemLanes.at(1, 4) = CellItem;
                                       f.handheld.press(LogicalButton::SE);
                                       // The tick at 500 finds the miss, its picture shows from 501 for 900
                                       // ms.

@@ -120,7 +120,7 @@ private:
     LogicalButton target() const {
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                if (state.ItemLanes[row][column] == CellItem) {
+                if (state.ItemLanes.at(row, column) == CellItem) {
                     return directionTo(column, row);
                 }
             }
@@ -132,7 +132,7 @@ private:
         }
         const int from = row == 1 ? -1 : 1;
         for (int column : {4, 7}) {
-            if (state.ItemLanes[row][column + from] != CellEmpty) {
+            if (state.ItemLanes.at(row, column + from) != CellEmpty) {
                 return directionTo(column, row);
             }
         }
@@ -143,7 +143,7 @@ private:
         for (int row = 1; row <= 2; ++row) {
             for (int a = 1; a <= 10; ++a) {
                 for (int b = a + 1; b <= 10 && b <= a + 3; ++b) {
-                    if (state.ItemLanes[row][a] != CellEmpty && state.ItemLanes[row][b] != CellEmpty) {
+                    if (state.ItemLanes.at(row, a) != CellEmpty && state.ItemLanes.at(row, b) != CellEmpty) {
                         ASSERT_EQ(b - a, 2) << "row " << row << " cells " << a << " and " << b;
                     }
                 }
@@ -160,7 +160,7 @@ private:
         int atStations = 0;
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                atStations += state.ItemLanes[row][column] == CellItem ? 1 : 0;
+                atStations += state.ItemLanes.at(row, column) == CellItem ? 1 : 0;
             }
         }
         ASSERT_LE(atStations, 1);

@@ -57,7 +57,7 @@ struct HandheldFixture {
     std::string panel() const {
         std::string text;
         for (int position = 1; position <= 4; ++position) {
-            const PictureRef& picture = face.image(state.segments.tables().DigitSlots[position]).picture;
+            const PictureRef& picture = face.image(state.segments.tables().digitSlot(position)).picture;
             const std::string tag = FakePicture::tagOf(picture);
             text += !picture ? ' ' : (tag.size() == 1 ? tag[0] : '?');
         }

@@ -117,7 +117,7 @@ int DialogTest::litSegments() {
     int lit = 0;
     for (int row = 1; row <= 2; ++row) {
         for (int cell = 1; cell <= 10; ++cell) {
-            lit += face.image(tables.ItemImages[row][cell]).visible ? 1 : 0;
+            lit += face.image(tables.ItemImages.at(row, cell)).visible ? 1 : 0;
         }
     }
     for (const StationSegments& at : tables.StationImages) {
@@ -125,7 +125,7 @@ int DialogTest::litSegments() {
         lit += face.image(at.miss).visible ? 1 : 0;
     }
     for (int mark = 1; mark <= 10; ++mark) {
-        lit += face.image(tables.MissMarks[mark]).visible ? 1 : 0;
+        lit += face.image(tables.missMark(mark)).visible ? 1 : 0;
     }
     return lit;
 }
