@@ -25,7 +25,7 @@ public:
 
 private:
     struct Account {
-        std::int64_t limit;
+        std::int64_t limit = 0;
         std::int64_t used = 0;
     };
     std::shared_ptr<Account> account_;

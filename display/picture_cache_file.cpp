@@ -1,13 +1,18 @@
 #include "display/picture_cache_file.h"
 
+#include "display/picture_cache_format.h"
+#include "platform/regular_file.h"
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <system_error>
@@ -17,85 +22,7 @@ namespace brelko {
 
 namespace {
 
-// The file: a header, one record a picture, then the version and path texts and the pixels, each piece
-// padded to whole 8-byte words (the pixels start on 64-byte boundaries). The checksum covers every word
-// after its own field, so a flipped bit anywhere, in a record or a pixel, drops the whole file.
-constexpr std::array<char, 8> kMagic = {'B', 'R', 'L', 'K', 'P', 'I', 'C', 1};
-
-struct Header {
-    std::array<char, 8> magic;
-    std::uint64_t fileSize;
-    std::uint64_t checksum;
-    std::uint64_t count;
-    std::uint64_t versionOffset;
-    std::uint64_t versionLength;
-};
-
-struct Record {
-    std::uint64_t pathOffset;
-    std::uint64_t pathLength;
-    std::int64_t fileSize;
-    std::int64_t modifiedNs;
-    std::uint32_t width;
-    std::uint32_t height;
-    std::uint64_t pixelOffset;
-    std::uint64_t transparent;
-};
-
-static_assert(sizeof(Header) % 8 == 0 && sizeof(Record) % 8 == 0);
-constexpr std::size_t kChecked = offsetof(Header, checksum) + sizeof(std::uint64_t);
-constexpr std::uint64_t kPixelAlignment = 64;
-// Far more than any skin's pictures; a larger file is not read at all.
-constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 30;
-
-// A word-wise hash in four independent lanes (the rounds of xxHash64), fast enough to check a few
-// megabytes in well under a millisecond.
-class Checksum {
-public:
-    // The bytes continue those added before; the total is a whole number of words by the time of value().
-    void add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        while (pendingBytes_ > 0 && size > 0) {
-            pending_[pendingBytes_++] = *bytes++;
-            --size;
-            if (pendingBytes_ == pending_.size()) {
-                addWord(pending_.data());
-                pendingBytes_ = 0;
-            }
-        }
-        for (; size >= 8; bytes += 8, size -= 8) {
-            addWord(bytes);
-        }
-        std::memcpy(pending_.data(), bytes, size);
-        pendingBytes_ = size;
-    }
-    std::uint64_t value() const {
-        std::uint64_t value = words_ * kPrime1;
-        for (const std::uint64_t lane : lanes_) {
-            value = rotate(value ^ lane, 27) * kPrime2 + kPrime1;
-        }
-        return value;
-    }
-
-private:
-    static constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
-    static constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
-    static std::uint64_t rotate(std::uint64_t value, int bits) {
-        return (value << bits) | (value >> (64 - bits));
-    }
-
-    void addWord(const unsigned char* bytes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, 8);
-        std::uint64_t& lane = lanes_[words_++ % lanes_.size()];
-        lane = rotate(lane + word * kPrime2, 31) * kPrime1;
-    }
-
-    std::array<std::uint64_t, 4> lanes_ = {1, 2, 3, 4};
-    std::uint64_t words_ = 0;
-    std::array<unsigned char, 8> pending_{};
-    std::size_t pendingBytes_ = 0;
-};
+using namespace picture_cache;
 
 std::uint64_t roundUp(std::uint64_t value, std::uint64_t alignment) {
     return (value + alignment - 1) / alignment * alignment;
@@ -145,6 +72,46 @@ private:
     std::uint64_t size_ = 0;
 };
 
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// Reads exactly `size` bytes at `offset`; false for an error or a file that ends before them.
+bool readAt(int fd, void* data, std::uint64_t size, std::uint64_t offset) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, bytes, size, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        bytes += got;
+        size -= static_cast<std::uint64_t>(got);
+        offset += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
+std::uint64_t pixelBytesOf(const StoredPicture& picture) {
+    return static_cast<std::uint64_t>(
+        pixelBytes(static_cast<std::uint64_t>(picture.width), static_cast<std::uint64_t>(picture.height)));
+}
+
+// Whether the picture's pixels in the file have their checksum, read through `piece` a piece at a time.
+bool pixelsRightAt(int fd, const StoredPicture& picture, std::vector<unsigned char>& piece) {
+    Checksum checksum;
+    for (std::uint64_t done = 0, size = pixelBytesOf(picture); done < size; done += piece.size()) {
+        const std::uint64_t length = std::min<std::uint64_t>(piece.size(), size - done);
+        if (!readAt(fd, piece.data(), length, picture.pixelOffset + done)) {
+            return false;
+        }
+        checksum.add(piece.data(), length);
+    }
+    return checksum.value() == picture.pixelChecksum;
+}
+
 bool writeAll(int fd, const std::vector<iovec>& pieces) {
     for (const iovec& piece : pieces) {
         const auto* bytes = static_cast<const char*>(piece.iov_base);
@@ -173,114 +140,172 @@ std::optional<PictureSource> pictureSource(const std::string& path, bool transpa
     }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return PictureSource{error ? path : absolute.lexically_normal().string(), transparent,
-                         static_cast<std::int64_t>(status.st_size),
-                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                             status.st_mtim.tv_nsec};
+    PictureSource source;
+    source.path = error ? path : absolute.lexically_normal().string();
+    source.transparent = transparent;
+    source.fileSize = static_cast<std::int64_t>(status.st_size);
+    source.modifiedNs = nanoseconds(status.st_mtim);
+    source.inode = static_cast<std::uint64_t>(status.st_ino);
+    source.changedNs = nanoseconds(status.st_ctim);
+    return source;
 }
 
-MappedPictureCache::MappedPictureCache(const std::string& file, std::string_view version) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
-    struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                         static_cast<std::uint64_t>(status.st_size) >= sizeof(Header) &&
-                         static_cast<std::uint64_t>(status.st_size) <= kMaxFileBytes;
-    void* mapping = regular ? ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ,
-                                     MAP_PRIVATE | MAP_POPULATE, fd, 0)
-                            : MAP_FAILED;
-    ::close(fd);
-    if (mapping == MAP_FAILED) {
-        return;
-    }
-    mapping_ = mapping;
-    size_ = static_cast<std::size_t>(status.st_size);
-    const auto* bytes = static_cast<const unsigned char*>(mapping_);
-
+// The description is read whole and checked before any of it is believed; what it says of each picture
+// must lie within the bounds and within the file.
+PictureCacheReader::PictureCacheReader(const std::string& file, std::string_view version) {
+    auto opened = std::make_unique<RegularFile>(file);
+    const std::uint64_t size = opened->size();
     Header header{};
-    std::memcpy(&header, bytes, sizeof header);
-    if (header.magic != kMagic || header.fileSize != size_ || size_ % 8 != 0 ||
-        header.count > (size_ - sizeof header) / sizeof(Record)) {
+    if (!opened->isOpen() || size < sizeof header || size > kMaxFileBytes || size % 8 != 0 ||
+        !readAt(opened->descriptor(), &header, sizeof header, 0) || header.magic != kMagic ||
+        header.fileSize != size || header.count > kMaxPictures ||
+        header.descriptionSize < sizeof header + header.count * sizeof(Record) ||
+        header.descriptionSize > std::min(size, kMaxDescriptionBytes) || header.descriptionSize % 8 != 0) {
         return;
     }
-    Checksum checksum;
-    checksum.add(bytes + kChecked, size_ - kChecked);
-    if (checksum.value() != header.checksum || !within(header.versionOffset, header.versionLength, size_) ||
-        std::string_view(reinterpret_cast<const char*>(bytes + header.versionOffset), header.versionLength) !=
-            version) {
+    std::vector<unsigned char> description(header.descriptionSize);
+    if (!readAt(opened->descriptor(), description.data(), description.size(), 0) ||
+        std::memcmp(description.data(), &header, sizeof header) != 0 ||
+        checksumOf(description.data() + kChecked, description.size() - kChecked) != header.checksum ||
+        !within(header.versionOffset, header.versionLength, description.size()) ||
+        std::string_view(reinterpret_cast<const char*>(description.data() + header.versionOffset),
+                         header.versionLength) != version) {
         return;
     }
-    std::vector<CachedPicture> pictures;
+    std::vector<StoredPicture> pictures;
     pictures.reserve(header.count);
+    std::uint64_t pixelTotal = 0;
     for (std::uint64_t index = 0; index < header.count; ++index) {
         Record record{};
-        std::memcpy(&record, bytes + sizeof header + index * sizeof record, sizeof record);
-        if (!within(record.pathOffset, record.pathLength, size_) || !saneSize(record.width, record.height) ||
-            record.pixelOffset % 8 != 0 ||
+        std::memcpy(&record, description.data() + sizeof header + index * sizeof record, sizeof record);
+        if (record.pathLength > kMaxPathBytes ||
+            !within(record.pathOffset, record.pathLength, description.size()) ||
+            !saneSize(record.width, record.height) || record.pixelOffset % kPixelAlignment != 0 ||
+            record.pixelOffset < description.size() ||
             !within(record.pixelOffset, static_cast<std::uint64_t>(pixelBytes(record.width, record.height)),
-                    size_)) {
+                    size)) {
             return;
         }
-        const std::string path(reinterpret_cast<const char*>(bytes + record.pathOffset), record.pathLength);
-        pictures.push_back({{path, record.transparent != 0, record.fileSize, record.modifiedNs},
-                            {static_cast<int>(record.width), static_cast<int>(record.height),
-                             reinterpret_cast<const std::uint32_t*>(bytes + record.pixelOffset)}});
+        pixelTotal += static_cast<std::uint64_t>(pixelBytes(record.width, record.height));
+        if (pixelTotal > kMaxPixelBytes) {
+            return;
+        }
+        const std::string path(reinterpret_cast<const char*>(description.data() + record.pathOffset),
+                               record.pathLength);
+        pictures.push_back({{path, record.transparent != 0, record.fileSize, record.modifiedNs, record.inode,
+                             record.changedNs},
+                            static_cast<int>(record.width),
+                            static_cast<int>(record.height),
+                            record.pixelOffset,
+                            record.pixelChecksum});
     }
-    pictures_ = std::move(pictures);
-}
-
-MappedPictureCache::~MappedPictureCache() {
-    if (mapping_ != nullptr) {
-        ::munmap(mapping_, size_);
-    }
-}
-
-std::optional<PicturePixels> MappedPictureCache::find(const PictureSource& source) const {
-    for (const CachedPicture& picture : pictures_) {
-        if (picture.source == source) {
-            return picture.pixels;
+    std::vector<unsigned char> piece(std::size_t{256} * 1024);
+    for (const StoredPicture& picture : pictures) {
+        if (!pixelsRightAt(opened->descriptor(), picture, piece)) {
+            return;
         }
     }
-    return std::nullopt;
+    pictures_ = std::move(pictures);
+    file_ = std::move(opened);
 }
+
+PictureCacheReader::~PictureCacheReader() = default;
+
+const StoredPicture* PictureCacheReader::find(const PictureSource& source) const {
+    for (const StoredPicture& picture : pictures_) {
+        if (picture.source == source) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+bool PictureCacheReader::read(const StoredPicture& picture, std::uint32_t* pixels) {
+    const std::uint64_t bytes = pixelBytesOf(picture);
+    const std::uint64_t checksum = picture.pixelChecksum;
+    if (file_ && readAt(file_->descriptor(), pixels, bytes, picture.pixelOffset) &&
+        checksumOf(pixels, bytes) == checksum) {
+        return true;
+    }
+    giveUp();
+    return false;
+}
+
+void PictureCacheReader::giveUp() {
+    pictures_.clear();
+    file_.reset();
+}
+
+namespace {
+
+// The pictures, in order, that a reader takes: those past the bounds are left out.
+std::vector<const CachedPicture*> withinBounds(std::string_view version,
+                                               const std::vector<CachedPicture>& pictures) {
+    std::vector<const CachedPicture*> kept;
+    std::uint64_t description = sizeof(Header) + roundUp(version.size(), 8);
+    std::uint64_t pixels = 0;
+    for (const CachedPicture& picture : pictures) {
+        const auto width = static_cast<std::uint64_t>(picture.pixels.width);
+        const auto height = static_cast<std::uint64_t>(picture.pixels.height);
+        const std::uint64_t path = picture.source.path.size();
+        if (kept.size() == kMaxPictures || path > kMaxPathBytes || !saneSize(width, height) ||
+            description + sizeof(Record) + roundUp(path, 8) > kMaxDescriptionBytes ||
+            pixels + static_cast<std::uint64_t>(pixelBytes(width, height)) > kMaxPixelBytes) {
+            continue;
+        }
+        description += sizeof(Record) + roundUp(path, 8);
+        pixels += static_cast<std::uint64_t>(pixelBytes(width, height));
+        kept.push_back(&picture);
+    }
+    return kept;
+}
+
+} // namespace
 
 bool writePictureCache(const std::string& file, std::string_view version,
                        const std::vector<CachedPicture>& pictures) {
-    Header header{kMagic, 0, 0, pictures.size(), 0, version.size()};
-    std::vector<Record> records(pictures.size());
+    std::error_code error;
+    const std::filesystem::file_type there = std::filesystem::status(file, error).type();
+    if (there != std::filesystem::file_type::regular && there != std::filesystem::file_type::not_found) {
+        return false;
+    }
+    const std::vector<const CachedPicture*> kept = withinBounds(version, pictures);
+    Header header{kMagic, 0, 0, kept.size(), 0, version.size(), 0};
+    std::vector<Record> records(kept.size());
     Pieces pieces;
     pieces.add(&header, sizeof header);
     pieces.add(records.data(), records.size() * sizeof(Record));
     header.versionOffset = pieces.add(version.data(), version.size());
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const CachedPicture& picture = pictures[index];
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const PictureSource& source = kept[index]->source;
+        records[index] = {pieces.add(source.path.data(), source.path.size()),
+                          source.path.size(),
+                          source.fileSize,
+                          source.modifiedNs,
+                          source.inode,
+                          source.changedNs,
+                          static_cast<std::uint32_t>(kept[index]->pixels.width),
+                          static_cast<std::uint32_t>(kept[index]->pixels.height),
+                          0,
+                          0,
+                          source.transparent ? 1u : 0u};
+    }
+    header.descriptionSize = pieces.size();
+    const std::size_t descriptionPieces = pieces.pieces().size();
+    for (std::size_t index = 0; index < kept.size(); ++index) {
         Record& record = records[index];
-        if (!saneSize(static_cast<std::uint64_t>(picture.pixels.width),
-                      static_cast<std::uint64_t>(picture.pixels.height))) {
-            return false;
-        }
-        record.pathOffset = pieces.add(picture.source.path.data(), picture.source.path.size());
-        record.pathLength = picture.source.path.size();
-        record.fileSize = picture.source.fileSize;
-        record.modifiedNs = picture.source.modifiedNs;
-        record.width = static_cast<std::uint32_t>(picture.pixels.width);
-        record.height = static_cast<std::uint32_t>(picture.pixels.height);
-        record.transparent = picture.source.transparent ? 1 : 0;
-        record.pixelOffset =
-            pieces.add(picture.pixels.data, static_cast<std::size_t>(pixelBytes(record.width, record.height)),
-                       kPixelAlignment);
+        const auto bytes = static_cast<std::size_t>(pixelBytes(record.width, record.height));
+        record.pixelOffset = pieces.add(kept[index]->pixels.data, bytes, kPixelAlignment);
+        record.pixelChecksum = checksumOf(kept[index]->pixels.data, bytes);
     }
     header.fileSize = pieces.size();
     Checksum checksum;
     checksum.add(reinterpret_cast<const char*>(&header) + kChecked, sizeof header - kChecked);
-    for (std::size_t index = 1; index < pieces.pieces().size(); ++index) {
+    for (std::size_t index = 1; index < descriptionPieces; ++index) {
         checksum.add(pieces.pieces()[index].iov_base, pieces.pieces()[index].iov_len);
     }
     header.checksum = checksum.value();
 
-    std::error_code error;
     const std::filesystem::path target(file);
     std::filesystem::create_directories(target.parent_path(), error);
     std::string temporary = file + ".XXXXXX";
@@ -295,6 +320,29 @@ bool writePictureCache(const std::string& file, std::string_view version,
         return false;
     }
     return true;
+}
+
+// Only a name that mkstemp could have made from `file`, and only a regular file, is ever removed.
+void removeAbandonedPictureCacheWrites(const std::string& file) {
+    constexpr std::size_t kSuffix = 6;
+    constexpr std::time_t kAbandonedAfterSeconds = 60;
+    const std::filesystem::path target(file);
+    const std::string prefix = target.filename().string() + ".";
+    const std::time_t before = std::time(nullptr) - kAbandonedAfterSeconds;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const bool madeByAWrite =
+            name.size() == prefix.size() + kSuffix && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        struct stat status {};
+        if (madeByAWrite && ::lstat(entry->path().c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_mtime < before) {
+            ::unlink(entry->path().c_str());
+        }
+    }
 }
 
 std::string pictureCacheFile() {

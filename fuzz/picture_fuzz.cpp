@@ -2,11 +2,12 @@
 // extension (each format the loader reads, a name in capitals, and one it refuses) or the picture cache
 // file, the second whether the image is transparent; the rest is the file. Whatever its header claims, a
 // picture decodes to a sane size or not at all, and an undecodable one shows the placeholder. A cache file is
-// taken whole or not at all, and every picture it hands out lies within it. libFuzzer's malloc limit catches
-// any allocation beyond the decoder's limit.
+// taken whole or not at all, within its bounds, and every picture it hands out lies within it. libFuzzer's
+// malloc limit catches any allocation beyond the decoder's limit.
 #include "desktop/drawing/qt_picture_loader.h"
 #include "display/face.h"
 #include "display/picture_cache_file.h"
+#include "display/picture_cache_format.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
 #include "fuzz/scratch_folder.h"
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,22 +69,38 @@ std::string configText(const char* name, bool transparent) {
            "]\nFilename=" + name + "\nWidth=20\nHeight=20\n[Image5]\nFilename=" + kKnownPicture + "\n";
 }
 
-// Reads every byte of every picture and path the cache file hands out, which lie in its mapping or
-// fault, and looks each picture up again by its source.
+// Reads every picture and path the cache file describes, each picture into memory of its own size, and
+// looks each picture up again by its source. Whatever the file holds, what it describes stays within the
+// format's bounds, so reading it costs no more than the pictures themselves.
 void checkCacheFile(const std::string& file) {
-    const brelko::MappedPictureCache cache(file, "5.0");
+    brelko::PictureCacheReader cache(file, "5.0");
     std::uint32_t sum = 0;
-    for (const brelko::CachedPicture& picture : cache.pictures()) {
-        const auto& [width, height, data] = picture.pixels;
-        if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
-            std::int64_t{width} * height * 4 > kMaxBytes || !cache.find(picture.source)) {
+    std::uint64_t total = 0;
+    const std::vector<brelko::StoredPicture> pictures = cache.pictures();
+    if (pictures.size() > brelko::picture_cache::kMaxPictures) {
+        __builtin_trap();
+    }
+    for (const brelko::StoredPicture& picture : pictures) {
+        const std::int64_t pixels = std::int64_t{picture.width} * picture.height;
+        total += static_cast<std::uint64_t>(pixels) * 4;
+        if (picture.width < 1 || picture.height < 1 || picture.width > kMaxSide ||
+            picture.height > kMaxSide || pixels * 4 > kMaxBytes ||
+            picture.source.path.size() > brelko::picture_cache::kMaxPathBytes ||
+            total > brelko::picture_cache::kMaxPixelBytes ||
+            (!cache.pictures().empty() && !cache.find(picture.source))) {
             __builtin_trap();
-        }
-        for (std::int64_t at = 0; at < std::int64_t{width} * height; ++at) {
-            sum += data[at];
         }
         for (const char c : picture.source.path) {
             sum += static_cast<unsigned char>(c);
+        }
+        std::vector<std::uint32_t> data(static_cast<std::size_t>(pixels));
+        if (cache.read(picture, data.data())) {
+            for (const std::uint32_t word : data) {
+                sum += word;
+            }
+        } else if (!cache.pictures().empty()) {
+            // A picture that does not read back gives the whole file up.
+            __builtin_trap();
         }
     }
     // Keeps the reads from being optimised away.

@@ -8,17 +8,6 @@ namespace brelko {
 
 namespace {
 
-// The image lies in the mapping, which it keeps alive until its last copy goes.
-PictureRef mappedPicture(const std::shared_ptr<const MappedPictureCache>& cache, const PicturePixels& pixels,
-                         PictureBudget::Claim claim) {
-    auto* keeper = new std::shared_ptr<const MappedPictureCache>(cache);
-    const QImage image(
-        reinterpret_cast<const uchar*>(pixels.data), pixels.width, pixels.height, qsizetype{pixels.width} * 4,
-        QImage::Format_ARGB32_Premultiplied,
-        [](void* kept) { delete static_cast<std::shared_ptr<const MappedPictureCache>*>(kept); }, keeper);
-    return makeQtPicture(image, std::move(claim));
-}
-
 // Null for a picture that is not a Qt one, which cannot be stored.
 std::optional<PicturePixels> pixelsOf(const PictureRef& picture) {
     const auto* qtPicture = dynamic_cast<const QtPicture*>(picture.get());
@@ -43,16 +32,17 @@ PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) 
         return decoder_.load(path, transparent);
     }
     if (!cache_) {
-        cache_ = std::make_shared<const MappedPictureCache>(cacheFile_, version_);
+        cache_ = std::make_unique<PictureCacheReader>(cacheFile_, version_);
     }
     PictureRef picture;
-    if (const std::optional<PicturePixels> pixels = cache_->find(*source)) {
-        PictureBudget::Claim claim = budget_.claim(decodedBytes(pixels->width, pixels->height));
+    if (const StoredPicture* stored = cache_->find(*source)) {
+        PictureBudget::Claim claim = budget_.claim(decodedBytes(stored->width, stored->height));
         if (!claim) {
             return nullptr;
         }
-        picture = mappedPicture(cache_, *pixels, std::move(claim));
-    } else {
+        picture = fromCache(*stored, std::move(claim));
+    }
+    if (!picture) {
         picture = decoder_.load(path, transparent);
         decoded_ = decoded_ || picture != nullptr;
     }
@@ -62,8 +52,21 @@ PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) 
     return picture;
 }
 
+// Null when the pixels do not read back as they were written, which gives the cache file up.
+PictureRef CachedPictureLoader::fromCache(const StoredPicture& stored, PictureBudget::Claim claim) {
+    QImage image(stored.width, stored.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.bytesPerLine() != qsizetype{stored.width} * 4 ||
+        !cache_->read(stored, reinterpret_cast<std::uint32_t*>(image.bits()))) {
+        return nullptr;
+    }
+    return makeQtPicture(std::move(image), std::move(claim));
+}
+
 bool CachedPictureLoader::store() {
     recording_ = false;
+    if (!cacheFile_.empty()) {
+        removeAbandonedPictureCacheWrites(cacheFile_);
+    }
     const std::vector<Handed> handed = std::exchange(handed_, {});
     if (!decoded_) {
         return true;
