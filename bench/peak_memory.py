@@ -131,6 +131,78 @@ def x_server_peak_mib():
     return float("nan")
 
 
+MASK = (1 << 64) - 1
+PRIME1 = 0x9E3779B185EBCA87
+PRIME2 = 0xC2B2AE3D27D4EB4F
+
+
+def rotate(value, bits):
+    return ((value << bits) | (value >> (64 - bits))) & MASK
+
+
+def cache_checksum(data):
+    """The picture cache's checksum: four lanes of 8-byte words, a last partial word padded with zeros."""
+    data += b"\0" * (-len(data) % 8)
+    lanes = [1, 2, 3, 4]
+    words = 0
+    for (word,) in struct.iter_unpack("<Q", data):
+        lanes[words % 4] = rotate((lanes[words % 4] + word * PRIME2) & MASK, 31) * PRIME1 & MASK
+        words += 1
+    value = words * PRIME1 & MASK
+    for lane in lanes:
+        value = (rotate(value ^ lane, 27) * PRIME2 + PRIME1) & MASK
+    return value
+
+
+def padded(data, alignment=8):
+    return data + b"\0" * (-len(data) % alignment)
+
+
+def write_crafted_cache(path, version, count, picture_path):
+    """A picture cache of the program's version whose count records all name one path and one 1 x 1
+    picture, with right checksums: only its bounds can refuse it."""
+    header_size, record_size = 56, 80
+    version_offset = header_size + count * record_size
+    texts = padded(version.encode())
+    path_offset = version_offset + len(texts)
+    texts += padded(picture_path.encode())
+    description_size = version_offset + len(texts)
+    pixel_offset = description_size + (-description_size % 64)
+    pixel = struct.pack("<I", 0xFF808080)
+    record = struct.pack("<QQqqQqIIQQQ", path_offset, len(picture_path), 1, 1, 1, 1, 1, 1, pixel_offset,
+                         cache_checksum(pixel), 0)
+    file_size = pixel_offset + 8
+    fields = struct.pack("<QQQQ", count, version_offset, len(version), description_size)
+    described = fields + record * count + texts
+    header = b"BRLKPIC\2" + struct.pack("<QQ", file_size, cache_checksum(described))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as cache:
+        cache.write(header + described + b"\0" * (pixel_offset - description_size) + padded(pixel))
+
+
+def program_version():
+    output = subprocess.run([BRELKO, "--version"], capture_output=True, text=True, check=True).stdout
+    return output.split()[-1]
+
+
+def crafted_cache(count, path_length):
+    def start(run, settings):
+        cache = os.path.join(settings.home, "cache", "brelko", "pictures")
+        write_crafted_cache(cache, program_version(), count, "/" + "p" * (path_length - 1))
+        crafted = os.path.getsize(cache)
+        program = run.track(MeasuredProgram(settings))
+        program.start()
+        program.main_window(60)
+        time.sleep(2)
+
+        def rebuilt():
+            if os.path.getsize(cache) == crafted:
+                fail("the crafted cache was not written anew")
+            os.remove(cache)
+        return program, rebuilt
+    return start
+
+
 def big_pictures(run, settings):
     skin = copy_skin(run, "big-pictures")
     big = os.path.join(skin, "Graphics", "Skin", "big-1.png")
@@ -200,6 +272,8 @@ def main():
         ("eight 8000 x 8000 manual pages, all turned", big_manual),
         ("a settings file of 1 GB", big_settings),
         ("an 8192 x 8192 game area at a scale factor of 2", scaled_area),
+        ("a crafted cache: 100,000 records, one 4 KiB path", crafted_cache(100000, 4096)),
+        ("a crafted cache: 20,000 records, one 1 MiB path", crafted_cache(20000, 1 << 20)),
     ]
     failed = False
     with session() as run:
