@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a header of a folder above it. From the top: the front ends, each in a
-# folder of its own (desktop/ and web/), which include none of each other; then the host layer (host/),
-# which includes no front end; then the core folders, which include neither the host layer nor a front
-# end. Inside the desktop, from the top: app/ (the entry, the main window and its menus, the
+# folder of its own (desktop/, web/ and libretro/), which include none of each other; then the host
+# layer (host/), which includes no front end; then the core folders, which include neither the host
+# layer nor a front end. Inside the desktop, from the top: app/ (the entry, the main window and its menus, the
 # owner of all windows), dialogs/ (the side windows), shell/ (what every window uses), then drawing/,
 # qt/ and sdl/. Inside the core, from the top: game/; sound/ and clock/; settings/ and display/;
 # platform/. Folders on one level include none of each other.
@@ -33,10 +33,11 @@ forbid() {
     fi
 }
 
-frontends=(desktop web)
+frontends=(desktop web libretro)
 core=(platform display settings sound clock game)
-forbid desktop -- web
-forbid web -- desktop
+forbid desktop -- web libretro
+forbid web -- desktop libretro
+forbid libretro -- desktop web
 forbid host -- "${frontends[@]}"
 forbid "${core[@]}" -- host "${frontends[@]}"
 forbid desktop/dialogs -- desktop/app

@@ -28,6 +28,12 @@ def field(package, name):
                           check=True).stdout.strip()
 
 
+def multiarch():
+    """The folder of the machine's libraries below /usr/lib, where Debian's RetroArch looks for cores."""
+    return subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
 def main():
     build, version, desktop_id = sys.argv[1:4]
     work = tempfile.mkdtemp()
@@ -47,8 +53,9 @@ def main():
                 fail("%s is %r, not %r" % (name, field(package, name), expected))
         depends = [entry.strip().split(" ")[0] for entry in field(package, "Depends").split(",")]
         print("Depends: " + field(package, "Depends"))
+        # The libretro core links zlib for its PNG pictures.
         for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0",
-                       "libc6", "fonts-liberation"):
+                       "libc6", "fonts-liberation", "zlib1g"):
             if needed not in depends:
                 fail("the package does not depend on " + needed)
 
@@ -59,7 +66,9 @@ def main():
                      "/usr/share/brelko/Graphics/Manual/8.bmp", "/usr/share/brelko/Readme.txt",
                      "/usr/share/applications/%s.desktop" % desktop_id,
                      "/usr/share/metainfo/%s.metainfo.xml" % desktop_id,
-                     "/usr/share/icons/hicolor/256x256/apps/%s.png" % desktop_id, "/usr/share/man/man6/brelko.6"):
+                     "/usr/share/icons/hicolor/256x256/apps/%s.png" % desktop_id, "/usr/share/man/man6/brelko.6",
+                     "/usr/lib/%s/libretro/brelko_libretro.so" % multiarch(),
+                     "/usr/share/libretro/info/brelko_libretro.info"):
             if path not in paths:
                 fail("the package does not hold " + path)
         outside = [path for path in paths if path not in ("/", "/usr/") and not path.startswith("/usr/")]

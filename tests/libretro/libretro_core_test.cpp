@@ -6,6 +6,7 @@
 #include "libretro/frame_canvas.h"
 #include "platform/settings_text.h"
 #include "platform/state_bytes.h"
+#include "settings/stored_settings.h"
 #include "tests/libretro/test_front_end.h"
 #include "tests/support/recording_desktop.h"
 
@@ -314,8 +315,8 @@ TEST(LibretroCore, TheSoundOptionsMuteAndSetTheVolumeAndAreKeptAsSettings) {
     core.setOption("brelko_volume", "35");
     core.setOption("brelko_mute", "enabled");
     ASSERT_TRUE(core.load());
-    EXPECT_EQ(storedSetting(core, "SoundVolume"), "35");
-    EXPECT_EQ(storedSetting(core, "SoundMuted"), "1");
+    EXPECT_EQ(storedSetting(core, setting::Volume.key), "35");
+    EXPECT_EQ(storedSetting(core, setting::Muted.key), "1");
     tap(core, RETRO_DEVICE_ID_JOYPAD_START);
     tap(core, RETRO_DEVICE_ID_JOYPAD_START);
     core.frames(30);
@@ -323,7 +324,7 @@ TEST(LibretroCore, TheSoundOptionsMuteAndSetTheVolumeAndAreKeptAsSettings) {
     EXPECT_TRUE(std::all_of(core.sound.begin(), core.sound.end(), [](std::int16_t s) { return s == 0; }));
     core.setOption("brelko_mute", "disabled");
     core.frame();
-    EXPECT_EQ(storedSetting(core, "SoundMuted"), "0");
+    EXPECT_EQ(storedSetting(core, setting::Muted.key), "0");
 }
 
 // A player who presses a direction every 90 ms of frames and lets go 30 ms later, by the frame number.
@@ -366,7 +367,7 @@ PlayedGame playGameA(std::uint64_t gameSeed) {
             EXPECT_EQ(size, 8U);
             const std::int32_t saved = memory[0] | memory[1] << 8 | memory[2] << 16 | memory[3] << 24;
             EXPECT_EQ(saved, game.score) << "the save memory holds the new high score";
-            EXPECT_EQ(storedSetting(core, "HiScore1"), std::to_string(game.score));
+            EXPECT_EQ(storedSetting(core, setting::HiScoreA.key), std::to_string(game.score));
             break;
         }
     }
@@ -450,14 +451,14 @@ TEST(LibretroCore, TheSaveMemoryBringsAHigherScoreAndKeepsTheHighest) {
     memory[1] = 0x04;
     memory[4] = 7; // 7 for Game B
     core.frame();
-    EXPECT_EQ(storedSetting(core, "HiScore1"), "1234");
-    EXPECT_EQ(storedSetting(core, "HiScore2"), "7");
+    EXPECT_EQ(storedSetting(core, setting::HiScoreA.key), "1234");
+    EXPECT_EQ(storedSetting(core, setting::HiScoreB.key), "7");
     memory[0] = 5;
     memory[1] = 0;
     core.frame();
     EXPECT_EQ(memory[0], 0xD2) << "a lower score gives way to the stored one";
     EXPECT_EQ(memory[1], 0x04);
-    EXPECT_EQ(storedSetting(core, "HiScore1"), "1234");
+    EXPECT_EQ(storedSetting(core, setting::HiScoreA.key), "1234");
 }
 
 TEST(LibretroCore, TakesASkinsConfigIniAsContent) {
