@@ -36,7 +36,7 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 echo "== $root/build-release"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELKO_BENCHMARKS=OFF \
     >/dev/null &&
-    cmake --build "$root/build-release" --parallel "$jobs" --target brelko brelko_skin &&
+    cmake --build "$root/build-release" --parallel "$jobs" --target brelko brelko_libretro brelko_skin &&
     ctest --test-dir "$root/build-release" --output-on-failure --tests-regex '^debian_package$' || status=1
 
 # The page: the same core built with Emscripten, its tests run under Node.js, and the page's tests in
