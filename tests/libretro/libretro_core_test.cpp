@@ -208,6 +208,40 @@ TEST(LibretroCore, TheClockSendsAFrameOnlyWhenItsColonBlinks) {
     EXPECT_EQ(core.framesDuplicated, 600 - 20);
 }
 
+// Each frame runs the timers over its own time, to the millisecond, whatever the frame's length: the
+// clock's colon, started 1 ms after TIME 1 is entered and then every 500 ms, changes the face in exactly
+// the frames whose span holds one of its firings.
+TEST(LibretroCore, TheTimersRunOnTheFrameTimesToTheMillisecond) {
+    for (const std::int64_t usec : {16'667, 7'000, 33'333, 250}) {
+        SCOPED_TRACE(usec);
+        TestFrontEnd core;
+        ASSERT_TRUE(core.load());
+        std::int64_t elapsed = 0;
+        const auto frame = [&] {
+            const int sent = core.framesSent;
+            core.frame(usec);
+            elapsed += usec;
+            return core.framesSent > sent;
+        };
+        frame();
+        core.pad[RETRO_DEVICE_ID_JOYPAD_Y] = true;
+        const std::int64_t entered = elapsed / 1000;
+        // Held on, so its release changes nothing meanwhile.
+        frame();
+        std::int64_t previousEnd = elapsed / 1000;
+        for (int i = 0; i < 2000 * 1000 / usec; ++i) {
+            const bool sent = frame();
+            const std::int64_t end = elapsed / 1000;
+            // The first firing after the frame's start, on the colon's rhythm.
+            const std::int64_t first = entered + 1;
+            const std::int64_t next =
+                previousEnd < first ? first : first + ((previousEnd - first) / 500 + 1) * 500;
+            ASSERT_EQ(sent, next <= end) << "frame " << i << " over " << previousEnd << ".." << end << " ms";
+            previousEnd = end;
+        }
+    }
+}
+
 TEST(LibretroCore, APadPressLightsItsButtonAndActsAndTheReleaseDarkensIt) {
     TestFrontEnd core;
     ASSERT_TRUE(core.load());
