@@ -64,26 +64,19 @@ void countFrames(benchmark::State& state, std::int64_t sent) {
     state.counters["duplicated"] = benchmark::Counter(static_cast<double>(state.iterations()) - sent);
 }
 
-void BM_StartUpPictureFrame(benchmark::State& state) {
+// Idle frames: the start-up picture, where nothing changes, or TIME 1, whose colon blinks.
+void BM_IdleFrame(benchmark::State& state) {
     Session s;
+    if (state.range(0) != 0) {
+        s.tap(RETRO_DEVICE_ID_JOYPAD_Y);
+    }
     std::int64_t sent = 0;
     for (auto _ : state) {
         sent += s.frame() ? 1 : 0;
     }
     countFrames(state, sent);
 }
-BENCHMARK(BM_StartUpPictureFrame);
-
-void BM_ClockFrame(benchmark::State& state) {
-    Session s;
-    s.tap(RETRO_DEVICE_ID_JOYPAD_Y);
-    std::int64_t sent = 0;
-    for (auto _ : state) {
-        sent += s.frame() ? 1 : 0;
-    }
-    countFrames(state, sent);
-}
-BENCHMARK(BM_ClockFrame);
+BENCHMARK(BM_IdleFrame)->ArgName("clock")->Arg(0)->Arg(1);
 
 // A player pressing a direction every six frames; a game that ends is started again.
 void BM_GameAFrame(benchmark::State& state) {

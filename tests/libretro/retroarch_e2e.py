@@ -18,26 +18,21 @@ import tempfile
 import time
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import harness  # noqa: E402  (the end-to-end runs' shared waiting and failing)
+
 SKIPPED = 77
-WAIT = 30  # seconds; generous, since tests run beside others
 
 
 def fail(message, log=None):
-    print("FAIL: " + message, file=sys.stderr)
-    if log and os.path.exists(log):
-        with open(log, errors="replace") as text:
-            print("RetroArch's output:\n" + text.read()[-4000:], file=sys.stderr)
-    sys.exit(1)
+    """Fails the run with RetroArch's output, when there is one, beside the message."""
+    harness._program_log = log
+    harness.fail(message)
 
 
-def wait_for(what, condition, seconds=WAIT, log=None):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    fail(what, log)
+def wait_for(what, condition, seconds=harness.WAIT, log=None):
+    harness._program_log = log
+    return harness.wait_for(what, condition, seconds)
 
 
 class Picture:
