@@ -33,7 +33,8 @@ bool Settings::read(const Setting<bool>& setting, bool fallback) {
 }
 
 std::int32_t Settings::read(const Setting<std::int32_t>& setting, std::int32_t fallback) {
-    return store_.readInteger(setting.key, fallback);
+    const std::int32_t value = store_.readInteger(setting.key, fallback);
+    return value >= setting.lowest && value <= setting.highest ? value : fallback;
 }
 
 bool Settings::write(const Setting<bool>& setting, bool value) {

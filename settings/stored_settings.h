@@ -13,11 +13,13 @@ enum class Kept {
 };
 
 // One stored setting: its name in the settings file, the value a missing or unreadable text reads as,
-// and what a write keeps.
+// what a write keeps, and the values it can hold: a stored value outside them reads as the fallback too.
 template <typename T> struct Setting {
     const char* key = nullptr;
     T fallback{};
     Kept kept = Kept::Latest;
+    T lowest = std::numeric_limits<T>::min();
+    T highest = std::numeric_limits<T>::max();
 };
 
 // A family of stored settings, one for each name that follows the key after an underscore.
@@ -51,19 +53,21 @@ inline constexpr Setting<bool> RememberPlace{"RememberPlace", true};
 // desktop, the member's name naming the layout. The fallback marks a place not stored.
 inline constexpr SettingFamily<std::int32_t> PlaceLeft{"PlaceLeft", std::numeric_limits<std::int32_t>::min()};
 inline constexpr SettingFamily<std::int32_t> PlaceTop{"PlaceTop", std::numeric_limits<std::int32_t>::min()};
-// The high scores of Game A and Game B; of two runs sharing the file, the higher score stays.
-inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0, Kept::Highest};
-inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0, Kept::Highest};
+// The high scores of Game A and Game B, never below 0; of two runs sharing the file, the higher score
+// stays.
+inline constexpr Setting<std::int32_t> HiScoreA{"HiScore1", 0, Kept::Highest, 0};
+inline constexpr Setting<std::int32_t> HiScoreB{"HiScore2", 0, Kept::Highest, 0};
 // The seven key bindings in button order (Game A, Game B, Time, NW, NE, SW, SE): each a 1-based index
-// into the key names, by default the keys 1, 2, 3, Q, P, A and L.
+// into the 40 key names, by default the keys 1, 2, 3, Q, P, A and L.
+inline constexpr std::int32_t kKeyNameCount = 40;
 inline constexpr std::array<Setting<std::int32_t>, 7> KeyBinding{{
-    {"Key1", 2},
-    {"Key2", 3},
-    {"Key3", 4},
-    {"Key4", 27},
-    {"Key5", 26},
-    {"Key6", 11},
-    {"Key7", 22},
+    {"Key1", 2, Kept::Latest, 1, kKeyNameCount},
+    {"Key2", 3, Kept::Latest, 1, kKeyNameCount},
+    {"Key3", 4, Kept::Latest, 1, kKeyNameCount},
+    {"Key4", 27, Kept::Latest, 1, kKeyNameCount},
+    {"Key5", 26, Kept::Latest, 1, kKeyNameCount},
+    {"Key6", 11, Kept::Latest, 1, kKeyNameCount},
+    {"Key7", 22, Kept::Latest, 1, kKeyNameCount},
 }};
 
 } // namespace setting

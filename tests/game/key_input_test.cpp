@@ -114,19 +114,20 @@ TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
     EXPECT_EQ(k.state.KeyNames[40], "'spacebar'");
 }
 
-TEST(KeySetUp, StoredValuesAreKeptAndWrittenBackUnchanged) {
+// A stored key is kept; one that names no key (outside 1..40) or is garbled takes the button's default.
+TEST(KeySetUp, StoredKeysAreKeptAndOnesNamingNoKeyTakeTheDefault) {
     Keys k(Stored{{setting::KeyBinding[0].key, "40"},
                   {setting::KeyBinding[1].key, "99"},
                   {setting::KeyBinding[2].key, "garbage"},
                   {setting::KeyBinding[6].key, "39"}});
     EXPECT_EQ(k.state.KeyBindings[1].NameIndex, 40);
     EXPECT_EQ(k.state.KeyBindings[1].VirtualKey, 32);
-    EXPECT_EQ(k.state.KeyBindings[2].NameIndex, 99);
-    EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, 0);
+    EXPECT_EQ(k.state.KeyBindings[2].NameIndex, 3);
+    EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, '2');
     EXPECT_EQ(k.state.KeyBindings[3].NameIndex, 4);
     EXPECT_EQ(k.state.KeyBindings[7].VirtualKey, 16);
     EXPECT_EQ(k.store.values[setting::KeyBinding[0].key], "40");
-    EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "99");
+    EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "3");
     EXPECT_EQ(k.store.values[setting::KeyBinding[2].key], "4");
     EXPECT_EQ(k.store.values[setting::KeyBinding[6].key], "39");
 }
@@ -148,11 +149,12 @@ TEST(KeyHints, ExactTextsOfTheEightButtons) {
     }
 }
 
-TEST(KeyHints, BindingOutsideTheListNamesAQuestionMark) {
+TEST(KeyHints, StoredBindingOutsideTheListNamesTheDefaultKey) {
     for (const char* stored : {"0", "41", "-7", "2147483647"}) {
         SCOPED_TRACE(stored);
         Keys k(Stored{{setting::KeyBinding[2].key, stored}});
-        EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '?' to switch mode");
+        EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '3' to switch mode");
+        EXPECT_EQ(k.state.KeyBindings[3].VirtualKey, '3');
     }
 }
 

@@ -46,6 +46,37 @@ TEST(SettingsTest, ReadsTheStoredTextOrElseTheDeclaredOrTheGivenDefault) {
     EXPECT_EQ(settings.read(setting::KeyBinding[3]), 16);
 }
 
+// Values typed by hand outside what the setting can hold read as a garbled text does: a key binding
+// names one of the 40 keys, a high score is never negative, and nothing past 32 bits is read.
+TEST(SettingsTest, StoredValuesOutsideTheSettingsRangeReadAsItsDefault) {
+    test::MemoryTextStore store;
+    Settings settings{store};
+    const struct {
+        const Setting<std::int32_t>& setting;
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {setting::KeyBinding[0], "0", 2},
+        {setting::KeyBinding[0], "-1", 2},
+        {setting::KeyBinding[0], "41", 2},
+        {setting::KeyBinding[0], "1", 1},
+        {setting::KeyBinding[0], "40", 40},
+        {setting::KeyBinding[6], "0", 22},
+        {setting::HiScoreA, "-7", 0},
+        {setting::HiScoreA, "99999999999", 0},
+        {setting::HiScoreA, "garbled", 0},
+        {setting::HiScoreA, "0", 0},
+        {setting::HiScoreB, "2147483647", 2147483647},
+        {setting::HiScoreB, "-2147483648", 0},
+    };
+    for (const auto& c : cases) {
+        store.values = {{c.setting.key, c.text}};
+        EXPECT_EQ(settings.read(c.setting), c.value) << c.setting.key << "=" << c.text;
+    }
+    store.values = {{setting::HiScoreA.key, "-7"}};
+    EXPECT_EQ(settings.read(setting::HiScoreA, 12), 12) << "the caller's default";
+}
+
 // Pausing in the background is on unless the file says off: missing, empty or garbled text reads as on.
 TEST(SettingsTest, PausingInTheBackgroundIsOnUnlessSwitchedOff) {
     EXPECT_STREQ(setting::PauseInBackground.key, "PauseInBackground");
