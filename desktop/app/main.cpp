@@ -6,6 +6,7 @@
 #include "desktop/app/program.h"
 #include "desktop/app/program_windows.h"
 #include "desktop/app/session_end.h"
+#include "desktop/app/settings_notices.h"
 #include "desktop/app/x11_key_repeat.h"
 #include "desktop/qt/qt_desktop.h"
 #include "desktop/qt/window_system.h"
@@ -41,8 +42,10 @@ int main(int argc, char** argv) {
     Program program(folders->data, folders->own);
     program.sound.holdOpening();
     endCleanlyAtSessionEnd(program.textStore);
+    SettingsNotices settingsNotices(program.textStore);
 
     ProgramWindows windows(program);
+    settingsNotices.showOver(windows.mainWindow.get());
 
     if (program.desktop.terminationRequested()) {
         return 0;

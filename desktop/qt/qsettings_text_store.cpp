@@ -91,6 +91,19 @@ void dateAfter(int fd, const struct stat& replaced) {
     ::futimens(fd, times);
 }
 
+// QLockFile does not say why it could not make its file: a byte written to a nameless file in the same
+// folder tells (a full disk, a read-only one, a folder that may not be written).
+std::string whyNoFileIsMade(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 && ::write(fd, "x", 1) == 1;
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return written || error == EOPNOTSUPP || error == EISDIR ? "its lock file cannot be made"
+                                                             : std::strerror(error);
+}
+
 } // namespace
 
 // Nothing is created where anything at all stands already: not through a link, not onto a special file.
@@ -116,14 +129,13 @@ void QSettingsTextStore::open() {
 }
 
 void QSettingsTextStore::troubled(const std::string& why) {
-    if (troubleTold_) {
-        return;
-    }
-    troubleTold_ = true;
     const std::string message = "The settings cannot be saved in " + oneLine(path_.string()) + ": " + why +
                                 ". They are kept in memory while the program runs.";
-    std::fprintf(stderr, "brelko: %s\n", message.c_str());
-    std::fflush(stderr);
+    if (!troubleTold_) {
+        troubleTold_ = true;
+        std::fprintf(stderr, "brelko: %s\n", message.c_str());
+        std::fflush(stderr);
+    }
     if (onTrouble) {
         onTrouble(message);
     }
@@ -219,7 +231,7 @@ bool QSettingsTextStore::saveWaiting(int lockWaitMs) {
     QLockFile held(localName(lock));
     if (!held.tryLock(lockWaitMs)) {
         troubled(held.error() == QLockFile::LockFailedError ? "another copy of the program holds its lock"
-                                                            : "its lock file cannot be made");
+                                                            : whyNoFileIsMade(path_.parent_path()));
         return false;
     }
     const std::optional<std::string> failure = saveLocked();

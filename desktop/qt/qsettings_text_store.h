@@ -31,10 +31,10 @@ namespace brelko {
 // keeps its values in memory, as for a read-only file. Before open() and after close() reads give
 // nothing, so every read takes its default, and writes return false.
 //
-// Nothing is lost without a word: the first time in a run that the values cannot be stored (a file that
-// may not be read or written when the store opens, or a failed save), one line on standard error names
-// the file and the reason and onTrouble is told the same; when the store closes with values still
-// unsaved, a line on standard error names them.
+// Nothing is lost without a word: each time the values cannot be stored (a file that may not be read or
+// written when the store opens, or a failed save) onTrouble is told why, in a message naming the file,
+// and the first time in a run the message is also one line on standard error; when the store closes with
+// values still unsaved, a line on standard error names them.
 class QSettingsTextStore : public TextStore {
 public:
     QSettingsTextStore();
@@ -55,7 +55,7 @@ public:
     // The names of the values still unsaved, in order.
     std::vector<std::string> unsavedNames() const;
 
-    // Told, once a run, the message of the first trouble storing the values.
+    // Told the message of every trouble storing the values.
     std::function<void(const std::string& message)> onTrouble;
 
     // The file the values live in; empty while the store is closed.
@@ -74,7 +74,7 @@ private:
     bool saveWaiting(int lockWaitMs);
     // Saves under the lock; the reason when the save failed.
     std::optional<std::string> saveLocked();
-    // Tells of the first trouble of the run: the file, then why.
+    // Tells of a trouble: the file, then why.
     void troubled(const std::string& why);
 
     std::filesystem::path path_;

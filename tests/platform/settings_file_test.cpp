@@ -3,6 +3,7 @@
 #include "platform/settings_text.h"
 #include "settings/stored_settings.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,52 @@ TEST(SettingsFileTest, TheReaderReadsEveryValueTheWriterSets) {
             EXPECT_EQ(written.substr(0, written.find('\n')).find('\r'), std::string::npos);
         }
     }
+}
+
+// What killed writers leave beside the settings file goes once it is a minute old; everything else stays:
+// younger leftovers, names someone chose, links, folders, the file and its lock.
+TEST(SettingsFileTest, LeftoversOfKilledWritersGoOnceAMinuteOld) {
+    const fs::path folder = fs::temp_directory_path() / ("brelko-litter-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "Brelko50.conf";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const struct {
+        const char* name;
+        bool aged;
+        bool goes;
+    } cases[] = {
+        {"Brelko50.conf.XZrVXZ", true, true},
+        {"Brelko50.conf.a1b2c3", true, true},
+        {"Brelko50.conf.lock.rmlock", true, true},
+        {"Brelko50.conf.LwhrZZ", false, false},
+        {"Brelko50.conf.lock.rmlock2", true, false},
+        {"Brelko50.conf.backup", true, false},
+        {"Brelko50.conf.Backup", true, false},
+        {"Brelko50.conf.BACKUP", true, false},
+        {"Brelko50.conf.a1b2c", true, false},
+        {"Brelko50.conf.a1b2c3d", true, false},
+        {"Brelko50.conf.a1-b2c", true, false},
+        {"Other.conf.XZrVXZ", true, false},
+        {"Brelko50.conf", true, false},
+        {"Brelko50.conf.lock", true, false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / c.name) << "[General]\nHiScore1=50\n";
+        if (c.aged) {
+            fs::last_write_time(folder / c.name, old);
+        }
+    }
+    fs::create_directory(folder / "Brelko50.conf.F0lder");
+    fs::last_write_time(folder / "Brelko50.conf.F0lder", old);
+    fs::create_symlink("Brelko50.conf.backup", folder / "Brelko50.conf.L1nked");
+    removeSettingsLitter(file);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(folder / c.name), !c.goes) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "Brelko50.conf.F0lder"));
+    EXPECT_TRUE(fs::is_symlink(folder / "Brelko50.conf.L1nked"));
+    fs::remove_all(folder);
 }
 
 class SettingsLocationTest : public ::testing::Test {

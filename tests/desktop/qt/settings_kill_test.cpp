@@ -1,6 +1,6 @@
 // Kills a writer of the settings file with SIGKILL at random moments, a few hundred times: after each
 // kill the file holds every value exactly as after one of the writes, never a torn or empty file, and
-// no write that returned is lost.
+// no write the store reported saved is lost.
 #include "desktop/qt/qsettings_text_store.h"
 #include "platform/settings_store.h"
 #include "settings/stored_settings.h"
@@ -34,7 +34,8 @@ constexpr std::array<const char*, 9> kNames = {
 constexpr int kKills = 300;
 
 // Write number c stores c in kNames[c % 9], so the file after write c holds c - 8 ... c, each under
-// its own name. A byte on the pipe tells of every write that returned.
+// its own name. A byte on the pipe tells of every write the store reported saved; one that was not (the
+// lock was held too long) stays unsaved and is saved with a later one.
 [[noreturn]] void writeUntilKilled(int reportTo) {
     QSettingsTextStore text;
     text.open();
@@ -45,8 +46,9 @@ constexpr int kKills = 300;
     }
     for (;;) {
         ++count;
-        settings.writeInteger(kNames[static_cast<std::size_t>(count) % kNames.size()], count);
-        if (write(reportTo, "w", 1) != 1) {
+        const bool saved =
+            text.write(kNames[static_cast<std::size_t>(count) % kNames.size()], std::to_string(count));
+        if (saved && write(reportTo, "w", 1) != 1) {
             std::abort();
         }
     }
@@ -107,7 +109,7 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheFileBeforeOrAfterItsLastWrite) {
         }
     }
 
-    // Each writer is killed at a random moment after a random number of its writes have returned.
+    // Each writer is killed at a random moment after a random number of its writes were reported saved.
     std::mt19937 random(13);
     std::uniform_int_distribution<int> returnedWrites(0, 3);
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
@@ -136,7 +138,7 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheFileBeforeOrAfterItsLastWrite) {
 
         const std::optional<std::int32_t> last = lastWrite(file);
         ASSERT_TRUE(last.has_value()) << "kill " << kill << " left a torn file";
-        ASSERT_GE(*last, previous + returned) << "kill " << kill << " lost a write that had returned";
+        ASSERT_GE(*last, previous + returned) << "kill " << kill << " lost a write reported saved";
         previous = *last;
     }
     fs::remove_all(home);
