@@ -2,6 +2,7 @@
 
 #include "desktop/qt/qsettings_text_store.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -30,23 +31,41 @@ SettingsNotices::~SettingsNotices() {
 
 void SettingsNotices::troubled(const std::string& message) {
     retry_.start();
-    if (boxShown_) {
+    if (boxAsked_) {
         return;
     }
-    boxShown_ = true;
+    boxAsked_ = true;
+    held_ = QString::fromStdString(message);
     // A trouble of the store's opening comes while the windows are made: the box waits for the event loop.
-    QTimer::singleShot(0, this, [this, text = QString::fromStdString(message)] { showBox(text); });
+    QTimer::singleShot(0, this, [this] { showWhenOnScreen(); });
 }
 
-// Over the handheld where it is on a screen; while it is parked off the screens, in the middle of one.
-void SettingsNotices::showBox(const QString& message) {
-    QWidget* parent =
-        window_ && QGuiApplication::screenAt(window_->geometry().center()) ? window_.data() : nullptr;
-    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
-                                QMessageBox::Ok, parent);
+bool SettingsNotices::windowOnScreen() const {
+    return window_ && window_->isVisible() && QGuiApplication::screenAt(window_->geometry().center());
+}
+
+void SettingsNotices::showWhenOnScreen() {
+    if (!windowOnScreen()) {
+        if (window_) {
+            window_->installEventFilter(this);
+        }
+        return;
+    }
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), held_,
+                                QMessageBox::Ok, window_.data());
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+}
+
+bool SettingsNotices::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+        QTimer::singleShot(0, this, [this] { showWhenOnScreen(); });
+    }
+    return false;
 }
 
 } // namespace brelko
