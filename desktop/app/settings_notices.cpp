@@ -45,6 +45,9 @@ bool SettingsNotices::windowOnScreen() const {
 }
 
 void SettingsNotices::showWhenOnScreen() {
+    if (held_.isEmpty()) {
+        return;
+    }
     if (!windowOnScreen()) {
         if (window_) {
             window_->installEventFilter(this);
@@ -59,6 +62,7 @@ void SettingsNotices::showWhenOnScreen() {
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+    held_.clear();
 }
 
 bool SettingsNotices::eventFilter(QObject* watched, QEvent* event) {

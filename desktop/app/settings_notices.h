@@ -36,6 +36,7 @@ private:
     QPointer<QWidget> window_;
     QTimer retry_;
     bool boxAsked_ = false;
+    // The message of the box still to show.
     QString held_;
 };
 
