@@ -618,9 +618,7 @@ export class Windows {
   }
 
   showEnded() {
-    for (const element of document.querySelectorAll('.window')) {
-      element.hidden = true;
-    }
+    document.querySelectorAll('.window').forEach((element) => this.hide(element));
     this.page.face.canvas.hidden = true;
     $('#ended').hidden = false;
   }

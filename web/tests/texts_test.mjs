@@ -64,4 +64,21 @@ test('the error boxes keep the handheld\'s message and say what to do in a brows
   // The next visit asks for the sound output again.
   assert.deepEqual(await page.evaluate(() => [localStorage.getItem('SoundMode'), localStorage.getItem('SplashScreen')]), ['-1', '1']);
   await page.closeAll();
+
+  // Ended behind a card, by sound switched on in the menu, a tap on "Start it again" still starts anew.
+  const touch = await openPage(context, { storage: { FullscreenMode: '0', SoundMode: '2', SplashScreen: '0' },
+    search: '?skin=silent/', viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+  await touch.keyboard.press('F1');
+  await touch.waitForSelector('#about:not([hidden])');
+  await touch.evaluate(() => document.querySelector('#menu [data-output="0"]').click());
+  await errorBox(touch);
+  await touch.evaluate(() => document.querySelector('.error-ok').click());
+  await touch.waitForSelector('#ended:not([hidden])');
+  const link = await touch.$eval('#ended a', (a) => {
+    const { left, top, width, height } = a.getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  });
+  await Promise.all([touch.waitForNavigation(), touch.touchscreen.tap(...link)]);
+  await touch.waitForFunction(() => window.brelkoPage?.face?.shown === true);
+  await touch.closeAll();
 });
