@@ -68,6 +68,9 @@ inline constexpr unsigned RETRO_ENVIRONMENT_GET_LIBRETRO_PATH = 19;
 inline constexpr unsigned RETRO_ENVIRONMENT_SET_FRAME_TIME_CALLBACK = 21;
 inline constexpr unsigned RETRO_ENVIRONMENT_GET_LOG_INTERFACE = 27;
 inline constexpr unsigned RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY = 31;
+inline constexpr unsigned RETRO_ENVIRONMENT_EXPERIMENTAL = 0x10000;
+// An int of flags: bit 0 set when the frame's video is shown (run-ahead runs frames it does not show).
+inline constexpr unsigned RETRO_ENVIRONMENT_GET_AUDIO_VIDEO_ENABLE = 47 | RETRO_ENVIRONMENT_EXPERIMENTAL;
 
 enum retro_pixel_format { RETRO_PIXEL_FORMAT_0RGB1555 = 0, RETRO_PIXEL_FORMAT_XRGB8888 = 1 };
 

@@ -103,6 +103,7 @@ bool RetroCore::load(const retro_game_info* game) {
     }
     session_.reset();
     session_ = CoreSession::open(folders_, desktop_);
+    pictureOwed_ = true;
     if (!session_) {
         return false;
     }
@@ -123,6 +124,7 @@ void RetroCore::reset() {
     }
     session_.reset();
     session_ = CoreSession::open(folders_, desktop_);
+    pictureOwed_ = true;
     readOptions();
 }
 
@@ -164,7 +166,10 @@ void RetroCore::run() {
     if (!session_) {
         return;
     }
-    const bool changed = session_->runFrame(input, usec, audio_);
+    int shown = 1;
+    const bool videoShown =
+        !environment(RETRO_ENVIRONMENT_GET_AUDIO_VIDEO_ENABLE, &shown) || (shown & 1) != 0;
+    pictureOwed_ = session_->runFrame(input, usec, audio_) || pictureOwed_;
     for (std::size_t sent = 0; callbacks_.audioBatch != nullptr && sent < audio_.size() / 2;) {
         const std::size_t taken = callbacks_.audioBatch(audio_.data() + 2 * sent, audio_.size() / 2 - sent);
         if (taken == 0) {
@@ -178,7 +183,11 @@ void RetroCore::run() {
     const FrameCanvas& canvas = session_->canvas();
     const auto width = static_cast<unsigned>(canvas.width());
     const auto height = static_cast<unsigned>(canvas.height());
-    callbacks_.video(changed || !canDupe_ ? canvas.pixels() : nullptr, width, height, canvas.pitch());
+    const bool send = (videoShown && pictureOwed_) || !canDupe_;
+    if (videoShown) {
+        pictureOwed_ = false;
+    }
+    callbacks_.video(send ? canvas.pixels() : nullptr, width, height, canvas.pitch());
 }
 
 bool RetroCore::serialize(void* data, std::size_t size) const {

@@ -64,6 +64,9 @@ private:
     std::unique_ptr<CoreSession> session_;
     retro_log_printf_t logPrintf_ = nullptr;
     bool canDupe_ = false;
+    // A picture composed in a run whose video the front end did not show (run-ahead's hidden frames), to
+    // be sent with the next shown one; the first shown frame always sends one.
+    bool pictureOwed_ = true;
     // The frame's time from the front end's callback; a frame of the reported rate until it gives one.
     std::optional<retro_usec_t> frameUsec_;
     std::vector<std::int16_t> audio_;

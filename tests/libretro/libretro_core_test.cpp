@@ -208,6 +208,25 @@ TEST(LibretroCore, TheClockSendsAFrameOnlyWhenItsColonBlinks) {
     EXPECT_EQ(core.framesDuplicated, 600 - 20);
 }
 
+// Run-ahead runs frames whose video it does not show: a change in one of them comes with the next shown
+// frame, though that frame changes nothing itself.
+TEST(LibretroCore, AChangeInAHiddenFrameIsSentWithTheNextShownOne) {
+    TestFrontEnd core;
+    ASSERT_TRUE(core.load());
+    core.frame();
+    const Screen before = core.screen;
+    core.videoShown = false;
+    core.pad[RETRO_DEVICE_ID_JOYPAD_START] = true;
+    core.frame();
+    core.videoShown = true;
+    const int sent = core.framesSent;
+    core.frame();
+    EXPECT_EQ(core.framesSent, sent + 1);
+    EXPECT_FALSE(sameIn(core.screen, before, skin().rect(ImageId::btn_game_a_down)));
+    core.frames(3);
+    EXPECT_EQ(core.framesSent, sent + 1) << "and then nothing until the next change";
+}
+
 // Each frame runs the timers over its own time, to the millisecond, whatever the frame's length: the
 // clock's colon, started 1 ms after TIME 1 is entered and then every 500 ms, changes the face in exactly
 // the frames whose span holds one of its firings.

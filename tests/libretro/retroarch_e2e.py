@@ -159,14 +159,21 @@ class RetroArch:
                                 XDG_RUNTIME_DIR=runtime, LIBGL_ALWAYS_SOFTWARE="1")
         self.process = None
 
-    def command_line(self, *extra):
-        return ["dbus-run-session", "--", "retroarch", "--verbose", "--appendconfig=" + self.config, "-L",
-                self.core, *extra]
+    def command_line(self, *extra, config=None):
+        return ["dbus-run-session", "--", "retroarch", "--verbose", "--appendconfig=" + (config or self.config),
+                "-L", self.core, *extra]
 
-    def run(self, *extra):
+    def run(self, *extra, settings=None):
+        """A run to its end, with more settings on top of the run's own when given."""
+        config = self.config
+        if settings:
+            config = os.path.join(self.work, "more.cfg")
+            with open(config, "w") as more:
+                more.write("\n".join('%s = "%s"' % item for item in settings.items()) + "\n")
+            config = self.config + "|" + config
         with open(self.log, "ab") as log:
-            return subprocess.run(self.command_line(*extra), env=self.environment, stdout=log, stderr=log,
-                                  timeout=120).returncode
+            return subprocess.run(self.command_line(*extra, config=config), env=self.environment, stdout=log,
+                                  stderr=log, timeout=120).returncode
 
     def start(self):
         with open(self.log, "ab") as log:
@@ -252,6 +259,17 @@ def main():
         if dark or skin.panel(startup) != "8888":
             fail("after 120 frames not every segment is lit: %s dark, the panel shows %r"
                  % (dark, skin.panel(startup)))
+
+        # Run-ahead and rewind run hidden frames and take states back at every frame; the picture shown is the
+        # same.
+        ahead_path = os.path.join(shots, "run_ahead.png")
+        code = retroarch.run("--max-frames=120", "--max-frames-ss", "--max-frames-ss-path=" + ahead_path,
+                             settings={"run_ahead_enabled": "true", "run_ahead_frames": "2",
+                                       "rewind_enable": "true"})
+        if code != 0 or not os.path.exists(ahead_path):
+            fail("RetroArch with run-ahead and rewind ended with %d and no screenshot" % code, retroarch.log)
+        if Picture(ahead_path).rows != startup.rows:
+            fail("with run-ahead and rewind the picture after 120 frames is another one")
 
         retroarch.start()
         key("a")  # RetroArch's default key of the RetroPad's Y: Time

@@ -188,6 +188,9 @@ bool TestFrontEnd::environment(unsigned command, void* data) {
         self.frameTime_ = *static_cast<const retro_frame_time_callback*>(data);
         self.frameTimeAsked = true;
         return true;
+    case RETRO_ENVIRONMENT_GET_AUDIO_VIDEO_ENABLE:
+        *static_cast<int*>(data) = self.videoShown ? 3 : 2;
+        return true;
     case RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY:
         *static_cast<const char**>(data) = self.saveFolderText_.c_str();
         return true;
@@ -198,6 +201,9 @@ bool TestFrontEnd::environment(unsigned command, void* data) {
 
 void TestFrontEnd::video(const void* data, unsigned width, unsigned height, std::size_t pitch) {
     TestFrontEnd& self = *current;
+    if (!self.videoShown) {
+        return;
+    }
     if (data == nullptr) {
         ++self.framesDuplicated;
         return;

@@ -46,6 +46,8 @@ public:
     };
     std::vector<Pointer> pointers;
     std::map<unsigned, bool> keys;
+    // Whether the next frames' video is shown, as run-ahead hides the frames it runs ahead.
+    bool videoShown = true;
     // The core options' values by key; a change is announced at the next frame.
     void setOption(const std::string& key, const std::string& value);
 
