@@ -56,7 +56,8 @@ std::optional<std::string> SaveFolderStore::read(const std::string& name) {
 bool SaveFolderStore::write(const std::string& name, const std::string& text) {
     const SettingsFileKind kind = settingsFileKind(file_);
     kept_ = withSettingsValue(current(), name, text);
-    return kind != SettingsFileKind::Foreign && replaceFile(file_, kept_);
+    return (kind == SettingsFileKind::Regular || kind == SettingsFileKind::Absent) &&
+           replaceFile(file_, kept_);
 }
 
 } // namespace brelko
