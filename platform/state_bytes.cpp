@@ -1,5 +1,7 @@
 #include "platform/state_bytes.h"
 
+#include <array>
+
 namespace brelko {
 
 void ByteWriter::put(std::uint64_t value, int width) {
@@ -31,13 +33,30 @@ std::span<const std::uint8_t> ByteReader::bytes(std::size_t count) {
     return part;
 }
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const std::uint8_t byte : bytes) {
-        crc ^= byte;
+namespace {
+
+// The checksum of each byte value, so a byte takes one look-up instead of eight shifts: a saved state is
+// checked at every frame of rewind and run-ahead.
+constexpr std::array<std::uint32_t, 256> crcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+        std::uint32_t crc = byte;
         for (int bit = 0; bit < 8; ++bit) {
             crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
         }
+        table[byte] = crc;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = crcTable();
+
+} // namespace
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const std::uint8_t byte : bytes) {
+        crc = (crc >> 8) ^ kCrcTable[(crc ^ byte) & 0xFFU];
     }
     return ~crc;
 }
