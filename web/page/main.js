@@ -12,6 +12,22 @@ import { Windows } from './windows.js';
 
 const dataFolder = '/skin';
 
+// Whether the browser keeps what the page stores: it may refuse, with its storage for the site switched
+// off or full.
+function storageKeeps() {
+  const probe = 'brelko-storage-check';
+  try {
+    localStorage.setItem(probe, '1');
+    localStorage.removeItem(probe);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+const storageRefused = 'This browser does not let the page keep its settings and best scores: its storage for ' +
+  'this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.';
+
 class Page {
   constructor() {
     const parameter = new URLSearchParams(location.search).get('skin');
@@ -106,6 +122,9 @@ class Page {
       // The splash shows the handheld's first frame, drawn once the start has been handled.
       await null;
       this.windows.showSplash();
+    }
+    if (!storageKeeps()) {
+      this.windows.error(storageRefused);
     }
   }
 

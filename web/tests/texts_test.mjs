@@ -1,5 +1,6 @@
 // The page's own texts: its Readme and its error boxes speak of the browser, its storage and reloading
-// the page; the handheld's messages stand as the desktop shows them, with what they mean in a page.
+// the page; the handheld's messages stand as the desktop shows them, with what they mean in a page; a
+// browser that keeps nothing for the page is told of.
 
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -81,4 +82,25 @@ test('the error boxes keep the handheld\'s message and say what to do in a brows
   await Promise.all([touch.waitForNavigation(), touch.touchscreen.tap(...link)]);
   await touch.waitForFunction(() => window.brelkoPage?.face?.shown === true);
   await touch.closeAll();
+});
+
+test('a browser that keeps nothing for the page is named in a box, and the page plays on', async () => {
+  const refuse = () => {
+    Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  };
+  const page = await openPage(context, { beforeLoad: refuse });
+  const box = await errorBox(page);
+  assert.match(box.text, /does not let the page keep its settings and best scores/);
+  assert.ok(await page.$eval('#splash', (splash) => !splash.hidden), 'the splash waits behind the box');
+  await page.click('.error-ok');
+  await page.select('#splash-sound', '2');
+  await page.click('#splash-play');
+  await page.waitForSelector('#splash', { hidden: true });
+  assert.deepEqual(page.errors, []);
+  await page.closeAll();
+
+  const kept = await openPage(context);
+  await kept.waitForSelector('#splash:not([hidden])');
+  assert.ok(await kept.$eval('#error', (box) => box.hidden), 'a browser that keeps the settings gets no box');
+  await kept.closeAll();
 });
