@@ -207,7 +207,7 @@ async function checkTouchAreas(page, where) {
 
 test('each button takes a finger within an area of 44 x 44 or more, windowed without the Fullscreen API and in full screen', async () => {
   const noFullscreenApi = () => { delete Element.prototype.requestFullscreen; };
-  for (const viewport of [...phones, smallest[0]]) {
+  for (const viewport of [...phones, ...smallest]) {
     const windowed = await openPage(context, { storage: started, viewport: touchScreen(viewport), beforeLoad: noFullscreenApi });
     await windowed.keyboard.press('F12');
     await sleep(300);
