@@ -1,5 +1,6 @@
 // Lays out the default skin, sounds and texts in the folder given as the first argument, and the program's
-// icon as <size>.png and scalable.svg in the folder given as the second.
+// icon as <size>.png (the desktop's sizes and the page's 512) and scalable.svg in the folder given as the
+// second.
 
 #include "platform/program_identity.h"
 #include "skin/backdrop.h"
@@ -26,6 +27,10 @@ using namespace brelko::skin;
 using brelko::kIconSizes;
 
 namespace {
+
+// The page's manifest also names a larger size, which phones take when the page is installed; the desktop
+// has no use for it.
+constexpr int kPageIconSize = 512;
 
 const QString kBackdropFile = "desk.jpg";
 const QString kLogoFile = "logo.png";
@@ -83,6 +88,8 @@ public:
         for (const int size : kIconSizes) {
             ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(size), programIcon(lit, size));
         }
+        ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(kPageIconSize),
+                                programIcon(lit, kPageIconSize));
         ok_ = ok_ && writeBytes(icons_ + "/scalable.svg", programIconSvg());
         return ok_;
     }

@@ -147,8 +147,10 @@ const server = createServer((request, response) => {
   const unchanged = asked !== undefined
     ? asked.split(',').some((each) => each.trim().replace(/^W\//, '') === tag)
     : !Number.isNaN(since) && Math.trunc(status.mtimeMs / 1000) <= since / 1000;
+  // The browser keeps the headers it stored with the body; a 304 only renews what caching reads, so a
+  // return visit's many of them stay small.
   if (unchanged) {
-    response.writeHead(304, headers).end();
+    response.writeHead(304, { 'Cache-Control': headers['Cache-Control'], ETag: tag, Vary: headers.Vary }).end();
     return;
   }
   if (encoding !== null) {

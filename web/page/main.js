@@ -6,6 +6,7 @@ import { PageAudio } from './audio.js';
 import { Core } from './core.js';
 import { FaceCanvas } from './face.js';
 import { Input } from './input.js';
+import { keepAlso, keepOffline } from './offline.js';
 import { Pictures, writeFile } from './pictures.js';
 import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
 import { Windows } from './windows.js';
@@ -112,6 +113,10 @@ class Page {
       await this.fetchPictures(0);
     }
     this.core.start();
+    keepOffline();
+    if (this.defaultSkin()) {
+      keepAlso('skin');
+    }
     document.addEventListener('visibilitychange', () => this.visibilityChanged());
     if (this.ended) {
       return;
@@ -128,9 +133,16 @@ class Page {
     }
   }
 
+  defaultSkin() {
+    return this.skinBase.href === new URL('skin/', location.href).href;
+  }
+
   // The six samples, fetched once into the data folder for the sound output to open, when a sound
   // output is first chosen.
   fetchSamples() {
+    if (this.samplesFetched === null && this.defaultSkin()) {
+      keepAlso('samples');
+    }
     this.samplesFetched ??= Promise.all(this.core.sampleFiles().map(async (file) => {
       try {
         const bytes = await fetchLimited(this.skinUrl(file), file, this.limits.sample);
