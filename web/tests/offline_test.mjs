@@ -60,16 +60,13 @@ after(async () => {
 
 // A page in the given browsing context (one visitor's profile), counting the bytes its network events
 // report, its service worker's included.
-async function visit(browsing, { search = '', bypassWorker = false } = {}) {
+async function visit(browsing, { search = '', noWorker = false } = {}) {
   const page = await browsing.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.received = 0;
   const count = async (session) => {
     await session.send('Network.enable');
-    if (bypassWorker) {
-      await session.send('Network.setBypassServiceWorker', { bypass: true });
-    }
     session.on('Network.loadingFinished', (event) => { page.received += event.encodedDataLength; });
   };
   await count(await page.createCDPSession());
@@ -80,6 +77,10 @@ async function visit(browsing, { search = '', bypassWorker = false } = {}) {
     }
   }
   await page.setViewport({ width: 1000, height: 700 });
+  if (noWorker) {
+    // A browser without service workers, on the HTTP cache alone.
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'serviceWorker', { value: undefined }));
+  }
   await page.evaluateOnNewDocument((entries) => {
     for (const [name, value] of Object.entries(entries)) {
       localStorage.setItem(name, value);
@@ -140,13 +141,13 @@ test('with no sound chosen no sample is fetched; a return visit transfers under 
   await browsing.close();
 });
 
-test('a return visit with the worker passed over is answered 304 and transfers under 10 KB', async () => {
+test('a return visit without the worker is answered 304 and transfers under 10 KB', async () => {
   const browsing = await context.browser.createBrowserContext();
-  const first = await visit(browsing, { bypassWorker: true });
+  const first = await visit(browsing, { noWorker: true });
   await play(first, '(no sound)');
   await first.close();
   relayed.bytes = 0;
-  const again = await visit(browsing, { bypassWorker: true });
+  const again = await visit(browsing, { noWorker: true });
   await play(again, '(no sound)');
   await sleep(500);
   console.log(`a return visit by validators alone: ${again.received} bytes by the network events, ${relayed.bytes} through the relay`);
