@@ -117,29 +117,32 @@ export class Windows {
     return !$('#splash').hidden || !$('#keys').hidden || !$('#error').hidden;
   }
 
-  // A press anywhere, before whatever it lands on: outside the open menu it closes the menu; else a
-  // finger or pen outside the window on top closes that window, and the press and its click go no
-  // further, so a tap beside a card never presses what lies behind it.
+  // A press anywhere, before whatever it lands on: outside the open menu it closes the menu; else
+  // outside the window on top it closes that window. A finger's or pen's press that closes either goes
+  // no further, nor does its click, so a tap beside them never presses what lies behind; a mouse's
+  // press beside the menu goes on to the handheld, as on the desktop.
   pressed(event) {
     this.dismissed = false;
     if (!event.target.closest('.window, .menu')) {
       this.active = null;
     }
+    const finger = event.pointerType !== 'mouse';
+    const top = this.opened.at(-1);
     if (this.menuOpen()) {
       if (event.target.closest('.menu')) {
         this.menuPress = event.target.closest('button');
-      } else {
-        this.closeMenu();
+        return;
       }
+      this.closeMenu();
+    } else if (finger && top !== undefined && top.classList.contains('closable') && !top.contains(event.target)) {
+      this.close(top);
+    } else {
       return;
     }
-    const top = this.opened.at(-1);
-    if (event.pointerType !== 'mouse' && top !== undefined && top.classList.contains('closable') &&
-        !top.contains(event.target)) {
+    if (finger) {
       event.preventDefault();
       event.stopPropagation();
       this.dismissed = true;
-      this.close(top);
     }
   }
 

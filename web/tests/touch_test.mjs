@@ -250,13 +250,16 @@ test('on a touch screen the reason Play is grey stands beside the list until a s
   await desktop.closeAll();
 });
 
-test('a tap beside the open menu closes it, and the handheld is played by touch after every window', async () => {
+test('a tap beside the open menu closes it and presses nothing; the next tap plays', async () => {
   const page = await openPage(context, { storage: started, viewport: touchScreen(phones[0]) });
   const point = await freePoint(page, phones[0][1] / 2);
   await longPress(page, point);
-  await page.touchscreen.tap(...point);
-  await page.waitForSelector('#menu', { hidden: true });
   const time = await page.evaluate(() => window.brelkoPage.input.touchAreas().squares[2]);
+  const mode = await page.evaluate(() => window.brelkoPage.core.mode());
+  await page.touchscreen.tap(...centre(time));
+  await page.waitForSelector('#menu', { hidden: true });
+  await sleep(100);
+  assert.equal(await page.evaluate(() => window.brelkoPage.core.mode()), mode, 'the tap that closed the menu pressed nothing');
   await page.touchscreen.tap(...centre(time));
   await waitForLcd(page, (s) => s.images.includes('im_panel_time_1'));
   assert.deepEqual(page.errors, []);
