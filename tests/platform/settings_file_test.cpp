@@ -144,6 +144,9 @@ TEST(SettingsFileTest, TheReaderReadsEveryValueTheWriterSets) {
 // What killed writers leave beside the settings file goes once it is a minute old; everything else stays:
 // younger leftovers, names someone chose, links, folders, the file and its lock.
 TEST(SettingsFileTest, LeftoversOfKilledWritersGoOnceAMinuteOld) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page keeps its settings in the browser's storage, and its file system has no owners";
+#endif
     const fs::path folder = fs::temp_directory_path() / ("brelko-litter-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
