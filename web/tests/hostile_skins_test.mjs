@@ -147,6 +147,61 @@ after(() => {
   rmSync(skins, { recursive: true, force: true });
 });
 
+test('a picture\'s size is read from its header as its extension names the format, before any decoding', async () => {
+  const page = await openSkin('');
+  await firstFrame(page);
+  const jpeg = [...readFileSync(join(site, 'skin', 'Graphics', 'Backdrops', 'desk.jpg'))];
+  const png = [...blackPng(16000, 300)];
+  const sizes = await page.evaluate(async (jpeg, png) => {
+    const { headerSize } = await import('./pictures.js');
+    const bitmap = (headerLength, width, height) => {
+      const bytes = new Uint8Array(54);
+      const view = new DataView(bytes.buffer);
+      bytes.set([0x42, 0x4d]);
+      view.setUint32(14, headerLength, true);
+      if (headerLength === 12) {
+        view.setUint16(18, width, true);
+        view.setUint16(20, height, true);
+      } else {
+        view.setInt32(18, width, true);
+        view.setInt32(22, height, true);
+      }
+      return bytes;
+    };
+    const cases = {
+      png: [png, 'a.PNG'],
+      pngNamedBitmap: [png, 'a.bmp'],
+      pngCut: [png.slice(0, 20), 'a.png'],
+      windowsBitmap: [bitmap(40, 640, 480), 'a.bmp'],
+      topDownBitmap: [bitmap(40, 640, -480), 'a.bmp'],
+      os2Bitmap: [bitmap(12, 100, 50), 'a.bmp'],
+      jpeg: [jpeg, 'a.jpeg'],
+      jpegNamedPng: [jpeg, 'a.png'],
+      jpegCut: [jpeg.slice(0, 40), 'a.jpg'],
+      gif: [[0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0], 'a.gif'],
+    };
+    const sizes = Object.fromEntries(Object.entries(cases).map(([name, [bytes, path]]) => [name, headerSize(new Uint8Array(bytes), path)]));
+    // The JPEG's size as the browser decodes it.
+    const decoded = await createImageBitmap(new Blob([new Uint8Array(jpeg)]));
+    return { ...sizes, jpegDecoded: [decoded.width, decoded.height] };
+  }, jpeg, png);
+  assert.deepEqual(sizes, {
+    png: [16000, 300],
+    pngNamedBitmap: null,
+    pngCut: null,
+    windowsBitmap: [640, 480],
+    topDownBitmap: [640, 480],
+    os2Bitmap: [100, 50],
+    jpeg: sizes.jpegDecoded,
+    jpegNamedPng: null,
+    jpegCut: null,
+    gif: null,
+    jpegDecoded: sizes.jpegDecoded,
+  });
+  assert.ok(sizes.jpegDecoded[0] > 0);
+  await page.closeAll();
+});
+
 test('a Readme of 200 MB is not read past the limit; the viewer says why', async () => {
   const search = skin('readme', (folder) => {
     const file = openSync(join(folder, 'Readme.txt'), 'w');
