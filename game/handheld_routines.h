@@ -31,7 +31,7 @@ public:
     void setMode(GameMode mode);
     // Both high scores back to 0, kept and stored.
     void resetHighScores();
-    // New keys for the seven bindings in button order, each a 1-based index into the key names: kept,
+    // New keys for the seven bindings in button order, each a name index (game/key_bindings.h): kept,
     // stored, turned into key codes and named in the buttons' hints.
     void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);
     // Pause. A running game (from its ready mode to its game over) stops every timer where it stands; the

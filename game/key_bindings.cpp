@@ -2,26 +2,50 @@
 
 #include "platform/virtual_key_codes.h"
 
+#include <limits>
+
 namespace brelko {
 
 namespace {
 
-constexpr int kFirstLetterIndex = 11;
-constexpr int kAltIndex = 37;
-constexpr int kCtrlIndex = 38;
-constexpr int kShiftIndex = 39;
-constexpr int kSpaceIndex = 40;
+constexpr int kFirstLetterIndex = 10;
+constexpr int kAltIndex = 36;
+constexpr int kCtrlIndex = 37;
+constexpr int kShiftIndex = 38;
+constexpr int kSpaceIndex = 39;
 
 std::string quoted(char c) {
     return std::string{'\'', c, '\''};
+}
+
+// The virtual-key code of a name index; 0 for an index that names no key.
+int virtualKeyOf(std::int32_t index) {
+    if (index >= 0 && index < kFirstLetterIndex) {
+        return vk::Digit0 + index;
+    }
+    if (index >= kFirstLetterIndex && index < kAltIndex) {
+        return vk::LetterA + index - kFirstLetterIndex;
+    }
+    switch (index) {
+    case kAltIndex:
+        return vk::Alt;
+    case kCtrlIndex:
+        return vk::Ctrl;
+    case kShiftIndex:
+        return vk::Shift;
+    case kSpaceIndex:
+        return vk::Space;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
 
 KeyNameList composeKeyNames() {
     KeyNameList names;
-    for (int index = 1; index < kFirstLetterIndex; ++index) {
-        names[index] = quoted(static_cast<char>('0' + index - 1));
+    for (int index = 0; index < kFirstLetterIndex; ++index) {
+        names[index] = quoted(static_cast<char>('0' + index));
     }
     for (int index = kFirstLetterIndex; index < kAltIndex; ++index) {
         names[index] = quoted(static_cast<char>('A' + index - kFirstLetterIndex));
@@ -33,38 +57,32 @@ KeyNameList composeKeyNames() {
     return names;
 }
 
+std::int32_t nameIndexOfStored(std::int32_t stored) {
+    return stored - 1;
+}
+
+// An index from a window may be anything: the largest stays itself rather than overflow.
+std::int32_t storedOfNameIndex(std::int32_t nameIndex) {
+    return nameIndex == std::numeric_limits<std::int32_t>::max() ? nameIndex : nameIndex + 1;
+}
+
 void AssignWord(KeyBindingTable& table, int n) {
-    if (n < 1 || n >= static_cast<int>(table.size())) {
+    if (n < 0 || n >= static_cast<int>(table.size())) {
         return;
     }
     KeyBinding& binding = table[n];
-    const std::int32_t index = binding.NameIndex;
-    if (index >= 1 && index < kFirstLetterIndex) {
-        binding.VirtualKey = static_cast<std::uint16_t>(vk::Digit0 + index - 1);
-    } else if (index >= kFirstLetterIndex && index < kAltIndex) {
-        binding.VirtualKey = static_cast<std::uint16_t>(vk::LetterA + index - kFirstLetterIndex);
-    } else if (index == kAltIndex) {
-        binding.VirtualKey = vk::Alt;
-    } else if (index == kCtrlIndex) {
-        binding.VirtualKey = vk::Ctrl;
-    } else if (index == kShiftIndex) {
-        binding.VirtualKey = vk::Shift;
-    } else if (index == kSpaceIndex) {
-        binding.VirtualKey = vk::Space;
+    if (const int key = virtualKeyOf(binding.NameIndex); key != 0) {
+        binding.VirtualKey = static_cast<std::uint16_t>(key);
     }
 }
 
-// The inverse of AssignWord, so both always agree on which code a name stands for.
 std::int32_t nameIndexOfKey(int virtualKey) {
-    KeyBindingTable table{};
-    for (std::int32_t index = 1; index <= kSpaceIndex; ++index) {
-        table[1] = {index, 0};
-        AssignWord(table, 1);
-        if (virtualKey != 0 && table[1].VirtualKey == virtualKey) {
+    for (std::int32_t index = 0; index < kKeyCount; ++index) {
+        if (virtualKey != 0 && virtualKeyOf(index) == virtualKey) {
             return index;
         }
     }
-    return 0;
+    return -1;
 }
 
 } // namespace brelko

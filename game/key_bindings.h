@@ -1,29 +1,37 @@
 #pragma once
 
+#include "settings/stored_settings.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace brelko {
 
-// The 40 choosable keys, 1-based: "'0'".."'9'", "'A'".."'Z'", "'alt' key", "'ctrl' key", "'shift' key",
-// "'spacebar'". Index 0 is unused.
-using KeyNameList = std::array<std::string, 41>;
+// The 40 choosable keys, as the buttons' hints name them: "'0'".."'9'", "'A'".."'Z'", "'alt' key",
+// "'ctrl' key", "'shift' key", "'spacebar'". A key's name index is its place in this list.
+inline constexpr int kKeyCount = setting::kKeyNameCount;
+using KeyNameList = std::array<std::string, kKeyCount>;
 KeyNameList composeKeyNames();
 
+// The settings file numbers the keys from 1 ("Key4=27" binds the NW button to name index 26); its reads
+// hold a binding to 1..40 (settings/stored_settings.h).
+std::int32_t nameIndexOfStored(std::int32_t stored);
+std::int32_t storedOfNameIndex(std::int32_t nameIndex);
+
+// A button's key: its name index, and its virtual-key code (0 for none).
 struct KeyBinding {
-    std::int32_t NameIndex = 0;
+    std::int32_t NameIndex = -1;
     std::uint16_t VirtualKey = 0;
 };
 
-// Entry 1..7 in button order; entry 0 is unused.
-using KeyBindingTable = std::array<KeyBinding, 8>;
+// One binding per handheld button, in button order (LogicalButton).
+using KeyBindingTable = std::array<KeyBinding, 7>;
 
-// Sets the virtual-key code of KeyBindings[n] from its NameIndex; an index outside 1..40 leaves it.
+// Sets the virtual-key code of table[n] from its NameIndex; an index outside the key names leaves it.
 void AssignWord(KeyBindingTable& table, int n);
 
-// The 1-based name index of the choosable key with this virtual-key code; 0 for a key that cannot be
-// chosen.
+// The name index of the choosable key with this virtual-key code; -1 for a key that cannot be chosen.
 std::int32_t nameIndexOfKey(int virtualKey);
 
 } // namespace brelko

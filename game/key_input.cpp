@@ -2,6 +2,7 @@
 #include "platform/virtual_key_codes.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace brelko {
@@ -10,25 +11,25 @@ namespace {
 
 constexpr int kBindingCount = static_cast<int>(setting::KeyBinding.size());
 
-// The name of binding n's key; a stored index outside the list names no key.
-std::string keyName(const HandheldState& handheld, int n) {
-    const std::int32_t index = handheld.KeyBindings[n].NameIndex;
-    if (index < 1 || index >= static_cast<std::int32_t>(handheld.KeyNames.size())) {
+// The name of the key of button's binding; a stored index outside the list names no key.
+std::string keyName(const HandheldState& handheld, LogicalButton button) {
+    const std::int32_t index = handheld.KeyBindings[static_cast<int>(button)].NameIndex;
+    if (index < 0 || index >= static_cast<std::int32_t>(handheld.KeyNames.size())) {
         return "'?'";
     }
     return handheld.KeyNames[index];
 }
 
-// The first binding, in button order, whose key is this one; 0 for none. An unassigned binding keeps
+// The button of the first binding, in button order, whose key is this one. An unassigned binding keeps
 // the code 0, which no key event carries, so it never matches.
-int bindingOf(const HandheldState& handheld, int key) {
-    for (int n = 1; n <= kBindingCount; ++n) {
+std::optional<LogicalButton> bindingOf(const HandheldState& handheld, int key) {
+    for (int n = 0; n < kBindingCount; ++n) {
         const int code = handheld.KeyBindings[n].VirtualKey;
         if (code != 0 && code == key) {
-            return n;
+            return static_cast<LogicalButton>(n);
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool isArrow(int key) {
@@ -46,7 +47,7 @@ bool HandheldRoutines::takenByResume(int key, bool down) {
         }
         return true;
     }
-    if (!Paused || !down || (bindingOf(*this, key) == 0 && !isArrow(key))) {
+    if (!Paused || !down || (!bindingOf(*this, key) && !isArrow(key))) {
         return false;
     }
     resume();
@@ -56,34 +57,39 @@ bool HandheldRoutines::takenByResume(int key, bool down) {
 
 void HandheldRoutines::setUpKeys() {
     KeyNames = composeKeyNames();
-    std::array<std::int32_t, kBindingCount> stored{};
-    for (int n = 1; n <= kBindingCount; ++n) {
-        stored[n - 1] = settings_.read(setting::KeyBinding[n - 1]);
+    std::array<std::int32_t, kBindingCount> nameIndices{};
+    for (int n = 0; n < kBindingCount; ++n) {
+        nameIndices[n] = nameIndexOfStored(settings_.read(setting::KeyBinding[n]));
     }
     // Writing back at once stores the defaults on a first start.
-    applyKeyBindings(stored);
+    applyKeyBindings(nameIndices);
 }
 
 void HandheldRoutines::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
-    for (int n = 1; n <= kBindingCount; ++n) {
-        KeyBindings[n].NameIndex = nameIndices[n - 1];
-        settings_.write(setting::KeyBinding[n - 1], KeyBindings[n].NameIndex);
+    for (int n = 0; n < kBindingCount; ++n) {
+        KeyBindings[n].NameIndex = nameIndices[n];
+        settings_.write(setting::KeyBinding[n], storedOfNameIndex(KeyBindings[n].NameIndex));
         AssignWord(KeyBindings, n);
     }
     Inp_Set_Hints();
 }
 
 void HandheldRoutines::Inp_Set_Hints() {
-    face_.setHint(ImageId::btn_game_a_top,
-                  "click or press " + keyName(*this, 1) + " to start game A (hold to view highscore)");
-    face_.setHint(ImageId::btn_game_b_top,
-                  "click or press " + keyName(*this, 2) + " to start game B (hold to view highscore)");
-    face_.setHint(ImageId::btn_time_top, "click or press " + keyName(*this, 3) + " to switch mode");
+    face_.setHint(ImageId::btn_game_a_top, "click or press " + keyName(*this, LogicalButton::GameA) +
+                                               " to start game A (hold to view highscore)");
+    face_.setHint(ImageId::btn_game_b_top, "click or press " + keyName(*this, LogicalButton::GameB) +
+                                               " to start game B (hold to view highscore)");
+    face_.setHint(ImageId::btn_time_top,
+                  "click or press " + keyName(*this, LogicalButton::Time) + " to switch mode");
     face_.setHint(ImageId::btn_set_top, "button disabled");
-    face_.setHint(ImageId::btn_1_nw_top, "click or press " + keyName(*this, 4) + " or arrow keys");
-    face_.setHint(ImageId::btn_2_ne_top, "click or press " + keyName(*this, 5) + " or arrow keys");
-    face_.setHint(ImageId::btn_3_sw_top, "click or press " + keyName(*this, 6) + " or arrow keys");
-    face_.setHint(ImageId::btn_4_se_top, "click or press " + keyName(*this, 7) + " or arrow keys");
+    face_.setHint(ImageId::btn_1_nw_top,
+                  "click or press " + keyName(*this, LogicalButton::NW) + " or arrow keys");
+    face_.setHint(ImageId::btn_2_ne_top,
+                  "click or press " + keyName(*this, LogicalButton::NE) + " or arrow keys");
+    face_.setHint(ImageId::btn_3_sw_top,
+                  "click or press " + keyName(*this, LogicalButton::SW) + " or arrow keys");
+    face_.setHint(ImageId::btn_4_se_top,
+                  "click or press " + keyName(*this, LogicalButton::SE) + " or arrow keys");
 }
 
 void HandheldRoutines::keyDown(int key) {
@@ -106,17 +112,18 @@ void HandheldRoutines::keyDown(int key) {
     default:
         break;
     }
-    const int binding = bindingOf(*this, key);
+    const std::optional<LogicalButton> binding = bindingOf(*this, key);
     // The arrow pairs are weighed among the direction bindings, in button order.
-    if (binding >= 1 && binding <= 3) {
-        press(static_cast<LogicalButton>(binding - 1));
-    } else if (binding == 4 || (LeftArrowHeld && UpArrowHeld)) {
+    if (binding == LogicalButton::GameA || binding == LogicalButton::GameB ||
+        binding == LogicalButton::Time) {
+        press(*binding);
+    } else if (binding == LogicalButton::NW || (LeftArrowHeld && UpArrowHeld)) {
         press(LogicalButton::NW);
-    } else if (binding == 5 || (RightArrowHeld && UpArrowHeld)) {
+    } else if (binding == LogicalButton::NE || (RightArrowHeld && UpArrowHeld)) {
         press(LogicalButton::NE);
-    } else if (binding == 6 || (LeftArrowHeld && DownArrowHeld)) {
+    } else if (binding == LogicalButton::SW || (LeftArrowHeld && DownArrowHeld)) {
         press(LogicalButton::SW);
-    } else if (binding == 7 || (RightArrowHeld && DownArrowHeld)) {
+    } else if (binding == LogicalButton::SE || (RightArrowHeld && DownArrowHeld)) {
         press(LogicalButton::SE);
     }
 }
@@ -149,9 +156,8 @@ void HandheldRoutines::keyUp(int key) {
     default:
         break;
     }
-    const int binding = bindingOf(*this, key);
-    if (binding != 0) {
-        release(static_cast<LogicalButton>(binding - 1));
+    if (const std::optional<LogicalButton> binding = bindingOf(*this, key)) {
+        release(*binding);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "display/picture_budget.h"
 #include "display/skin_loader.h"
+#include "host/key_tables.h"
 #include "platform/ini_file.h"
 #include "platform/program_identity.h"
 #include "platform/virtual_key_codes.h"
@@ -237,20 +238,52 @@ EMSCRIPTEN_KEEPALIVE void brelko_write_splash_at_start(int on) {
     host->settings().write(setting::SplashScreen, on != 0);
 }
 
-// The key settings: the 40 key names, and binding n (1..7) as an index into them.
+// The key settings: the 40 key names, binding n (0..6, in button order) as an index into them, the
+// dialog's rows (caption, the label's left, top, width and alignment, the list's left and top, a line
+// each, tab-separated) and the entries of each row's list.
 EMSCRIPTEN_KEEPALIVE const char* brelko_key_names() {
     const KeyNameList& names = host->handheld().state().KeyNames;
-    return lines({names.begin() + 1, names.end()});
+    return lines({names.begin(), names.end()});
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_key_binding(int n) {
-    return host->handheld().keyBindings()[n].NameIndex;
+    return n >= 0 && n < 7 ? host->handheld().keyBindings()[n].NameIndex : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_key_rows() {
+    std::vector<std::string> rows;
+    for (const KeyDialogRow& row : kKeyDialogRows) {
+        rows.push_back(std::string(row.caption) + '\t' + std::to_string(row.label.left) + '\t' +
+                       std::to_string(row.label.top) + '\t' + std::to_string(row.label.width) + '\t' +
+                       (row.alignedRight ? "right" : "left") + '\t' + std::to_string(row.list.left) + '\t' +
+                       std::to_string(row.list.top));
+    }
+    return lines(rows);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_key_entries() {
+    const std::array<std::string, kKeyCount> entries = keyListEntries();
+    return lines({entries.begin(), entries.end()});
+}
+
+// The virtual-key codes the script knows by name, "name code" a line, and a key's code by its place on
+// the keyboard (the event's code).
+EMSCRIPTEN_KEEPALIVE const char* brelko_named_keys() {
+    std::vector<std::string> keys;
+    for (const NamedKey& key : kNamedKeys) {
+        keys.push_back(std::string(key.name) + ' ' + std::to_string(key.code));
+    }
+    return lines(keys);
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_virtual_key(const char* code) {
+    return virtualKeyOfKeyCode(code);
 }
 
 // Whether a key presses one of the handheld's buttons: one of the seven bound keys or an arrow.
 EMSCRIPTEN_KEEPALIVE int brelko_key_presses(int virtualKey) {
-    for (int n = 1; n <= 7; ++n) {
-        if (host->handheld().keyBindings()[n].VirtualKey == virtualKey) {
+    for (const KeyBinding& binding : host->handheld().keyBindings()) {
+        if (binding.VirtualKey == virtualKey) {
             return 1;
         }
     }

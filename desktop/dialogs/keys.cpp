@@ -5,9 +5,11 @@
 #include "desktop/dialogs/key_capture.h"
 #include "desktop/dialogs/key_preview.h"
 #include "desktop/dialogs/main_window_focus.h"
+#include "desktop/drawing/qt_values.h"
 #include "desktop/shell/main_window_link.h"
 #include "game/handheld.h"
 #include "game/key_bindings.h"
+#include "host/key_tables.h"
 #include "platform/virtual_key_codes.h"
 #include "settings/stored_settings.h"
 
@@ -23,35 +25,12 @@ namespace brelko {
 
 namespace {
 
-struct Row {
-    const char* caption;
-    QRect label;
-    Qt::Alignment alignment;
-    QRect list;
-};
-
-// Binding order: Game A, Game B, Time down the left; the four directions down the right.
-constexpr std::array<Row, 7> kRows{{
-    {"Game A", {136, 33, 72, 14}, Qt::AlignLeft, {8, 29, 120, 21}},
-    {"Game B", {136, 65, 72, 14}, Qt::AlignLeft, {8, 61, 120, 21}},
-    {"Time", {136, 97, 72, 14}, Qt::AlignLeft, {8, 93, 120, 21}},
-    {"NW (upper-left)", {216, 33, 96, 14}, Qt::AlignRight, {320, 29, 120, 21}},
-    {"NE (upper-right)", {216, 65, 96, 14}, Qt::AlignRight, {320, 61, 120, 21}},
-    {"SW (lower-left)", {216, 97, 96, 14}, Qt::AlignRight, {320, 93, 120, 21}},
-    {"SE (lower-right)", {216, 129, 96, 14}, Qt::AlignRight, {320, 125, 120, 21}},
-}};
-
-// The 40 entries; position p stands for key name index p + 1.
+// The entries of a list; position p stands for key name index p.
 QStringList keyEntries() {
     QStringList entries;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        entries << QString(QChar::fromLatin1(digit));
+    for (const std::string& entry : keyListEntries()) {
+        entries << QString::fromStdString(entry);
     }
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        entries << QString(QChar::fromLatin1(letter));
-    }
-    entries << QStringLiteral("<ALT>") << QStringLiteral("<CTRL>") << QStringLiteral("<SHIFT>")
-            << QStringLiteral("<SPACEBAR>");
     return entries;
 }
 
@@ -116,16 +95,17 @@ void KeySettingsDialog::buildControls() {
     gameControlsHeading =
         makeLabel(this, QRect(336, 8, 104, 13), QStringLiteral("Game controls"), heading, Qt::AlignRight);
 
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const Row& row = kRows[i];
-        auto* label = makeLabel<ClickLabel>(this, row.label, QString::fromLatin1(row.caption),
-                                            dialogFont(11, FontBold), row.alignment);
+    for (std::size_t i = 0; i < kKeyDialogRows.size(); ++i) {
+        const KeyDialogRow& row = kKeyDialogRows[i];
+        auto* label = makeLabel<ClickLabel>(this, toQRect(row.label), QString::fromLatin1(row.caption),
+                                            dialogFont(11, FontBold),
+                                            row.alignedRight ? Qt::AlignRight : Qt::AlignLeft);
         label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QStringLiteral("click, then press the key for this button"));
         label->clicked = [this, i] { armCapture(i); };
         labels[i] = label;
         lists[i] = new QComboBox(this);
-        lists[i]->setGeometry(row.list);
+        lists[i]->setGeometry(toQRect(row.list));
         lists[i]->setEditable(false);
         lists[i]->setFont(dialogFont(11));
         setListColours(*lists[i]);
@@ -157,7 +137,7 @@ void KeySettingsDialog::FormCreate() {
     }
     const KeyBindingTable& bindings = handheld_.keyBindings();
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const int position = bindings[i + 1].NameIndex - 1;
+        const int position = bindings[i].NameIndex;
         lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);
     }
     for (QComboBox* list : lists) {
@@ -196,26 +176,27 @@ bool KeySettingsDialog::CheckKeys() {
 void KeySettingsDialog::defaultsClicked() {
     endCapture();
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i]->setCurrentIndex(setting::KeyBinding[i].fallback - 1);
+        lists[i]->setCurrentIndex(nameIndexOfStored(setting::KeyBinding[i].fallback));
     }
 }
 
 void KeySettingsDialog::armCapture(std::size_t i) {
     captureRow_ = i;
     capture_->arm();
-    keyPrompt->setText(QStringLiteral("Press the key for %1").arg(QString::fromLatin1(kRows[i].caption)));
+    keyPrompt->setText(
+        QStringLiteral("Press the key for %1").arg(QString::fromLatin1(kKeyDialogRows[i].caption)));
     CheckKeys();
 }
 
 void KeySettingsDialog::keyPressedForCapture(int virtualKey, const QKeyEvent& event) {
     const std::int32_t index = nameIndexOfKey(virtualKey);
-    if (index == 0) {
+    if (index < 0) {
         keyPrompt->setText(QStringLiteral("Not choosable: %1").arg(keyText(event)));
         return;
     }
     QComboBox& list = *lists[captureRow_];
     endCapture();
-    list.setCurrentIndex(index - 1);
+    list.setCurrentIndex(index);
     list.setFocus(Qt::OtherFocusReason);
 }
 
@@ -230,7 +211,7 @@ void KeySettingsDialog::acceptClicked() {
     endCapture();
     std::array<std::int32_t, 7> chosen{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        chosen[i] = lists[i]->currentIndex() + 1;
+        chosen[i] = lists[i]->currentIndex();
     }
     handheld_.applyKeyBindings(chosen);
     leave();

@@ -54,16 +54,16 @@ struct Keys : HandheldFixture {
 
 TEST(KeyNames, FortyEntriesInChoiceListOrder) {
     const KeyNameList names = composeKeyNames();
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('0' + i - 1) + "'");
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('0' + i) + "'");
     }
-    for (int i = 11; i <= 36; ++i) {
-        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('A' + i - 11) + "'");
+    for (int i = 10; i < 36; ++i) {
+        EXPECT_EQ(names[i], std::string("'") + static_cast<char>('A' + i - 10) + "'");
     }
-    EXPECT_EQ(names[37], "'alt' key");
-    EXPECT_EQ(names[38], "'ctrl' key");
-    EXPECT_EQ(names[39], "'shift' key");
-    EXPECT_EQ(names[40], "'spacebar'");
+    EXPECT_EQ(names[36], "'alt' key");
+    EXPECT_EQ(names[37], "'ctrl' key");
+    EXPECT_EQ(names[38], "'shift' key");
+    EXPECT_EQ(names[39], "'spacebar'");
 }
 
 TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
@@ -71,31 +71,31 @@ TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
         std::int32_t index;
         std::uint16_t key;
     };
-    const std::vector<Case> cases = {{1, 48},  {2, 49},  {10, 57}, {11, 65}, {27, 81},  {36, 90}, {37, 18},
-                                     {38, 17}, {39, 16}, {40, 32}, {0, 999}, {41, 999}, {-3, 999}};
+    const std::vector<Case> cases = {{0, 48},  {1, 49},  {9, 57},  {10, 65},  {26, 81},  {35, 90}, {36, 18},
+                                     {37, 17}, {38, 16}, {39, 32}, {-1, 999}, {40, 999}, {-4, 999}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         KeyBindingTable table{};
-        for (int n = 1; n <= 7; ++n) {
+        for (int n = 0; n < 7; ++n) {
             table[n] = {c.index, 999};
         }
-        AssignWord(table, 5);
-        EXPECT_EQ(table[5].VirtualKey, c.key);
-        EXPECT_EQ(table[4].VirtualKey, 999);
-        EXPECT_EQ(table[6].VirtualKey, 999);
+        AssignWord(table, 4);
+        EXPECT_EQ(table[4].VirtualKey, c.key);
+        EXPECT_EQ(table[3].VirtualKey, 999);
+        EXPECT_EQ(table[5].VirtualKey, 999);
     }
 }
 
 TEST(NameIndexOfKey, FindsEveryChoosableKeyAndRefusesTheOthers) {
-    for (std::int32_t index = 1; index <= 40; ++index) {
+    for (std::int32_t index = 0; index < 40; ++index) {
         KeyBindingTable table{};
-        table[1].NameIndex = index;
-        AssignWord(table, 1);
-        EXPECT_EQ(nameIndexOfKey(table[1].VirtualKey), index);
+        table[0].NameIndex = index;
+        AssignWord(table, 0);
+        EXPECT_EQ(nameIndexOfKey(table[0].VirtualKey), index);
     }
     // No code at all, Enter, Esc, an arrow, a keypad digit and a function key are not choosable.
     for (const int key : {0, vk::Enter, vk::Escape, vk::Left, vk::Numpad0, vk::Numpad0 + 5, vk::F1, 999}) {
-        EXPECT_EQ(nameIndexOfKey(key), 0) << key;
+        EXPECT_EQ(nameIndexOfKey(key), -1) << key;
     }
 }
 
@@ -108,10 +108,10 @@ TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
         {setting::KeyBinding[6].key, "22"}};
     EXPECT_EQ(k.store.values, stored);
     const std::vector<int> codes = {'1', '2', '3', 'Q', 'P', 'A', 'L'};
-    for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(k.state.KeyBindings[n].VirtualKey, codes[n - 1]) << n;
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_EQ(k.state.KeyBindings[n].VirtualKey, codes[n]) << n;
     }
-    EXPECT_EQ(k.state.KeyNames[40], "'spacebar'");
+    EXPECT_EQ(k.state.KeyNames[39], "'spacebar'");
 }
 
 // A stored key is kept; one that names no key (outside 1..40) or is garbled takes the button's default.
@@ -120,12 +120,12 @@ TEST(KeySetUp, StoredKeysAreKeptAndOnesNamingNoKeyTakeTheDefault) {
                   {setting::KeyBinding[1].key, "99"},
                   {setting::KeyBinding[2].key, "garbage"},
                   {setting::KeyBinding[6].key, "39"}});
-    EXPECT_EQ(k.state.KeyBindings[1].NameIndex, 40);
-    EXPECT_EQ(k.state.KeyBindings[1].VirtualKey, 32);
+    EXPECT_EQ(k.state.KeyBindings[0].NameIndex, 39);
+    EXPECT_EQ(k.state.KeyBindings[0].VirtualKey, 32);
+    EXPECT_EQ(k.state.KeyBindings[1].NameIndex, 2);
+    EXPECT_EQ(k.state.KeyBindings[1].VirtualKey, '2');
     EXPECT_EQ(k.state.KeyBindings[2].NameIndex, 3);
-    EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, '2');
-    EXPECT_EQ(k.state.KeyBindings[3].NameIndex, 4);
-    EXPECT_EQ(k.state.KeyBindings[7].VirtualKey, 16);
+    EXPECT_EQ(k.state.KeyBindings[6].VirtualKey, 16);
     EXPECT_EQ(k.store.values[setting::KeyBinding[0].key], "40");
     EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "3");
     EXPECT_EQ(k.store.values[setting::KeyBinding[2].key], "4");
@@ -154,14 +154,14 @@ TEST(KeyHints, StoredBindingOutsideTheListNamesTheDefaultKey) {
         SCOPED_TRACE(stored);
         Keys k(Stored{{setting::KeyBinding[2].key, stored}});
         EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '3' to switch mode");
-        EXPECT_EQ(k.state.KeyBindings[3].VirtualKey, '3');
+        EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, '3');
     }
 }
 
 TEST(KeyHints, FollowChangedBindings) {
     Keys k;
-    k.state.KeyBindings[2].NameIndex = 38;
-    AssignWord(k.state.KeyBindings, 2);
+    k.state.KeyBindings[1].NameIndex = 37;
+    AssignWord(k.state.KeyBindings, 1);
     k.routines.Inp_Set_Hints();
     EXPECT_EQ(k.face.image(ImageId::btn_game_b_top).hint,
               "click or press 'ctrl' key to start game B (hold to view highscore)");

@@ -56,6 +56,16 @@ export class Core {
     this.writeSplashAtStart = (on) => module.ccall('brelko_write_splash_at_start', null, ['number'], [on ? 1 : 0]);
     this.keyNames = () => lines(module.ccall('brelko_key_names', 'string', [], []));
     this.keyBinding = call('brelko_key_binding', 'number', ['number']);
+    this.keyRows = () => lines(module.ccall('brelko_key_rows', 'string', [], [])).map((line) => {
+      const [caption, left, top, width, align, listLeft, listTop] = line.split('\t');
+      return { caption, label: [Number(left), Number(top), Number(width)], align, list: [Number(listLeft), Number(listTop)] };
+    });
+    this.keyEntries = () => lines(module.ccall('brelko_key_entries', 'string', [], []));
+    this.namedKeys = () => Object.fromEntries(lines(module.ccall('brelko_named_keys', 'string', [], [])).map((line) => {
+      const [name, code] = line.split(' ');
+      return [name, Number(code)];
+    }));
+    this.virtualKey = call('brelko_virtual_key', 'number', ['string']);
     this.keyPresses = (key) => call('brelko_key_presses', 'number', ['number'])(key) !== 0;
     this.applyKeyBindings = (names) => module.ccall('brelko_apply_key_bindings', null, names.map(() => 'number'), names);
     this.lcd = () => {

@@ -6,6 +6,7 @@ import { PageAudio } from './audio.js';
 import { Core } from './core.js';
 import { FaceCanvas } from './face.js';
 import { Input } from './input.js';
+import { useKeyTables } from './keys.js';
 import { keepAlso, keepOffline } from './offline.js';
 import { Pictures, writeFile } from './pictures.js';
 import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
@@ -84,6 +85,7 @@ class Page {
     const module = await createBrelko({ page: this });
     this.module = module;
     this.core = new Core(module);
+    useKeyTables(this.core);
     this.version = module.ccall('brelko_version', 'string', [], []);
     this.limits = this.core.fileLimits();
     this.pictures.setBudget(this.limits.pictures);

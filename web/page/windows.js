@@ -41,24 +41,6 @@ const pageNotes = [
     'The page could not fetch the skin\'s sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.'],
 ];
 
-// The 40 keys of the key settings' lists, in the order of the key names.
-function keyEntries() {
-  const entries = [];
-  for (let c = 48; c <= 57; ++c) entries.push(String.fromCharCode(c));
-  for (let c = 65; c <= 90; ++c) entries.push(String.fromCharCode(c));
-  return entries.concat(['<ALT>', '<CTRL>', '<SHIFT>', '<SPACEBAR>']);
-}
-
-const keyRows = [
-  ['Game A', [136, 33, 72], 'left', [8, 29]],
-  ['Game B', [136, 65, 72], 'left', [8, 61]],
-  ['Time', [136, 97, 72], 'left', [8, 93]],
-  ['NW (upper-left)', [216, 33, 96], 'right', [320, 29]],
-  ['NE (upper-right)', [216, 65, 96], 'right', [320, 61]],
-  ['SW (lower-left)', [216, 97, 96], 'right', [320, 93]],
-  ['SE (lower-right)', [216, 129, 96], 'right', [320, 125]],
-];
-
 export class Windows {
   constructor(page) {
     this.page = page;
@@ -476,16 +458,19 @@ export class Windows {
     }
   }
 
-  // Key settings: one list per button; a key chosen twice marks both labels and holds Accept back.
+  // Key settings: one list per button, its rows and entries from the core; a key chosen twice marks both
+  // labels and holds Accept back.
   buildKeys() {
     const rows = $('.key-rows');
-    this.keyLists = keyRows.map(([caption, [left, top, width], align, [listLeft, listTop]]) => {
+    const entries = this.page.core.keyEntries();
+    this.keyLists = this.page.core.keyRows().map(({ caption, label: [left, top, width], align, list: [listLeft, listTop] }) => {
       const label = document.createElement('label');
       label.textContent = caption;
       Object.assign(label.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, textAlign: align });
       const list = document.createElement('select');
       Object.assign(list.style, { left: `${listLeft}px`, top: `${listTop}px` });
-      keyEntries().forEach((entry, index) => list.add(new Option(entry, String(index + 1))));
+      // An option's value is its key's number as the settings file stores it.
+      entries.forEach((entry, index) => list.add(new Option(entry, String(index + 1))));
       list.addEventListener('change', () => this.checkKeys());
       const row = document.createElement('div');
       row.className = 'key-row';
@@ -498,8 +483,8 @@ export class Windows {
 
   showKeys() {
     this.keyLists.forEach(({ list }, i) => {
-      const index = this.page.core.keyBinding(i + 1);
-      list.selectedIndex = index >= 1 && index <= 40 ? index - 1 : -1;
+      const index = this.page.core.keyBinding(i);
+      list.selectedIndex = index >= 0 && index < list.length ? index : -1;
     });
     this.checkKeys();
     this.show($('#keys'));
@@ -517,7 +502,7 @@ export class Windows {
   }
 
   acceptKeys() {
-    this.page.core.applyKeyBindings(this.keyLists.map(({ list }) => list.selectedIndex + 1));
+    this.page.core.applyKeyBindings(this.keyLists.map(({ list }) => list.selectedIndex));
     this.leaveKeys();
   }
 
