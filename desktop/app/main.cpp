@@ -11,7 +11,6 @@
 #include "desktop/qt/qt_desktop.h"
 #include "desktop/qt/window_system.h"
 #include "display/skin_loader.h"
-#include "sound/fpu_control.h"
 
 #include <QApplication>
 #include <optional>
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
     opening.reset();
     takeDesktopIdentity();
     requestDetectableAutoRepeat();
-    FpuControlGuard fpuControl;
     const std::optional<DataFolders> folders = enterDataFolder(commandLine.skinFolder);
     if (!folders) {
         // A mistyped --skin: nothing of this run is loaded or stored.
