@@ -108,6 +108,7 @@ class Player:
         self.last_row = 2
         self.last_advance = time.time()
         self.last_move = 0.0
+        self.points = 0  # changes of the score panel seen, a point each
 
     def rows(self, items, row):
         return tuple(sorted(c for r, c in items if r == row))
@@ -126,8 +127,10 @@ class Player:
                     self.state.pop(station, None)
                     if station in items:
                         self.state[station] = "caught" if self.hero == station else "waiting"
-        if self.panel is not None and panel != self.panel and self.state.get(hero) == "waiting":
-            self.state[hero] = "caught"
+        if self.panel is not None and panel != self.panel:
+            self.points += 1
+            if self.state.get(hero) == "waiting":
+                self.state[hero] = "caught"
         for station in list(self.state):
             if station not in items:
                 del self.state[station]
@@ -211,16 +214,15 @@ def play(program, shots):
             fail("no item appeared after the release")
         time.sleep(0.02)
 
+    # Play stops once the screen has shown a few points more than the score to beat, or after 75 s; the
+    # score the settings file holds at the game's end decides.
     print("playing")
     player = Player(lcd)
     played_until = time.time() + 75
-    shot_taken = False
-    while time.time() < played_until:
+    while time.time() < played_until and player.points < 25:
         player.step()
-        if not shot_taken and time.time() > played_until - 40:
-            shoot(shots, "game.png")
-            shot_taken = True
         time.sleep(0.01)
+    shoot(shots, "game.png")
 
     print("left alone until the game ends")
     deadline = time.time() + 90
