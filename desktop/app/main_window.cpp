@@ -132,14 +132,7 @@ void MainWindow::FormActivate() {
 }
 
 void MainWindow::showCentred() {
-    const std::optional<QPoint> remembered =
-        program_.fullscreenActive() ? std::nullopt : screens_.rememberedPlace(size());
-    if (remembered) {
-        centreOnShow_ = false;
-        placeAt(*remembered);
-    } else {
-        centre();
-    }
+    placeRememberedOrCentred();
     if (!isVisible()) {
         show();
     }
@@ -182,6 +175,17 @@ void MainWindow::park() {
     }
 }
 
+void MainWindow::placeRememberedOrCentred() {
+    const std::optional<QPoint> remembered =
+        program_.fullscreenActive() ? std::nullopt : screens_.rememberedPlace(size());
+    if (remembered) {
+        centreOnShow_ = false;
+        placeAt(*remembered);
+    } else {
+        centre();
+    }
+}
+
 void MainWindow::centre() {
     placeAt(centredOn(handheldScreen()->geometry(), size()));
     // A hidden window takes its place when it is shown, with the size it has then.
@@ -206,7 +210,7 @@ void MainWindow::placeAt(QPoint topLeft) {
 void MainWindow::relayoutSkin() {
     park();
     loadSkin();
-    centre();
+    placeRememberedOrCentred();
 }
 
 int MainWindow::zoom() const {

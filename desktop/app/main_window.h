@@ -38,8 +38,11 @@ public:
     // Centres the window on its screen now, and again when it is next shown if it is hidden; it is no
     // longer parked.
     void centre();
-    // Park, lay the skin out anew for the current full-screen choice, centre on the same screen: the
-    // full-screen switch.
+    // Out of full screen, the window goes to the place remembered for the screen layout when one is
+    // stored; otherwise it is centred.
+    void placeRememberedOrCentred();
+    // Park, lay the skin out anew for the current full-screen choice, then place the window as above on
+    // the same screen: the full-screen switch.
     void relayoutSkin();
 
     // The handheld's size in the current layout (display/zoom.h), and a new one, stored for the layout

@@ -5,9 +5,9 @@
 Checks, windowed: a right click opens the context menu at the pointer and Escape closes only the menu;
 the key settings dialog opens centred from the menu, the disabled main window ignores keys and clicks
 meanwhile, and Space chosen for NE drives NE at once (and no longer the old key) with a tooltip that
-grows to name the longer key; F12 twice brings the first layout back centred with the game still on;
-F4 opens the manual centred, pages turn on the key's release only, Left on page 1 does nothing, a drag
-moves it, its close button closes on release and a reopening shows the same page at the same place;
+grows to name the longer key; F12 twice after a drag brings the first layout back where the drag left
+it, with the game still on; F4 opens the manual centred, pages turn on the key's release only, Left on
+page 1 does nothing, a drag moves it, its close button closes on release and a reopening shows the same page at the same place;
 F1 opens the about dialog centred and Escape closes it; Escape in the main window ends the program.
 Full screen: a click on the menu symbol opens the translucent panel, and its "View manual" row opens
 the manual and closes the panel.
@@ -302,8 +302,8 @@ def key_dialog(program, face, shots):
 
 
 def layout_switch(program, face):
-    print("F12 twice: the first layout, centred, the game still on")
-    # Dragged off the centre first, so that the centring shows.
+    print("F12 twice: the first layout, where it was dragged to, the game still on")
+    # Dragged off the centre first, so that a window centred anew shows.
     drag(face.point(LCD), (8, 5))
     windowed = centred(DEVICE_SIZE)
     moved = (windowed[0] + 40, windowed[1] + 25) + DEVICE_SIZE
@@ -313,8 +313,8 @@ def layout_switch(program, face):
     wait_for("F12 did not switch to full screen",
              lambda: window_geometry(program.window) == (0, 0) + SCREEN)
     xdotool("key", "F12")
-    wait_for("the second F12 did not bring the window back centred at %s" % (windowed,),
-             lambda: window_geometry(program.window) == windowed)
+    wait_for("the second F12 did not bring the window back where it was dragged to, %s" % (moved,),
+             lambda: window_geometry(program.window) == moved)
     wait_for("the game lost its hero at NE across the two switches", lambda: face.hero_at(HERO_NE), 5)
 
 

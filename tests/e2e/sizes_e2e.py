@@ -5,7 +5,7 @@ Checks, on a 1920 x 1080 screen: at 200 % the window is 1124 x 748, centred, and
 A's coordinates shows its pressed picture; full screen at Fit shows the device at 864 / 374 of the skin's
 size, 1298 x 864, centred within a pixel (its edges read on its middle row and column), and a press at
 Game A's scaled place shows the pressed picture there; the window dragged to a new place comes back
-there at the next start; then the sizes are shot for the eye. With --eye, only the shots on a screen of
+there after F12 twice and at the next start; then the sizes are shot for the eye. With --eye, only the shots on a screen of
 another size and dpi: windowed at 150 % and 300 %, and full screen at Fit.
 
 Usage: sizes_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME] [--eye WxH DPI]
@@ -143,6 +143,12 @@ def remembered_place(program, settings, shots):
     wait_for("the place the drag ended at is not stored for the screen's layout",
              lambda: (settings.value("PlaceLeft_" + layout), settings.value("PlaceTop_" + layout))
              == (str(dragged[0]), str(dragged[1])))
+    xdotool("key", "F12")
+    wait_for("F12 does not show the handheld full screen",
+             lambda: window_geometry(window) == (0, 0) + SCREEN)
+    xdotool("key", "F12")
+    wait_for("after F12 twice the window is at %s, not where it was dragged to, %s"
+             % (window_geometry(window), dragged), lambda: window_geometry(window) == dragged)
     program.stop()
     window = start(program)
     if window_geometry(window) != dragged:

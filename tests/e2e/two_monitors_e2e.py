@@ -4,7 +4,7 @@ the primary, 1920 x 1080, and RIGHT, 1280 x 1024 beside it. The server is kept f
 would drop the monitors when xrandr leaves.
 
 Checks: the window comes up centred on the monitor under the pointer; dragged onto RIGHT, F12 fills
-RIGHT and F12 again brings it back centred on RIGHT, where the about box opens too; when RIGHT goes, the
+RIGHT and F12 again brings it back where it was dragged to, where the about box opens too; when RIGHT goes, the
 window and the about box come back centred on LEFT, the box still above the handheld; the splash of a first start opens on the monitor under the pointer.
 
 Usage: two_monitors_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
@@ -81,14 +81,16 @@ def main():
         print("dragged onto RIGHT, full screen fills RIGHT")
         drag_by(window, 1700)
         wait_for("the drag did not take the window onto RIGHT", lambda: window_geometry(window)[0] > 2000)
+        time.sleep(0.3)
+        dragged = window_geometry(window)
         xdotool("key", "F12")
         wait_geometry(window, RIGHT, "filling RIGHT")
         time.sleep(0.5)
         shoot(run.shots, "fullscreen-on-right.png")
 
-        print("back in the window, centred on RIGHT, and the about box there")
+        print("back in the window where it was dragged to on RIGHT, and the about box there")
         xdotool("key", "F12")
-        wait_geometry(window, centred_on(RIGHT, DEVICE_SIZE), "centred on RIGHT")
+        wait_geometry(window, dragged, "back where it was dragged to on RIGHT")
         xdotool("key", "F1")
         about = wait_window("F1 did not open the about box", ABOUT_TITLE)
         slack = 30 if run.window_manager else 0
