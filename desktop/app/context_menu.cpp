@@ -14,6 +14,7 @@
 #include "platform/virtual_key_codes.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFont>
 
 namespace brelko {
@@ -105,6 +106,25 @@ void ContextMenu::fillGameMenuItems() {
 
 void ContextMenu::popup(QPoint globalPos) {
     menu_.popup(globalPos);
+}
+
+bool ContextMenu::menuKey(MenuKey key) {
+    if (program_.fullscreenActive()) {
+        if (key == MenuKey::Open) {
+            gameMenu_->toggleByKeyboard();
+            return true;
+        }
+        return gameMenu_->key(key);
+    }
+    if (key != MenuKey::Open) {
+        return false;
+    }
+    const QPoint pointer = QCursor::pos();
+    const QRect handheld = mainWindow_.frameGeometry();
+    const QSize size = menu_.sizeHint();
+    popup(handheld.contains(pointer) ? pointer
+                                     : handheld.center() - QPoint(size.width() / 2, size.height() / 2));
+    return true;
 }
 
 bool ContextMenu::shortcutKey(int virtualKey) {

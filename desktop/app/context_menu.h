@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/shell/menu_keys.h"
 #include "settings/settings.h"
 
 #include <QMenu>
@@ -32,6 +33,10 @@ public:
     void fillGameMenuItems();
 
     void popup(QPoint globalPos);
+    // A menu key pressed on the main window: Open pops the menu up at the pointer when it is on the
+    // handheld, else centred on the handheld; full screen it opens or closes the in-window menu, which
+    // the other keys then work. True when the key was taken.
+    bool menuKey(MenuKey key);
     // Runs the command bound to a bare key; true when the key is a shortcut and so never reaches the game.
     bool shortcutKey(int virtualKey);
     // The same for a Qt key pressed with Ctrl.

@@ -11,6 +11,9 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace brelko {
 
@@ -36,23 +39,26 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
     setEnabled(active_);
 }
 
-void GameMenuRow::setOpaqueLook(bool opaque) {
-    setAutoFillBackground(opaque);
+void GameMenuRow::setFocusLook(bool focused) {
+    focused_ = focused;
+    showLook();
+}
+
+void GameMenuRow::showLook() {
+    setAutoFillBackground(active_ && (hovered_ || focused_));
     update();
 }
 
 void GameMenuRow::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    if (active_) {
-        setOpaqueLook(true);
-    }
+    hovered_ = true;
+    showLook();
 }
 
 void GameMenuRow::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
-    if (active_) {
-        setOpaqueLook(false);
-    }
+    hovered_ = false;
+    showLook();
 }
 
 void GameMenuRow::mousePressEvent(QMouseEvent* event) {
@@ -93,6 +99,81 @@ void GameMenu::symbolClicked() {
     Vid_Display_Game_Menu();
 }
 
+void GameMenu::toggleByKeyboard() {
+    symbolClicked();
+    if (mainWindow_.GameMenuOpen) {
+        moveFocus(true);
+    }
+}
+
+bool GameMenu::key(MenuKey key) {
+    if (!mainWindow_.GameMenuOpen) {
+        return false;
+    }
+    switch (key) {
+    case MenuKey::Up:
+    case MenuKey::Down:
+        moveFocus(key == MenuKey::Down);
+        return true;
+    case MenuKey::Right:
+    case MenuKey::Enter:
+        runFocused(key == MenuKey::Right);
+        return true;
+    case MenuKey::Left:
+    case MenuKey::Escape:
+        close();
+        return true;
+    case MenuKey::Open:
+    case MenuKey::None:
+        break;
+    }
+    return false;
+}
+
+void GameMenu::moveFocus(bool down) {
+    const std::optional<int> before = focus_.row();
+    if (down) {
+        focus_.down();
+    } else {
+        focus_.up();
+    }
+    if (before) {
+        GameMenuRows[*before + 1]->setFocusLook(false);
+    }
+    if (const std::optional<int> row = focus_.row()) {
+        GameMenuRows[*row + 1]->setFocusLook(true);
+    }
+}
+
+void GameMenu::runFocused(bool submenusOnly) {
+    const std::optional<int> row = focus_.row();
+    if (!row) {
+        return;
+    }
+    QAction* item = menu_.GameMenuItems[static_cast<std::size_t>(*row)];
+    QMenu* submenu = item->menu();
+    if (submenu == nullptr && submenusOnly) {
+        return;
+    }
+    // The rows go with the menu: the submenu's place is taken before it closes.
+    const QPoint beside = GameMenuRows[*row + 1]->mapToGlobal(QPoint(GameMenuRows[*row + 1]->width(), 0));
+    close();
+    if (submenu != nullptr) {
+        submenu->popup(beside);
+        // Opened from the keyboard, its first item has the focus, as in the context menu after Down.
+        if (!submenu->actions().isEmpty()) {
+            submenu->setActiveAction(submenu->actions().constFirst());
+        }
+    } else {
+        item->trigger();
+    }
+}
+
+void GameMenu::close() {
+    mainWindow_.GameMenuOpen = false;
+    Vid_Display_Game_Menu();
+}
+
 void GameMenu::Vid_Display_Game_Menu() {
     Face& face = program_.face;
     const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
@@ -118,12 +199,14 @@ void GameMenu::Vid_Display_Game_Menu() {
         return;
     }
     const int count = static_cast<int>(menu_.GameMenuItems.size());
+    std::vector<bool> takesFocus;
     for (int i = 1; i <= count; ++i) {
         QAction* item = menu_.GameMenuItems[i - 1];
         auto* row = new GameMenuRow(&mainWindow_, item);
         GameMenuRows[i] = row;
         row->setGeometry(toQRect(game_menu::rowRect(i - 1)));
-        if (!item->isSeparator() && item->isEnabled()) {
+        takesFocus.push_back(!item->isSeparator() && item->isEnabled());
+        if (takesFocus.back()) {
             if (item->menu() != nullptr) {
                 // A submenu opens beside its row, as the context menu opens it beside its item.
                 connect(row, &GameMenuRow::clicked, item->menu(), [row, submenu = item->menu()] {
@@ -142,6 +225,7 @@ void GameMenu::Vid_Display_Game_Menu() {
         row->show();
         row->raise();
     }
+    focus_ = MenuFocus(std::move(takesFocus));
     showSizeControls();
     face.setRect(ImageId::btn_game_menu_background, game_menu::openRect(frame, count));
 }
@@ -176,8 +260,7 @@ void GameMenu::showSizeControls() {
 
 void GameMenu::rowReleased(Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        mainWindow_.GameMenuOpen = false;
-        Vid_Display_Game_Menu();
+        close();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desktop/shell/menu_keys.h"
+#include "host/menu_focus.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QObject>
@@ -19,7 +22,8 @@ class GameMenuRow : public QLabel {
 public:
     GameMenuRow(QWidget* parent, QAction* item);
 
-    void setOpaqueLook(bool opaque);
+    // The row under the keyboard's focus looks as the hovered one does.
+    void setFocusLook(bool focused);
 
 signals:
     void clicked();
@@ -33,7 +37,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void showLook();
+
     bool active_ = false;
+    bool hovered_ = false;
+    bool focused_ = false;
     bool pressedInside_ = false;
 };
 
@@ -46,6 +54,12 @@ public:
     GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu);
 
     void symbolClicked();
+    // The Menu key or Shift+F10: opens the menu with its first row under focus, or closes it.
+    void toggleByKeyboard();
+    // A key while the menu is open: Up and Down move the focus, Right enters the focused row's submenu,
+    // Enter runs the row or enters its submenu, Left and Esc close the menu. False when the menu is closed
+    // or the key is none of these.
+    bool key(MenuKey key);
     // Brings the rows into the state GameMenuOpen holds.
     void Vid_Display_Game_Menu();
 
@@ -59,6 +73,10 @@ public:
 
 private:
     void rowReleased(Qt::MouseButton button);
+    void close();
+    void moveFocus(bool down);
+    // Runs the focused row's command, or opens its submenu, then closes the menu as a click does.
+    void runFocused(bool submenusOnly);
     void showSizeControls();
 
     Program& program_;
@@ -69,6 +87,7 @@ private:
     QAction larger_;
     std::array<GameMenuRow*, 2> sizeButtons_{};
     QLabel* sizeLabel_ = nullptr;
+    MenuFocus focus_;
 };
 
 } // namespace brelko

@@ -80,6 +80,7 @@ MainWindow::MainWindow(Program& program)
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
+    menuKey = [this](MenuKey key) { return menu_->menuKey(key); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
     controllerPresses_.acceptsPresses = [this] {
@@ -562,6 +563,13 @@ void MainWindow::showCursorOf(ImageId id) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const MenuKey key = menuKeyFor(event->key(), event->modifiers());
+        key != MenuKey::None && menuKey && menuKey(key)) {
+        menuKeysDown_.insert(event->key());
+        return;
+    }
+    // Its release went to a menu or a dialog that took the keyboard: from here the key is the game's.
+    menuKeysDown_.erase(event->key());
     if (const ZoomKey key = zoomKeyFor(event->key(), event->modifiers()); key != ZoomKey::None) {
         zoomBy(key);
         return;
@@ -576,6 +584,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     // Auto-repeat arrives as release and press pairs: only the real release counts.
     if (event->isAutoRepeat() || zoomKeyFor(event->key(), event->modifiers()) != ZoomKey::None) {
+        return;
+    }
+    // A key a menu took was never pressed for the game.
+    if (menuKeysDown_.erase(event->key()) != 0) {
         return;
     }
     keyUp(virtualKeyFor(event->key(), event->modifiers()));

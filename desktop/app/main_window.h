@@ -6,6 +6,7 @@
 #include "desktop/app/side_windows.h"
 #include "desktop/drawing/face_canvas.h"
 #include "desktop/shell/main_window_link.h"
+#include "desktop/shell/menu_keys.h"
 #include "desktop/shell/zoom_keys.h"
 #include "display/window_frame.h"
 #include "host/controller_presses.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace brelko {
 
@@ -77,6 +79,8 @@ public:
     std::function<bool(int virtualKey)> shortcutKey;
     // The same for a key pressed with Ctrl, by its Qt key.
     std::function<bool(int qtKey)> controlShortcutKey;
+    // A key that works the menus (desktop/shell/menu_keys.h); true when a menu took it.
+    std::function<bool(MenuKey key)> menuKey;
     // A right-button press anywhere in the window.
     std::function<void(QPoint globalPos)> contextMenuRequested;
     // A left click on the in-window game menu's symbol.
@@ -141,6 +145,7 @@ private:
     FaceCanvas canvas_;
     std::unique_ptr<ContextMenu> menu_;
     SideWindows sideWindows_;
+    std::set<int> menuKeysDown_;       // the Qt keys a menu took on their press, until their release
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
     HandheldScreens screens_;

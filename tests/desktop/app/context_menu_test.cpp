@@ -311,6 +311,78 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     EXPECT_FALSE(mainWindow->GameMenuOpen);
 }
 
+TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRowsAndRunARow) {
+    const auto focused = [this] {
+        QList<int> rows;
+        for (int i = 1; i <= 16; ++i) {
+            if (row(i)->autoFillBackground()) {
+                rows << i;
+            }
+        }
+        return rows;
+    };
+    key(Qt::Key_Menu);
+    ASSERT_TRUE(mainWindow->GameMenuOpen);
+    EXPECT_EQ(focused(), QList<int>{1});
+    // Up from the first row goes round to Exit, then past Pause (greyed, no game runs) and a separator.
+    QList<QList<int>> steps;
+    for (int qtKey : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+        key(qtKey);
+        key(qtKey, QEvent::KeyRelease);
+        steps << focused();
+    }
+    EXPECT_EQ(steps, (QList<QList<int>>{{16}, {13}, {16}, {1}, {2}}));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(mainWindow->GameMenuOpen) << "the row has no submenu";
+    key(Qt::Key_Return);
+    EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(program->desktop.terminationRequested());
+}
+
+TEST_F(ContextMenuTest, EscLeftAndTheOpeningKeysCloseTheGameMenuWithoutEndingTheProgram) {
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, Qt::NoModifier}, Case{Qt::Key_Left, Qt::NoModifier},
+                          Case{Qt::Key_Menu, Qt::NoModifier}, Case{Qt::Key_F10, Qt::ShiftModifier}}) {
+        key(Qt::Key_F10, QEvent::KeyPress, Qt::ShiftModifier);
+        ASSERT_TRUE(mainWindow->GameMenuOpen) << c.qtKey;
+        key(c.qtKey, QEvent::KeyPress, c.modifiers);
+        EXPECT_FALSE(mainWindow->GameMenuOpen) << c.qtKey;
+        EXPECT_FALSE(program->desktop.terminationRequested()) << c.qtKey;
+    }
+    EXPECT_TRUE(opened.localFiles().isEmpty());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(program->desktop.terminationRequested());
+}
+
+TEST_F(ContextMenuTest, EnterOnTheSoundRowOpensItsSubmenuWithTheFirstItemFocused) {
+    key(Qt::Key_Menu);
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Up);
+    }
+    ASSERT_TRUE(row(12)->autoFillBackground());
+    key(Qt::Key_Right);
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_TRUE(soundMenu().isVisible());
+    EXPECT_EQ(soundMenu().activeAction(), muteItem());
+    soundMenu().close();
+}
+
+TEST_F(ContextMenuTest, WindowedTheMenuKeyPopsTheContextMenuUp) {
+    key(Qt::Key_F12);
+    ASSERT_FALSE(program->fullscreenActive());
+    key(Qt::Key_Menu);
+    EXPECT_TRUE(menu().menu().isVisible());
+    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    menu().menu().close();
+    key(Qt::Key_F10, QEvent::KeyPress, Qt::ShiftModifier);
+    EXPECT_TRUE(menu().menu().isVisible());
+    menu().menu().close();
+}
+
 TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
     openGameMenu();
     click(*row(5), {20, 10}, {20, 10});
