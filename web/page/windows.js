@@ -41,6 +41,25 @@ const pageNotes = [
     'The page could not fetch the skin\'s sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.'],
 ];
 
+// A text's paragraphs each on one line, for a viewer narrower than the 80 columns texts are written
+// in: a line joins the one before it where both are plain prose (no indent, no run of blanks inside,
+// no rule of = or -), so headings, lists and tables keep their lines.
+function reflowed(text) {
+  const prose = (line) => line !== '' && !/^\s/.test(line) && !/\S\s{2,}\S/.test(line) && !/^[=-]+$/.test(line);
+  const lines = [];
+  let joinable = false;
+  for (const line of text.split(/\r?\n/)) {
+    const plain = prose(line);
+    if (joinable && plain) {
+      lines[lines.length - 1] += ` ${line}`;
+    } else {
+      lines.push(line);
+    }
+    joinable = plain;
+  }
+  return lines.join('\n');
+}
+
 export class Windows {
   constructor(page) {
     this.page = page;
@@ -575,7 +594,7 @@ export class Windows {
       text = problem.message;
     }
     $('.text-name').textContent = target;
-    $('.text-body').textContent = text;
+    $('.text-body').textContent = window.matchMedia('(max-width: 640px)').matches ? reflowed(text) : text;
     this.show($('#text'));
   }
 

@@ -42,6 +42,19 @@ test('the Readme tells of the page, the browser and its storage, not of the desk
   }
   assert.ok(readme.split('\n').every((line) => line.length <= 80), 'the Readme keeps to 80 columns');
   await page.closeAll();
+
+  // On a phone its paragraphs wrap at the viewer's width; its headings and tables keep their lines.
+  const phone = await openPage(context, { storage: { FullscreenMode: '0', SoundMode: '2', SplashScreen: '0' },
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+  await phone.keyboard.press('F2');
+  await phone.waitForSelector('#text:not([hidden])');
+  const narrow = (await phone.$eval('.text-body', (body) => body.textContent)).split('\n');
+  const paragraph = readme.split('\n\n').find((part) => part.startsWith('Brelko is a simulator'));
+  assert.ok(narrow.includes(paragraph.replaceAll('\n', ' ')), 'a paragraph stands on one line');
+  for (const kept of ['Playing in the browser', '----------------------', '  1  Game A         Q  upper left gate     A  lower left gate']) {
+    assert.ok(narrow.includes(kept), `"${kept}" keeps its line`);
+  }
+  await phone.closeAll();
 });
 
 test('the error boxes keep the handheld\'s message and say what to do in a browser', async () => {
