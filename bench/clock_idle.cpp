@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     long colonChanges = 0;
     bool colon = false;
     // The clock's handler is wrapped to count its firings, as the core's tests rig the handheld.
-    Timer& clockTimer = *test::HandheldAccess::state(handheld).clockDisplays.Timer_Clock;
+    Timer& clockTimer = *test::HandheldAccess::state(handheld).clockDisplays.clockTimer;
     const auto handler = std::move(clockTimer.onTimer);
     clockTimer.onTimer = [&] {
         ++firings;

@@ -61,7 +61,7 @@ void BM_PanelScore(benchmark::State& state) {
     face.onChange = [&changes](ImageId, const Rect&) { ++changes; };
     int score = 0;
     for (auto _ : state) {
-        segments.Vid_Show_Panel_Score(score++, true);
+        segments.showScore(score++, true);
     }
     benchmark::DoNotOptimize(changes);
 }
@@ -81,7 +81,7 @@ void BM_SkinLoad(benchmark::State& state, bool fullscreen) {
     const SkinPaths paths{(dir / "Config.ini").string()};
     for (auto _ : state) {
         Face face;
-        Gfx_Load_Game_Skin(paths, fullscreen, face, window, loader, desktop);
+        loadGameSkin(paths, fullscreen, face, window, loader, desktop);
         benchmark::DoNotOptimize(face.image(ImageId::im_background).picture);
     }
     std::filesystem::current_path(previous);

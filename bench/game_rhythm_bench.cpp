@@ -1,7 +1,7 @@
 // The rhythm of Game A in the real program: the five windows created as the program entry creates them,
 // the main window shown, Qt's precise timers and event loop. For the bands 0-99 (500 ms) and 100-199
 // (440 ms) it runs a game of N ticks (200 by default, or the first argument) and reports the error of
-// every tick's period against the nominal interval, and the cost of one tick: Timer_GameTimer plus the
+// every tick's period against the nominal interval, and the cost of one tick: gameTick plus the
 // repaint of the rectangles it changed.
 //
 // The game is kept going by a perfect player, not by changing the rules: after each tick, when an item
@@ -57,8 +57,8 @@ void playPerfectly(Handheld& handheld) {
     const HandheldState& seen = handheld.state();
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
-            if (seen.ItemLanes.at(row, column) == CellItem &&
-                !(seen.HeroRow == row && seen.HeroColumn == column)) {
+            if (seen.itemLanes.at(row, column) == CellItem &&
+                !(seen.heroRow == row && seen.heroColumn == column)) {
                 pressStation(handheld, row, column);
                 return;
             }
@@ -90,28 +90,28 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
     result.lowestScore = startScore;
     result.highestScore = startScore;
 
-    const std::function<void()> ready = state.Timer_Game_Start->onTimer;
-    state.Timer_Game_Start->onTimer = [&] {
+    const std::function<void()> ready = state.readyTimer->onTimer;
+    state.readyTimer->onTimer = [&] {
         ready();
-        if (!state.Timer_Game->enabled()) {
+        if (!state.tickTimer->enabled()) {
             return;
         }
         if (startScore != 0) {
             // A catch that sets a new score band restarts the game timer at once.
-            state.Score = startScore;
-            state.segments.Vid_Show_Panel_Score(state.Score, true);
-            test::HandheldAccess::routines(handheld).Gam_Set_Level();
+            state.score = startScore;
+            state.segments.showScore(state.score, true);
+            test::HandheldAccess::routines(handheld).setLevel();
         }
         previous = Clock::now();
     };
 
-    const std::function<void()> tick = state.Timer_Game->onTimer;
-    state.Timer_Game->onTimer = [&] {
+    const std::function<void()> tick = state.tickTimer->onTimer;
+    state.tickTimer->onTimer = [&] {
         const Clock::time_point fired = Clock::now();
         result.periodErrorsMs.push_back(msBetween(previous, fired) - nominalMs);
         previous = fired;
-        if (state.Score >= bandTop - 1) {
-            state.Score -= 60;
+        if (state.score >= bandTop - 1) {
+            state.score -= 60;
         }
         tick();
         const Clock::time_point ticked = Clock::now();
@@ -119,9 +119,9 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
         const Clock::time_point painted = Clock::now();
         result.handlerUs.push_back(msBetween(fired, ticked) * 1000);
         result.repaintUs.push_back(msBetween(ticked, painted) * 1000);
-        result.lowestScore = std::min(result.lowestScore, state.Score);
-        result.highestScore = std::max(result.highestScore, state.Score);
-        if (state.Timer_Miss->enabled()) {
+        result.lowestScore = std::min(result.lowestScore, state.score);
+        result.highestScore = std::max(result.highestScore, state.score);
+        if (state.missTimer->enabled()) {
             missed = true;
             loop.quit();
             return;
@@ -135,9 +135,9 @@ bool runBand(bench::StartedProgram& run, int startScore, int nominalMs, int tick
 
     handheld.setMode(ModeGameAReady);
     loop.exec();
-    test::HandheldAccess::routines(handheld).Gam_Stop_All_Timers();
-    state.Timer_Game_Start->onTimer = ready;
-    state.Timer_Game->onTimer = tick;
+    test::HandheldAccess::routines(handheld).stopAllTimers();
+    state.readyTimer->onTimer = ready;
+    state.tickTimer->onTimer = tick;
     return !missed;
 }
 

@@ -38,18 +38,18 @@ public:
 void placeHero(HandheldState& h) {
     for (int row = 1; row <= 2; ++row) {
         for (int column : {4, 7}) {
-            if (h.ItemLanes.at(row, column) == CellItem) {
-                h.HeroColumn = column;
-                h.HeroRow = row;
+            if (h.itemLanes.at(row, column) == CellItem) {
+                h.heroColumn = column;
+                h.heroRow = row;
                 return;
             }
         }
     }
-    const int row = h.GamePhase;
+    const int row = h.gamePhase;
     for (int column : {4, 7}) {
-        if (h.ItemLanes.at(row, row == 1 ? column - 1 : column + 1) != CellEmpty) {
-            h.HeroColumn = column;
-            h.HeroRow = row;
+        if (h.itemLanes.at(row, row == 1 ? column - 1 : column + 1) != CellEmpty) {
+            h.heroColumn = column;
+            h.heroRow = row;
             return;
         }
     }
@@ -68,19 +68,19 @@ void oneTick(benchmark::State& state, GameMode readyMode) {
     test::SettableLocalTime localTime;
     Handheld handheld{face, clock, settings, sound, random, localTime};
     sound.choose(SoundChoice::SoundServer);
-    sound.Snd_Open();
+    sound.openOutput();
     handheld.setMode(readyMode);
     clock.advance(1750);
 
     HandheldState& rigged = test::HandheldAccess::state(handheld);
     for (auto _ : state) {
         placeHero(rigged);
-        test::HandheldAccess::routines(handheld).Timer_GameTimer();
+        test::HandheldAccess::routines(handheld).gameTick();
     }
-    if (handheld.state().MissStation != 0) {
+    if (handheld.state().missStation != 0) {
         state.SkipWithError("a tick found a miss");
     }
-    state.counters["score"] = handheld.state().Score;
+    state.counters["score"] = handheld.state().score;
     state.counters["sounds"] = static_cast<double>(library.plays);
 }
 

@@ -61,7 +61,7 @@ void BM_AllSegmentsSwitch(benchmark::State& state) {
     bool lit = true;
     for (auto _ : state) {
         lit = !lit;
-        segments.Vid_Show_All(lit);
+        segments.showAll(lit);
         QApplication::sendPostedEvents(started->windows->mainWindow.get(), QEvent::UpdateRequest);
     }
 }

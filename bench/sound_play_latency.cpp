@@ -1,4 +1,4 @@
-// The delay from Snd_Play to the first sounding frame in the output of SDL's disk driver. Each play is
+// The delay from playSample to the first sounding frame in the output of SDL's disk driver. Each play is
 // timed from the call until a non-silent frame appears in the output file; the stream delay is where in
 // the stream that frame lies, counted from the end of what the file held at the call.
 //
@@ -134,7 +134,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered, bool aft
     sound.choose(SoundChoice::SoundServer);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
-    const bool opened = sound.Snd_Open();
+    const bool opened = sound.openOutput();
     fs::current_path(previous);
     if (!opened) {
         outputFile = nullptr;
@@ -153,7 +153,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered, bool aft
         }
         const long before = framesIn(output);
         const auto start = Clock::now();
-        sound.Snd_Play(SampleStart);
+        sound.playSample(SampleStart);
         long first = -1;
         while ((first = firstSoundingFrom(output, before)) < 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -166,7 +166,7 @@ void playToFirstSoundingFrame(benchmark::State& state, bool unbuffered, bool aft
         // another point of the device's period.
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + phase(random)));
     }
-    sound.Snd_Close();
+    sound.closeOutput();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     outputFile = nullptr;

@@ -29,30 +29,30 @@ void start(Timer& timer) {
 
 ClockDisplays::ClockDisplays(Face& face, Segments& segments, TimerFactory& timers, LocalTime& localTime)
     : face_(face), segments_(segments), localTime_(localTime) {
-    Timer_Clock = wiredTimer(timers, [this] { Timer_ClockTimer(); });
-    Timer_Date = wiredTimer(timers, [this] { Timer_DateTimer(); });
-    Timer_Alarm = wiredTimer(timers, [this] { Timer_AlarmTimer(); });
+    clockTimer = wiredTimer(timers, [this] { showClock(); });
+    dateTimer = wiredTimer(timers, [this] { showDate(); });
+    alarmTimer = wiredTimer(timers, [this] { blinkAlarm(); });
 }
 
 void ClockDisplays::startClock() {
-    start(*Timer_Clock);
+    start(*clockTimer);
 }
 
 void ClockDisplays::startAlarm() {
-    start(*Timer_Alarm);
+    start(*alarmTimer);
 }
 
 void ClockDisplays::startDate() {
-    start(*Timer_Date);
+    start(*dateTimer);
 }
 
 void ClockDisplays::stop() {
-    Timer_Alarm->setEnabled(false);
-    Timer_Clock->setEnabled(false);
-    Timer_Date->setEnabled(false);
+    alarmTimer->setEnabled(false);
+    clockTimer->setEnabled(false);
+    dateTimer->setEnabled(false);
 }
 
-void ClockDisplays::Timer_ClockTimer() {
+void ClockDisplays::showClock() {
     const LocalDateTime now = localTime_.now();
     int hour = now.hour;
     const bool afternoon = hour >= 12;
@@ -68,20 +68,20 @@ void ClockDisplays::Timer_ClockTimer() {
     segments_.setDigit(3, now.minute / 10);
     segments_.setDigit(4, now.minute % 10);
     invertColon(face_);
-    Timer_Clock->setInterval(kBlinkInterval);
+    clockTimer->setInterval(kBlinkInterval);
 }
 
-void ClockDisplays::Timer_AlarmTimer() {
+void ClockDisplays::blinkAlarm() {
     invertColon(face_);
-    Timer_Alarm->setInterval(kBlinkInterval);
+    alarmTimer->setInterval(kBlinkInterval);
 }
 
-void ClockDisplays::Timer_DateTimer() {
+void ClockDisplays::showDate() {
     const LocalDateTime now = localTime_.now();
     showTwoDigits(segments_, 1, now.month);
     showTwoDigits(segments_, 3, now.day);
     invertColon(face_);
-    Timer_Date->setInterval(kBlinkInterval);
+    dateTimer->setInterval(kBlinkInterval);
 }
 
 } // namespace brelko

@@ -22,13 +22,13 @@ public:
     // Stops the alarm, clock and date timers, in that order.
     void stop();
 
-    void Timer_ClockTimer();
-    void Timer_AlarmTimer();
-    void Timer_DateTimer();
+    void showClock();
+    void blinkAlarm();
+    void showDate();
 
-    OwnedTimer Timer_Clock;
-    OwnedTimer Timer_Date;
-    OwnedTimer Timer_Alarm;
+    OwnedTimer clockTimer;
+    OwnedTimer dateTimer;
+    OwnedTimer alarmTimer;
 
 private:
     Face& face_;

@@ -9,7 +9,7 @@ inline constexpr int kLaneCount = 2;
 inline constexpr int kLaneLength = 10;
 
 // A value for each cell of the LCD's two rows of items, held 0-based. A cell is named as the LCD names
-// it, row 1..2 and column 1..10 (the numbers in the item images' names and in Stations); at() and lane()
+// it, row 1..2 and column 1..10 (the numbers in the item images' names and in kStations); at() and lane()
 // are where those numbers become places in the table.
 template <typename T> struct ItemLaneTable {
     using Lane = std::array<T, kLaneLength>;

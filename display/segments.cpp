@@ -21,16 +21,16 @@ ImageId offset(ImageId first, int steps) {
 } // namespace
 
 void SegmentTables::build() {
-    DigitSlots = {ImageId::im_panel_digit_pos_1, ImageId::im_panel_digit_pos_2, ImageId::im_panel_digit_pos_3,
+    digitSlots = {ImageId::im_panel_digit_pos_1, ImageId::im_panel_digit_pos_2, ImageId::im_panel_digit_pos_3,
                   ImageId::im_panel_digit_pos_4};
-    for (std::size_t d = 0; d < NumberGlyphs.size(); ++d) {
-        NumberGlyphs[d] = offset(ImageId::im_panel_number_0, static_cast<int>(d));
+    for (std::size_t d = 0; d < numberGlyphs.size(); ++d) {
+        numberGlyphs[d] = offset(ImageId::im_panel_number_0, static_cast<int>(d));
     }
-    for (std::size_t i = 0; i < MissMarks.size(); ++i) {
-        MissMarks[i] = offset(ImageId::im_panel_miss_01, static_cast<int>(i));
+    for (std::size_t i = 0; i < missMarks.size(); ++i) {
+        missMarks[i] = offset(ImageId::im_panel_miss_01, static_cast<int>(i));
     }
 
-    StationImages = {{
+    stationImages = {{
         {ImageId::im_hero_14, ImageId::im_hero_14_up, ImageId::im_hero_14_down, ImageId::im_miss_14,
          ImageId::im_obstacle_14},
         {ImageId::im_hero_17, ImageId::im_hero_17_up, ImageId::im_hero_17_down, ImageId::im_miss_17,
@@ -42,7 +42,7 @@ void SegmentTables::build() {
     }};
 
     // The item images are not contiguous in painting order (miss pictures lie between them).
-    ItemImages.lanes = {{
+    itemImages.lanes = {{
         {ImageId::im_item_11, ImageId::im_item_12, ImageId::im_item_13, ImageId::im_item_14,
          ImageId::im_item_15, ImageId::im_item_16, ImageId::im_item_17, ImageId::im_item_18,
          ImageId::im_item_19, ImageId::im_item_110},
@@ -52,43 +52,43 @@ void SegmentTables::build() {
     }};
 }
 
-void Segments::Vid_Show_All(bool lit) {
-    for (ImageId slot : tables_.DigitSlots) {
+void Segments::showAll(bool lit) {
+    for (ImageId slot : tables_.digitSlots) {
         face_.setVisible(slot, true);
     }
-    Vid_Show_Panel_Score(8888, lit);
+    showScore(8888, lit);
     for (ImageId indicator : kIndicators) {
         face_.setVisible(indicator, lit);
     }
-    Vid_Show_Panel_Miss(lit ? 10 : 0);
-    Vid_Show_All_Hero(lit);
-    Vid_Show_All_Miss(lit);
-    Vid_Show_All_Obstacle(lit);
-    Vid_Show_All_Item(lit);
+    showMissMarks(lit ? 10 : 0);
+    showAllHeroes(lit);
+    showAllMisses(lit);
+    showAllObstacles(lit);
+    showAllItems(lit);
 }
 
-void Segments::Vid_Show_All_Hero(bool lit) {
-    for (const StationSegments& at : tables_.StationImages) {
+void Segments::showAllHeroes(bool lit) {
+    for (const StationSegments& at : tables_.stationImages) {
         face_.setVisible(at.hero, lit);
         face_.setVisible(at.heroUp, lit);
         face_.setVisible(at.heroDown, lit);
     }
 }
 
-void Segments::Vid_Show_All_Miss(bool lit) {
-    for (const StationSegments& at : tables_.StationImages) {
+void Segments::showAllMisses(bool lit) {
+    for (const StationSegments& at : tables_.stationImages) {
         face_.setVisible(at.miss, lit);
     }
 }
 
-void Segments::Vid_Show_All_Obstacle(bool lit) {
-    for (const StationSegments& at : tables_.StationImages) {
+void Segments::showAllObstacles(bool lit) {
+    for (const StationSegments& at : tables_.stationImages) {
         face_.setVisible(at.obstacle, lit);
     }
 }
 
-void Segments::Vid_Show_All_Item(bool lit) {
-    for (const auto& lane : tables_.ItemImages.lanes) {
+void Segments::showAllItems(bool lit) {
+    for (const auto& lane : tables_.itemImages.lanes) {
         for (ImageId cell : lane) {
             face_.setVisible(cell, lit);
         }
@@ -97,7 +97,7 @@ void Segments::Vid_Show_All_Item(bool lit) {
 
 // The panel has no minus sign, so a negative number (only a hand-edited high score can be one) shows its
 // magnitude, modulo 10000 like any other number; every digit stays within 0..9.
-void Segments::Vid_Show_Panel_Score(int number, bool show) {
+void Segments::showScore(int number, bool show) {
     std::int64_t value = number;
     if (value < 0) {
         value = -value;
@@ -128,16 +128,16 @@ void Segments::Vid_Show_Panel_Score(int number, bool show) {
     setDigit(4, shown % 10);
 }
 
-void Segments::Vid_Show_Panel_Miss(int count) {
-    for (std::size_t i = 0; i < tables_.MissMarks.size(); ++i) {
-        face_.setVisible(tables_.MissMarks[i], static_cast<int>(i) < count);
+void Segments::showMissMarks(int count) {
+    for (std::size_t i = 0; i < tables_.missMarks.size(); ++i) {
+        face_.setVisible(tables_.missMarks[i], static_cast<int>(i) < count);
     }
 }
 
-void Segments::Vid_Show_Hero(int column, int row, int pose) {
-    for (std::size_t i = 0; i < Stations.size(); ++i) {
-        const StationSegments& at = tables_.StationImages[i];
-        const bool here = column == Stations[i].column && row == Stations[i].row;
+void Segments::showHero(int column, int row, int pose) {
+    for (std::size_t i = 0; i < kStations.size(); ++i) {
+        const StationSegments& at = tables_.stationImages[i];
+        const bool here = column == kStations[i].column && row == kStations[i].row;
         face_.setVisible(at.hero, here);
         face_.setVisible(at.heroUp, here && pose == PoseUp);
         face_.setVisible(at.heroDown, here && pose == PoseDown);
@@ -146,7 +146,7 @@ void Segments::Vid_Show_Hero(int column, int row, int pose) {
 }
 
 void Segments::setDigit(int position, int digit) {
-    face_.copyPicture(tables_.digitSlot(position), tables_.NumberGlyphs[digit]);
+    face_.copyPicture(tables_.digitSlot(position), tables_.numberGlyphs[digit]);
 }
 
 void Segments::clearDigit(int position) {

@@ -25,15 +25,15 @@ struct StationSegments {
 // digit positions 1..4 and its miss marks 1..10, as the images' names do; digitSlot() and missMark() take
 // those numbers.
 struct SegmentTables {
-    std::array<ImageId, 4> DigitSlots{};            // positions 1..4, left to right
-    std::array<ImageId, 10> NumberGlyphs{};         // digit 0..9
-    std::array<ImageId, 10> MissMarks{};            // marks 1..10
-    std::array<StationSegments, 4> StationImages{}; // in the order of Stations
-    ItemLaneTable<ImageId> ItemImages;
+    std::array<ImageId, 4> digitSlots{};            // positions 1..4, left to right
+    std::array<ImageId, 10> numberGlyphs{};         // digit 0..9
+    std::array<ImageId, 10> missMarks{};            // marks 1..10
+    std::array<StationSegments, 4> stationImages{}; // in the order of kStations
+    ItemLaneTable<ImageId> itemImages;
 
     void build();
-    ImageId digitSlot(int position) const { return DigitSlots[static_cast<std::size_t>(position - 1)]; }
-    ImageId missMark(int mark) const { return MissMarks[static_cast<std::size_t>(mark - 1)]; }
+    ImageId digitSlot(int position) const { return digitSlots[static_cast<std::size_t>(position - 1)]; }
+    ImageId missMark(int mark) const { return missMarks[static_cast<std::size_t>(mark - 1)]; }
 };
 
 // The drawing operations of the main window's LCD.
@@ -45,14 +45,14 @@ public:
     const SegmentTables& tables() const { return tables_; }
     Face& face() { return face_; }
 
-    void Vid_Show_All(bool lit);
-    void Vid_Show_All_Hero(bool lit);
-    void Vid_Show_All_Miss(bool lit);
-    void Vid_Show_All_Obstacle(bool lit);
-    void Vid_Show_All_Item(bool lit);
-    void Vid_Show_Panel_Score(int number, bool show);
-    void Vid_Show_Panel_Miss(int count);
-    void Vid_Show_Hero(int column, int row, int pose);
+    void showAll(bool lit);
+    void showAllHeroes(bool lit);
+    void showAllMisses(bool lit);
+    void showAllObstacles(bool lit);
+    void showAllItems(bool lit);
+    void showScore(int number, bool show);
+    void showMissMarks(int count);
+    void showHero(int column, int row, int pose);
 
     // Puts the glyph of digit 0..9 into digit position 1..4, or clears the position.
     void setDigit(int position, int digit);

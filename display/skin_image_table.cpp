@@ -3,7 +3,7 @@
 namespace brelko {
 
 // In the order the main window declares its images, which differs from their stacking order.
-const std::array<ImageId, 92> SkinImageTable = {
+const std::array<ImageId, 92> kSkinImageTable = {
     ImageId::im_background,        ImageId::im_background_screen_top,
     ImageId::btn_game_a_down,      ImageId::btn_game_a_top,
     ImageId::btn_game_b_down,      ImageId::btn_game_b_top,

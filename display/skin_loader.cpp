@@ -65,7 +65,7 @@ std::string logoFile(const IniFile& ini) {
     return ini.readString("Fullscreen", "LogoFile", "nil");
 }
 
-// Image n of SkinImageTable, 1-based.
+// Image n of kSkinImageTable, 1-based.
 std::string imageSection(int n) {
     return "Image" + std::to_string(n);
 }
@@ -231,8 +231,8 @@ Offsets layOutWindowed(const IniFile& ini, Face& face, WindowFrame& window) {
 // one image in the pictures' budget.
 bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face, PictureLoader& loader) {
     bool any = false;
-    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
-        const ImageId id = SkinImageTable[n - 1];
+    for (int n = 1; n <= static_cast<int>(kSkinImageTable.size()); ++n) {
+        const ImageId id = kSkinImageTable[n - 1];
         const std::string fileName = imageFile(ini, n);
         if (namesFile(fileName)) {
             face.clearPicture(id);
@@ -246,8 +246,8 @@ bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face
 }
 
 void placeSkinImages(const IniFile& ini, const Offsets& offsets, Face& face) {
-    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
-        const ImageId id = SkinImageTable[n - 1];
+    for (int n = 1; n <= static_cast<int>(kSkinImageTable.size()); ++n) {
+        const ImageId id = kSkinImageTable[n - 1];
         const std::string section = imageSection(n);
         face.setRect(id, boundedRect(std::int64_t{ini.readInteger(section, "Left", 0)} + offsets.x,
                                      std::int64_t{ini.readInteger(section, "Top", 0)} + offsets.y,
@@ -282,8 +282,8 @@ std::optional<IniFile> readConfiguration(const std::string& path) {
 
 } // namespace
 
-void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
-                        PictureLoader& loader, Desktop& desktop) {
+void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
+                  PictureLoader& loader, Desktop& desktop) {
     const std::optional<IniFile> configuration = readConfiguration(paths.configPath);
     if (!configuration || !loadSkinPictures(*configuration, skinFolder(*configuration), face, loader)) {
         desktop.showError(kConfigMissingMessage);
@@ -302,7 +302,7 @@ void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& fac
     placeGameMenu(fullscreenActive, face);
 }
 
-void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
+void loadManualPages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
     const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
     const std::string manualDir = manualFolder(ini);
     manual.setClientHeight(boundedClientSide(ini.readInteger("Manual", "ManualHeight", 270)));
@@ -319,7 +319,7 @@ SkinPictureFiles skinPictureFiles(const SkinPaths& paths) {
     const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
     SkinPictureFiles files;
     const std::string skinDir = skinFolder(ini);
-    for (int n = 1; n <= static_cast<int>(SkinImageTable.size()); ++n) {
+    for (int n = 1; n <= static_cast<int>(kSkinImageTable.size()); ++n) {
         const std::string fileName = imageFile(ini, n);
         if (namesFile(fileName)) {
             files.images.push_back(skinDir + fileName);

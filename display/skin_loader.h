@@ -15,7 +15,7 @@ inline constexpr const char* kConfigMissingMessage =
     "Configuration file (Config.ini) not found. Please reinstall the game.";
 
 // The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
-extern const std::array<ImageId, 92> SkinImageTable;
+extern const std::array<ImageId, 92> kSkinImageTable;
 
 // Where the loaders find their files: the configuration in the data folder, pictures resolved against
 // the current directory.
@@ -28,11 +28,11 @@ struct SkinPaths {
 // configuration, or one from which no image section's file decodes to a picture (the placeholder of a
 // missing or damaged file is none) shows the error box and requests termination; nothing is laid out
 // then, and the window and every image's place stay as they were.
-void Gfx_Load_Game_Skin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
-                        PictureLoader& loader, Desktop& desktop);
+void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
+                  PictureLoader& loader, Desktop& desktop);
 
 // Reads [Manual], sizes the manual viewer and loads its eight pages.
-void Gfx_Load_Manual_Pages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader);
+void loadManualPages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader);
 
 // The picture files the loaders look for, by the names Config.ini gives them, for a host that fetches
 // them before the loaders run: the skin images' files, the full-screen backdrop's and logo's, and the

@@ -11,12 +11,12 @@ struct Station {
 };
 
 // The four stations NW, NE, SW and SE, in the order of the direction buttons, of the miss check and of
-// MissStation (1..4).
-inline constexpr std::array<Station, 4> Stations{{{1, 4}, {1, 7}, {2, 4}, {2, 7}}};
+// missStation (1..4).
+inline constexpr std::array<Station, 4> kStations{{{1, 4}, {1, 7}, {2, 4}, {2, 7}}};
 
-// The station of a MissStation number 1..4.
+// The station of a missStation number 1..4.
 constexpr Station stationOf(int missStation) {
-    return Stations[static_cast<std::size_t>(missStation - 1)];
+    return kStations[static_cast<std::size_t>(missStation - 1)];
 }
 
 } // namespace brelko

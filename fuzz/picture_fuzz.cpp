@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     brelko::RememberedWindow window;
     brelko::test::RecordingDesktop desktop;
     CheckedLoader loader;
-    brelko::Gfx_Load_Game_Skin({configPath}, false, face, window, loader, desktop);
+    brelko::loadGameSkin({configPath}, false, face, window, loader, desktop);
     const brelko::PictureRef& shown = face.image(transparent ? kTransparentImage : kOpaqueImage).picture;
     const bool placeholder = shown && shown->width() == 10 && shown->height() == 10;
     if (loader.decoded ? shown != loader.decoded : !placeholder) {

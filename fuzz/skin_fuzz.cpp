@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool fullscreen : {false, true}) {
         brelko::test::RecordingDesktop desktop;
         loader.decoded = 0;
-        brelko::Gfx_Load_Game_Skin(paths, fullscreen, face, window, loader, desktop);
+        brelko::loadGameSkin(paths, fullscreen, face, window, loader, desktop);
         if (desktop.errors.empty() != (loader.decoded > 0) || desktop.terminated != !desktop.errors.empty()) {
             __builtin_trap();
         }
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     RememberedManual manual;
-    brelko::Gfx_Load_Manual_Pages(paths, manual, loader);
+    brelko::loadManualPages(paths, manual, loader);
     RememberedManual::check(manual.width, manual.height);
     return 0;
 }

@@ -21,9 +21,9 @@ void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode read
         return;
     }
     held = true;
-    if (CurrentMode == ModeAllSegments) {
+    if (currentMode == ModeAllSegments) {
         setMode(ModeTime1);
-    } else if (inClockOrGameOver(CurrentMode)) {
+    } else if (inClockOrGameOver(currentMode)) {
         setMode(readyMode);
     }
 }
@@ -33,7 +33,7 @@ void HandheldRoutines::gameButtonDown(ImageId pressed, bool& held, GameMode read
 void HandheldRoutines::gameButtonUp(ImageId pressed, bool& held, GameMode readyMode) {
     face_.setVisible(pressed, false);
     held = false;
-    if (!Paused && CurrentMode == readyMode && !Timer_Game_Start->enabled()) {
+    if (!gamePaused && currentMode == readyMode && !readyTimer->enabled()) {
         setMode(playedFrom(readyMode));
     }
 }
@@ -43,94 +43,94 @@ void HandheldRoutines::directionDown(ImageId pressed, Station station) {
     const int column = station.column;
     const int row = station.row;
     face_.setVisible(pressed, true);
-    if (!HeroReady || (HeroColumn == column && HeroRow == row)) {
+    if (!heroReady || (heroColumn == column && heroRow == row)) {
         return;
     }
-    HeroColumn = column;
-    HeroRow = row;
-    segments.Vid_Show_Hero(column, row, PoseDown);
-    HeroReady = false;
-    Timer_Fork->setInterval(kMovePoseMs);
-    Timer_Fork->setEnabled(true);
+    heroColumn = column;
+    heroRow = row;
+    segments.showHero(column, row, PoseDown);
+    heroReady = false;
+    movePoseTimer->setInterval(kMovePoseMs);
+    movePoseTimer->setEnabled(true);
 }
 
-void HandheldRoutines::Inp_game_a_down() {
-    gameButtonDown(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+void HandheldRoutines::gameAPressed() {
+    gameButtonDown(ImageId::btn_game_a_down, gameAHeld, ModeGameAReady);
 }
 
-void HandheldRoutines::Inp_game_a_up() {
-    gameButtonUp(ImageId::btn_game_a_down, GameAHeld, ModeGameAReady);
+void HandheldRoutines::gameAReleased() {
+    gameButtonUp(ImageId::btn_game_a_down, gameAHeld, ModeGameAReady);
 }
 
-void HandheldRoutines::Inp_game_b_down() {
-    gameButtonDown(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+void HandheldRoutines::gameBPressed() {
+    gameButtonDown(ImageId::btn_game_b_down, gameBHeld, ModeGameBReady);
 }
 
-void HandheldRoutines::Inp_game_b_up() {
-    gameButtonUp(ImageId::btn_game_b_down, GameBHeld, ModeGameBReady);
+void HandheldRoutines::gameBReleased() {
+    gameButtonUp(ImageId::btn_game_b_down, gameBHeld, ModeGameBReady);
 }
 
-void HandheldRoutines::Inp_time_down() {
+void HandheldRoutines::timePressed() {
     face_.setVisible(ImageId::btn_time_down, true);
-    if (TimeHeld) {
+    if (timeHeld) {
         return;
     }
-    TimeHeld = true;
-    if ((CurrentMode >= ModeAllSegments && CurrentMode <= ModeDate) || CurrentMode == ModeGameOver) {
-        setMode(nextClockMode(CurrentMode));
+    timeHeld = true;
+    if ((currentMode >= ModeAllSegments && currentMode <= ModeDate) || currentMode == ModeGameOver) {
+        setMode(nextClockMode(currentMode));
     }
 }
 
-void HandheldRoutines::Inp_time_up() {
+void HandheldRoutines::timeReleased() {
     face_.setVisible(ImageId::btn_time_down, false);
-    TimeHeld = false;
+    timeHeld = false;
 }
 
-void HandheldRoutines::Inp_1_nw_down() {
-    directionDown(ImageId::btn_1_nw_down, Stations[0]);
+void HandheldRoutines::nwPressed() {
+    directionDown(ImageId::btn_1_nw_down, kStations[0]);
 }
 
-void HandheldRoutines::Inp_1_nw_up() {
+void HandheldRoutines::nwReleased() {
     face_.setVisible(ImageId::btn_1_nw_down, false);
 }
 
-void HandheldRoutines::Inp_2_ne_down() {
-    directionDown(ImageId::btn_2_ne_down, Stations[1]);
+void HandheldRoutines::nePressed() {
+    directionDown(ImageId::btn_2_ne_down, kStations[1]);
 }
 
-void HandheldRoutines::Inp_2_ne_up() {
+void HandheldRoutines::neReleased() {
     face_.setVisible(ImageId::btn_2_ne_down, false);
 }
 
-void HandheldRoutines::Inp_3_sw_down() {
-    directionDown(ImageId::btn_3_sw_down, Stations[2]);
+void HandheldRoutines::swPressed() {
+    directionDown(ImageId::btn_3_sw_down, kStations[2]);
 }
 
-void HandheldRoutines::Inp_3_sw_up() {
+void HandheldRoutines::swReleased() {
     face_.setVisible(ImageId::btn_3_sw_down, false);
 }
 
-void HandheldRoutines::Inp_4_se_down() {
-    directionDown(ImageId::btn_4_se_down, Stations[3]);
+void HandheldRoutines::sePressed() {
+    directionDown(ImageId::btn_4_se_down, kStations[3]);
 }
 
-void HandheldRoutines::Inp_4_se_up() {
+void HandheldRoutines::seReleased() {
     face_.setVisible(ImageId::btn_4_se_down, false);
 }
 
-void HandheldRoutines::Timer_ForkTimer() {
-    segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
-    HeroReady = true;
-    Timer_Fork->setEnabled(false);
+void HandheldRoutines::endMovePose() {
+    segments.showHero(heroColumn, heroRow, PoseUp);
+    heroReady = true;
+    movePoseTimer->setEnabled(false);
 }
 
 bool HandheldRoutines::takenByResume(LogicalButton button, bool down) {
-    bool& taken = ButtonsTakenByResume[static_cast<int>(button)];
+    bool& taken = buttonsTakenByResume[static_cast<int>(button)];
     if (taken) {
         taken = down;
         return true;
     }
-    if (!Paused || !down) {
+    if (!gamePaused || !down) {
         return false;
     }
     resume();
@@ -144,25 +144,25 @@ void HandheldRoutines::press(LogicalButton button) {
     }
     switch (button) {
     case LogicalButton::GameA:
-        Inp_game_a_down();
+        gameAPressed();
         break;
     case LogicalButton::GameB:
-        Inp_game_b_down();
+        gameBPressed();
         break;
     case LogicalButton::Time:
-        Inp_time_down();
+        timePressed();
         break;
     case LogicalButton::NW:
-        Inp_1_nw_down();
+        nwPressed();
         break;
     case LogicalButton::NE:
-        Inp_2_ne_down();
+        nePressed();
         break;
     case LogicalButton::SW:
-        Inp_3_sw_down();
+        swPressed();
         break;
     case LogicalButton::SE:
-        Inp_4_se_down();
+        sePressed();
         break;
     }
 }
@@ -173,25 +173,25 @@ void HandheldRoutines::release(LogicalButton button) {
     }
     switch (button) {
     case LogicalButton::GameA:
-        Inp_game_a_up();
+        gameAReleased();
         break;
     case LogicalButton::GameB:
-        Inp_game_b_up();
+        gameBReleased();
         break;
     case LogicalButton::Time:
-        Inp_time_up();
+        timeReleased();
         break;
     case LogicalButton::NW:
-        Inp_1_nw_up();
+        nwReleased();
         break;
     case LogicalButton::NE:
-        Inp_2_ne_up();
+        neReleased();
         break;
     case LogicalButton::SW:
-        Inp_3_sw_up();
+        swReleased();
         break;
     case LogicalButton::SE:
-        Inp_4_se_up();
+        seReleased();
         break;
     }
 }

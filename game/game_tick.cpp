@@ -32,58 +32,58 @@ int intervalFor(int band, bool gameA) {
 
 } // namespace
 
-void HandheldRoutines::Gam_Start_Game() {
-    Score = 0;
-    segments.Vid_Show_Panel_Score(Score, true);
-    MissCount = 0;
-    segments.Vid_Show_Panel_Miss(MissCount);
-    for (auto& lane : ItemLanes.lanes) {
+void HandheldRoutines::startGame() {
+    score = 0;
+    segments.showScore(score, true);
+    missCount = 0;
+    segments.showMissMarks(missCount);
+    for (auto& lane : itemLanes.lanes) {
         lane.fill(CellEmpty);
     }
-    HeroReady = true;
-    Gam_Set_Level();
-    GamePhase = 1;
-    Timer_Game->setEnabled(true);
+    heroReady = true;
+    setLevel();
+    gamePhase = 1;
+    tickTimer->setEnabled(true);
 }
 
-void HandheldRoutines::Gam_Set_Level() {
-    const int band = levelBand(Score);
-    if (CurrentMode != ModeGameA && CurrentMode != ModeGameB) {
+void HandheldRoutines::setLevel() {
+    const int band = levelBand(score);
+    if (currentMode != ModeGameA && currentMode != ModeGameB) {
         return;
     }
-    const bool gameA = CurrentMode == ModeGameA;
-    MaxItems = maxItemsFor(band, gameA);
+    const bool gameA = currentMode == ModeGameA;
+    maxItems = maxItemsFor(band, gameA);
     // The timer keeps its rhythm when the interval is unchanged and restarts when it changes.
-    Timer_Game->setInterval(intervalFor(band, gameA));
+    tickTimer->setInterval(intervalFor(band, gameA));
 }
 
 void HandheldRoutines::showItems(bool (*lit)(int cellState)) {
-    const ItemLaneTable<ImageId>& images = segments.tables().ItemImages;
-    for (std::size_t row = 0; row < ItemLanes.lanes.size(); ++row) {
-        for (std::size_t cell = 0; cell < ItemLanes.lanes[row].size(); ++cell) {
-            face_.setVisible(images.lanes[row][cell], lit(ItemLanes.lanes[row][cell]));
+    const ItemLaneTable<ImageId>& images = segments.tables().itemImages;
+    for (std::size_t row = 0; row < itemLanes.lanes.size(); ++row) {
+        for (std::size_t cell = 0; cell < itemLanes.lanes[row].size(); ++cell) {
+            face_.setVisible(images.lanes[row][cell], lit(itemLanes.lanes[row][cell]));
         }
     }
 }
 
-void HandheldRoutines::Timer_GameTimer() {
+void HandheldRoutines::gameTick() {
     // A miss: an item standing at a station without the hero; only the first, in station order, is taken.
-    MissStation = 0;
-    for (std::size_t i = 0; i < Stations.size(); ++i) {
-        const Station& station = Stations[i];
-        if (ItemLanes.at(station.row, station.column) == CellItem &&
-            !(HeroRow == station.row && HeroColumn == station.column)) {
-            MissStation = static_cast<int>(i) + 1;
+    missStation = 0;
+    for (std::size_t i = 0; i < kStations.size(); ++i) {
+        const Station& station = kStations[i];
+        if (itemLanes.at(station.row, station.column) == CellItem &&
+            !(heroRow == station.row && heroColumn == station.column)) {
+            missStation = static_cast<int>(i) + 1;
             break;
         }
     }
-    if (MissStation != 0) {
-        HeroReady = false;
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
-        MissStep = 1;
-        Timer_Miss->setInterval(1);
-        Timer_Miss->setEnabled(true);
+    if (missStation != 0) {
+        heroReady = false;
+        stopAllTimers();
+        segments.showHero(heroColumn, heroRow, PoseUp);
+        missStep = 1;
+        missTimer->setInterval(1);
+        missTimer->setEnabled(true);
         return;
     }
 
@@ -91,14 +91,14 @@ void HandheldRoutines::Timer_GameTimer() {
     // after the hero's row advances, for an item that moved onto the hero.
     bool caught = false;
     const auto catchAtHero = [this, &caught] {
-        int& cell = ItemLanes.at(HeroRow, HeroColumn);
+        int& cell = itemLanes.at(heroRow, heroColumn);
         if (cell != CellItem) {
             return;
         }
         cell = CellCaught;
-        ++Score;
-        segments.Vid_Show_Panel_Score(Score, true);
-        Gam_Set_Level();
+        ++score;
+        segments.showScore(score, true);
+        setLevel();
         caught = true;
     };
     catchAtHero();
@@ -107,13 +107,13 @@ void HandheldRoutines::Timer_GameTimer() {
     const int n = itemsOnBoard();
 
     // The row of this turn advances one cell; row 1 enters at its first cell, row 2 at its last.
-    const int row = GamePhase;
-    for (int& cell : ItemLanes.lane(row)) {
+    const int row = gamePhase;
+    for (int& cell : itemLanes.lane(row)) {
         if (cell == CellCaught) {
             cell = CellItem;
         }
     }
-    int* lane = ItemLanes.lane(row).data();
+    int* lane = itemLanes.lane(row).data();
     const int last = kLaneLength - 1;
     const int entry = row == 1 ? 0 : last;
     const int inward = row == 1 ? 1 : -1;
@@ -123,13 +123,13 @@ void HandheldRoutines::Timer_GameTimer() {
     lane[entry] = random_.draw0to3() == 0 ? CellItem : CellEmpty;
     // A new item keeps two cells from the next item and never stands three cells from one, so no
     // advance brings items to both stations of a row at once.
-    if (lane[entry + inward] == CellItem || lane[entry + 3 * inward] == CellItem || n >= MaxItems) {
+    if (lane[entry + inward] == CellItem || lane[entry + 3 * inward] == CellItem || n >= maxItems) {
         lane[entry] = CellEmpty;
     }
     if (n == 0) {
         lane[entry] = CellItem;
     }
-    if (HeroRow == row) {
+    if (heroRow == row) {
         catchAtHero();
     }
 
@@ -138,13 +138,13 @@ void HandheldRoutines::Timer_GameTimer() {
 
     // One sound per tick: the catch, or the row's move.
     if (caught) {
-        sound_.Snd_Play(SampleGot);
+        sound_.playSample(SampleGot);
     } else {
-        sound_.Snd_Play(GamePhase == 1 ? SampleMoveup : SampleMovedown);
+        sound_.playSample(gamePhase == 1 ? SampleMoveup : SampleMovedown);
     }
 
     // The other row advances next.
-    GamePhase = GamePhase == 1 ? 2 : 1;
+    gamePhase = gamePhase == 1 ? 2 : 1;
 }
 
 } // namespace brelko

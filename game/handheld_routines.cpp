@@ -8,39 +8,39 @@ HandheldRoutines::HandheldRoutines(Face& face, TimerFactory& timers, Settings& s
     : HandheldState(face, timers, localTime), face_(face), settings_(settings), sound_(sound),
       random_(random) {
     segments.tables().build();
-    Timer_Game_Start = wiredTimer(timers, [this] { Timer_Game_StartTimer(); });
-    Timer_Game = wiredTimer(timers, [this] { Timer_GameTimer(); });
-    Timer_Miss = wiredTimer(timers, [this] { Timer_MissTimer(); });
-    Timer_Game_Over = wiredTimer(timers, [this] { Timer_Game_OverTimer(); });
-    Timer_Fork = wiredTimer(timers, [this] { Timer_ForkTimer(); });
-    Timer_Pause_Blink = wiredTimer(timers, [this] { Timer_Pause_BlinkTimer(); });
+    readyTimer = wiredTimer(timers, [this] { readyEnded(); });
+    tickTimer = wiredTimer(timers, [this] { gameTick(); });
+    missTimer = wiredTimer(timers, [this] { nextMissStep(); });
+    gameOverTimer = wiredTimer(timers, [this] { nextGameOverStep(); });
+    movePoseTimer = wiredTimer(timers, [this] { endMovePose(); });
+    pauseBlinkTimer = wiredTimer(timers, [this] { blinkPausedIndicator(); });
 }
 
 void HandheldRoutines::startUp() {
     setUpKeys();
-    HiScoreA = settings_.read(setting::HiScoreA, HiScoreA);
-    HiScoreB = settings_.read(setting::HiScoreB, HiScoreB);
-    GameAHeld = false;
-    GameBHeld = false;
-    TimeHeld = false;
-    LeftArrowHeld = false;
-    UpArrowHeld = false;
-    RightArrowHeld = false;
-    DownArrowHeld = false;
-    HeroReady = false;
-    CurrentMode = ModeAllSegments;
+    hiScoreA = settings_.read(setting::HiScoreA, hiScoreA);
+    hiScoreB = settings_.read(setting::HiScoreB, hiScoreB);
+    gameAHeld = false;
+    gameBHeld = false;
+    timeHeld = false;
+    leftArrowHeld = false;
+    upArrowHeld = false;
+    rightArrowHeld = false;
+    downArrowHeld = false;
+    heroReady = false;
+    currentMode = ModeAllSegments;
 }
 
 void HandheldRoutines::setMode(GameMode mode) {
     resume();
-    CurrentMode = mode;
-    Gam_Set_Mode();
+    currentMode = mode;
+    runModeEntry();
 }
 
 void HandheldRoutines::resetHighScores() {
-    HiScoreA = 0;
+    hiScoreA = 0;
     settings_.replace(setting::HiScoreA, 0);
-    HiScoreB = 0;
+    hiScoreB = 0;
     settings_.replace(setting::HiScoreB, 0);
 }
 

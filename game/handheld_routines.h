@@ -42,7 +42,7 @@ public:
     void pause();
     void resume();
     void togglePause();
-    bool paused() const { return Paused; }
+    bool paused() const { return gamePaused; }
 
     // The whole handheld as a block of savedStateSize() bytes: the mode, the game, the held buttons, the
     // pause, every timer with the time it has left, the LCD and the random source's state.
@@ -55,39 +55,39 @@ public:
     bool restoreState(std::span<const std::uint8_t> bytes);
 
     // The key bindings as they are now, for the windows to show and to hand on.
-    const KeyBindingTable& keyBindings() const { return KeyBindings; }
+    const KeyBindingTable& keyBindings() const { return bindingTable; }
 
     // Mode machine.
-    void Gam_Set_Mode();
-    void Gam_Stop_All_Timers();
-    void Timer_Game_StartTimer();
+    void runModeEntry();
+    void stopAllTimers();
+    void readyEnded();
 
     // Game tick, scoring and speed.
-    void Gam_Start_Game();
-    void Gam_Set_Level();
-    void Timer_GameTimer();
+    void startGame();
+    void setLevel();
+    void gameTick();
 
     // Miss and game-over sequences.
-    void Timer_MissTimer();
-    void Timer_Game_OverTimer();
+    void nextMissStep();
+    void nextGameOverStep();
 
     // Button actions.
-    void Inp_game_a_down();
-    void Inp_game_a_up();
-    void Inp_game_b_down();
-    void Inp_game_b_up();
-    void Inp_time_down();
-    void Inp_time_up();
-    void Inp_1_nw_down();
-    void Inp_1_nw_up();
-    void Inp_2_ne_down();
-    void Inp_2_ne_up();
-    void Inp_3_sw_down();
-    void Inp_3_sw_up();
-    void Inp_4_se_down();
-    void Inp_4_se_up();
-    void Timer_ForkTimer();
-    void Timer_Pause_BlinkTimer();
+    void gameAPressed();
+    void gameAReleased();
+    void gameBPressed();
+    void gameBReleased();
+    void timePressed();
+    void timeReleased();
+    void nwPressed();
+    void nwReleased();
+    void nePressed();
+    void neReleased();
+    void swPressed();
+    void swReleased();
+    void sePressed();
+    void seReleased();
+    void endMovePose();
+    void blinkPausedIndicator();
 
     // Press and release of a handheld button, whatever pressed it: the mouse on its click area, a
     // controller, a bound key.
@@ -96,7 +96,7 @@ public:
 
     // Key bindings and input mapping.
     void setUpKeys();
-    void Inp_Set_Hints();
+    void setButtonHints();
     // A key's press and release by desktop virtual-key code: a bound key presses its button, the arrow
     // keys alone or in pairs press the directions.
     void keyDown(int key);
@@ -113,15 +113,15 @@ private:
     // Every timer of the handheld: the eight a pause holds, then the pause's blink (the order of a saved
     // state); const through a const handheld.
     template <class Self> static auto allTimers(Self& self) {
-        return std::array{self.clockDisplays.Timer_Clock.get(),
-                          self.clockDisplays.Timer_Date.get(),
-                          self.clockDisplays.Timer_Alarm.get(),
-                          self.Timer_Game_Start.get(),
-                          self.Timer_Game.get(),
-                          self.Timer_Miss.get(),
-                          self.Timer_Game_Over.get(),
-                          self.Timer_Fork.get(),
-                          self.Timer_Pause_Blink.get()};
+        return std::array{self.clockDisplays.clockTimer.get(),
+                          self.clockDisplays.dateTimer.get(),
+                          self.clockDisplays.alarmTimer.get(),
+                          self.readyTimer.get(),
+                          self.tickTimer.get(),
+                          self.missTimer.get(),
+                          self.gameOverTimer.get(),
+                          self.movePoseTimer.get(),
+                          self.pauseBlinkTimer.get()};
     }
 
     // The timers a pause holds, and the indicator it blinks.

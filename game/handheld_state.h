@@ -24,61 +24,61 @@ struct HandheldState {
     ClockDisplays clockDisplays;
 
     // Mode machine.
-    GameMode CurrentMode = ModeAllSegments;
+    GameMode currentMode = ModeAllSegments;
 
     // Game state: the CellState of every cell.
-    ItemLaneTable<int> ItemLanes;
+    ItemLaneTable<int> itemLanes;
     // The items on the board, caught ones included.
     int itemsOnBoard() const {
         int n = 0;
-        for (const auto& lane : ItemLanes.lanes) {
+        for (const auto& lane : itemLanes.lanes) {
             for (int cell : lane) {
                 n += cell != CellEmpty ? 1 : 0;
             }
         }
         return n;
     }
-    int Score = 0;
-    int MaxItems = 0;
-    int GamePhase = 1;
-    int MissStation = 0;
-    int HeroColumn = 4;
-    int HeroRow = 1;
-    bool HeroReady = false;
-    int MissCount = 0;
-    int MissStep = 0;
-    int HiScoreA = 0;
-    int HiScoreB = 0;
+    int score = 0;
+    int maxItems = 0;
+    int gamePhase = 1;
+    int missStation = 0;
+    int heroColumn = 4;
+    int heroRow = 1;
+    bool heroReady = false;
+    int missCount = 0;
+    int missStep = 0;
+    int hiScoreA = 0;
+    int hiScoreB = 0;
 
     // Buttons held and arrows held.
-    bool GameAHeld = false;
-    bool GameBHeld = false;
-    bool TimeHeld = false;
-    bool LeftArrowHeld = false;
-    bool UpArrowHeld = false;
-    bool RightArrowHeld = false;
-    bool DownArrowHeld = false;
+    bool gameAHeld = false;
+    bool gameBHeld = false;
+    bool timeHeld = false;
+    bool leftArrowHeld = false;
+    bool upArrowHeld = false;
+    bool rightArrowHeld = false;
+    bool downArrowHeld = false;
 
     // Pause: every timer of the handheld stands still and the game's indicator blinks.
-    bool Paused = false;
+    bool gamePaused = false;
     // The presses that ended a pause, kept until their release so none of it reaches the game: keys by
     // virtual-key code, mouse presses by button.
-    std::vector<int> KeysTakenByResume;
-    std::array<bool, 7> ButtonsTakenByResume{};
+    std::vector<int> keysTakenByResume;
+    std::array<bool, 7> buttonsTakenByResume{};
 
     // Keys.
-    KeyNameList KeyNames;
-    KeyBindingTable KeyBindings{};
+    KeyNameList keyNames;
+    KeyBindingTable bindingTable{};
 
     // The game's five timers, created disabled at 1 ms, each wired to its handler.
-    OwnedTimer Timer_Game_Start;
-    OwnedTimer Timer_Game;
-    OwnedTimer Timer_Miss;
-    OwnedTimer Timer_Game_Over;
-    OwnedTimer Timer_Fork;
+    OwnedTimer readyTimer;
+    OwnedTimer tickTimer;
+    OwnedTimer missTimer;
+    OwnedTimer gameOverTimer;
+    OwnedTimer movePoseTimer;
     // Blinks the game's indicator while paused; not one of the handheld's own timers, so a pause leaves it
     // running.
-    OwnedTimer Timer_Pause_Blink;
+    OwnedTimer pauseBlinkTimer;
 };
 
 } // namespace brelko

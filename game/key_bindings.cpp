@@ -66,13 +66,13 @@ std::int32_t storedOfNameIndex(std::int32_t nameIndex) {
     return nameIndex == std::numeric_limits<std::int32_t>::max() ? nameIndex : nameIndex + 1;
 }
 
-void AssignWord(KeyBindingTable& table, int n) {
+void assignVirtualKey(KeyBindingTable& table, int n) {
     if (n < 0 || n >= static_cast<int>(table.size())) {
         return;
     }
     KeyBinding& binding = table[n];
-    if (const int key = virtualKeyOf(binding.NameIndex); key != 0) {
-        binding.VirtualKey = static_cast<std::uint16_t>(key);
+    if (const int key = virtualKeyOf(binding.nameIndex); key != 0) {
+        binding.virtualKey = static_cast<std::uint16_t>(key);
     }
 }
 

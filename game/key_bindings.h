@@ -21,15 +21,15 @@ std::int32_t storedOfNameIndex(std::int32_t nameIndex);
 
 // A button's key: its name index, and its virtual-key code (0 for none).
 struct KeyBinding {
-    std::int32_t NameIndex = -1;
-    std::uint16_t VirtualKey = 0;
+    std::int32_t nameIndex = -1;
+    std::uint16_t virtualKey = 0;
 };
 
 // One binding per handheld button, in button order (LogicalButton).
 using KeyBindingTable = std::array<KeyBinding, 7>;
 
-// Sets the virtual-key code of table[n] from its NameIndex; an index outside the key names leaves it.
-void AssignWord(KeyBindingTable& table, int n);
+// Sets the virtual-key code of table[n] from its nameIndex; an index outside the key names leaves it.
+void assignVirtualKey(KeyBindingTable& table, int n);
 
 // The name index of the choosable key with this virtual-key code; -1 for a key that cannot be chosen.
 std::int32_t nameIndexOfKey(int virtualKey);

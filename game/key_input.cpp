@@ -13,18 +13,18 @@ constexpr int kBindingCount = static_cast<int>(setting::KeyBinding.size());
 
 // The name of the key of button's binding; a stored index outside the list names no key.
 std::string keyName(const HandheldState& handheld, LogicalButton button) {
-    const std::int32_t index = handheld.KeyBindings[static_cast<int>(button)].NameIndex;
-    if (index < 0 || index >= static_cast<std::int32_t>(handheld.KeyNames.size())) {
+    const std::int32_t index = handheld.bindingTable[static_cast<int>(button)].nameIndex;
+    if (index < 0 || index >= static_cast<std::int32_t>(handheld.keyNames.size())) {
         return "'?'";
     }
-    return handheld.KeyNames[index];
+    return handheld.keyNames[index];
 }
 
 // The button of the first binding, in button order, whose key is this one. An unassigned binding keeps
 // the code 0, which no key event carries, so it never matches.
 std::optional<LogicalButton> bindingOf(const HandheldState& handheld, int key) {
     for (int n = 0; n < kBindingCount; ++n) {
-        const int code = handheld.KeyBindings[n].VirtualKey;
+        const int code = handheld.bindingTable[n].virtualKey;
         if (code != 0 && code == key) {
             return static_cast<LogicalButton>(n);
         }
@@ -40,23 +40,23 @@ bool isArrow(int key) {
 
 // A bound key or an arrow pressed while paused; its repeats and its release are taken with it.
 bool HandheldRoutines::takenByResume(int key, bool down) {
-    const auto taken = std::find(KeysTakenByResume.begin(), KeysTakenByResume.end(), key);
-    if (taken != KeysTakenByResume.end()) {
+    const auto taken = std::find(keysTakenByResume.begin(), keysTakenByResume.end(), key);
+    if (taken != keysTakenByResume.end()) {
         if (!down) {
-            KeysTakenByResume.erase(taken);
+            keysTakenByResume.erase(taken);
         }
         return true;
     }
-    if (!Paused || !down || (!bindingOf(*this, key) && !isArrow(key))) {
+    if (!gamePaused || !down || (!bindingOf(*this, key) && !isArrow(key))) {
         return false;
     }
     resume();
-    KeysTakenByResume.push_back(key);
+    keysTakenByResume.push_back(key);
     return true;
 }
 
 void HandheldRoutines::setUpKeys() {
-    KeyNames = composeKeyNames();
+    keyNames = composeKeyNames();
     std::array<std::int32_t, kBindingCount> nameIndices{};
     for (int n = 0; n < kBindingCount; ++n) {
         nameIndices[n] = nameIndexOfStored(settings_.read(setting::KeyBinding[n]));
@@ -67,14 +67,14 @@ void HandheldRoutines::setUpKeys() {
 
 void HandheldRoutines::applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices) {
     for (int n = 0; n < kBindingCount; ++n) {
-        KeyBindings[n].NameIndex = nameIndices[n];
-        settings_.write(setting::KeyBinding[n], storedOfNameIndex(KeyBindings[n].NameIndex));
-        AssignWord(KeyBindings, n);
+        bindingTable[n].nameIndex = nameIndices[n];
+        settings_.write(setting::KeyBinding[n], storedOfNameIndex(bindingTable[n].nameIndex));
+        assignVirtualKey(bindingTable, n);
     }
-    Inp_Set_Hints();
+    setButtonHints();
 }
 
-void HandheldRoutines::Inp_Set_Hints() {
+void HandheldRoutines::setButtonHints() {
     face_.setHint(ImageId::btn_game_a_top, "click or press " + keyName(*this, LogicalButton::GameA) +
                                                " to start game A (hold to view highscore)");
     face_.setHint(ImageId::btn_game_b_top, "click or press " + keyName(*this, LogicalButton::GameB) +
@@ -98,16 +98,16 @@ void HandheldRoutines::keyDown(int key) {
     }
     switch (key) {
     case vk::Left:
-        LeftArrowHeld = true;
+        leftArrowHeld = true;
         break;
     case vk::Up:
-        UpArrowHeld = true;
+        upArrowHeld = true;
         break;
     case vk::Right:
-        RightArrowHeld = true;
+        rightArrowHeld = true;
         break;
     case vk::Down:
-        DownArrowHeld = true;
+        downArrowHeld = true;
         break;
     default:
         break;
@@ -117,13 +117,13 @@ void HandheldRoutines::keyDown(int key) {
     if (binding == LogicalButton::GameA || binding == LogicalButton::GameB ||
         binding == LogicalButton::Time) {
         press(*binding);
-    } else if (binding == LogicalButton::NW || (LeftArrowHeld && UpArrowHeld)) {
+    } else if (binding == LogicalButton::NW || (leftArrowHeld && upArrowHeld)) {
         press(LogicalButton::NW);
-    } else if (binding == LogicalButton::NE || (RightArrowHeld && UpArrowHeld)) {
+    } else if (binding == LogicalButton::NE || (rightArrowHeld && upArrowHeld)) {
         press(LogicalButton::NE);
-    } else if (binding == LogicalButton::SW || (LeftArrowHeld && DownArrowHeld)) {
+    } else if (binding == LogicalButton::SW || (leftArrowHeld && downArrowHeld)) {
         press(LogicalButton::SW);
-    } else if (binding == LogicalButton::SE || (RightArrowHeld && DownArrowHeld)) {
+    } else if (binding == LogicalButton::SE || (rightArrowHeld && downArrowHeld)) {
         press(LogicalButton::SE);
     }
 }
@@ -134,22 +134,22 @@ void HandheldRoutines::keyUp(int key) {
     }
     switch (key) {
     case vk::Left:
-        LeftArrowHeld = false;
+        leftArrowHeld = false;
         face_.setVisible(ImageId::btn_1_nw_down, false);
         face_.setVisible(ImageId::btn_3_sw_down, false);
         break;
     case vk::Up:
-        UpArrowHeld = false;
+        upArrowHeld = false;
         face_.setVisible(ImageId::btn_1_nw_down, false);
         face_.setVisible(ImageId::btn_2_ne_down, false);
         break;
     case vk::Right:
-        RightArrowHeld = false;
+        rightArrowHeld = false;
         face_.setVisible(ImageId::btn_2_ne_down, false);
         face_.setVisible(ImageId::btn_4_se_down, false);
         break;
     case vk::Down:
-        DownArrowHeld = false;
+        downArrowHeld = false;
         face_.setVisible(ImageId::btn_3_sw_down, false);
         face_.setVisible(ImageId::btn_4_se_down, false);
         break;

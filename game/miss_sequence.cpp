@@ -13,57 +13,57 @@ constexpr int kGameOverShownMs = 30000;
 
 } // namespace
 
-void HandheldRoutines::Timer_MissTimer() {
+void HandheldRoutines::nextMissStep() {
     const SegmentTables& tables = segments.tables();
-    if (MissStep == 1) {
-        const Station station = stationOf(MissStation);
-        const StationSegments& at = tables.StationImages[static_cast<std::size_t>(MissStation - 1)];
+    if (missStep == 1) {
+        const Station station = stationOf(missStation);
+        const StationSegments& at = tables.stationImages[static_cast<std::size_t>(missStation - 1)];
         face_.setVisible(at.obstacle, false);
-        face_.setVisible(tables.ItemImages.at(station.row, station.column), false);
+        face_.setVisible(tables.itemImages.at(station.row, station.column), false);
         face_.setVisible(at.miss, true);
-        ItemLanes.at(station.row, station.column) = CellEmpty;
-        sound_.Snd_Play(SampleMiss);
-        ++MissCount;
-        segments.Vid_Show_Panel_Miss(MissCount);
-        Timer_Miss->setInterval(MissCount == kLastMiss ? kLastMissShownMs
-                                                       : Timer_Game->interval() + kMissPauseExtraMs);
-    } else if (MissStep == 2 && MissCount == kLastMiss) {
+        itemLanes.at(station.row, station.column) = CellEmpty;
+        sound_.playSample(SampleMiss);
+        ++missCount;
+        segments.showMissMarks(missCount);
+        missTimer->setInterval(missCount == kLastMiss ? kLastMissShownMs
+                                                      : tickTimer->interval() + kMissPauseExtraMs);
+    } else if (missStep == 2 && missCount == kLastMiss) {
         // The miss picture stays lit; the timer idles until the mode after game over stops it.
-        GamePhase = 1;
-        Timer_Game_Over->setInterval(1);
-        Timer_Game_Over->setEnabled(true);
-    } else if (MissStep == 2) {
-        segments.Vid_Show_All_Miss(false);
-        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
+        gamePhase = 1;
+        gameOverTimer->setInterval(1);
+        gameOverTimer->setEnabled(true);
+    } else if (missStep == 2) {
+        segments.showAllMisses(false);
+        segments.showHero(heroColumn, heroRow, PoseUp);
         // Caught items stay dark until the next tick redraws them.
         showItems([](int cell) { return cell == CellItem; });
-        HeroReady = true;
-        Timer_Game->setEnabled(true);
-        Gam_Set_Level();
-        Timer_Miss->setEnabled(false);
+        heroReady = true;
+        tickTimer->setEnabled(true);
+        setLevel();
+        missTimer->setEnabled(false);
     }
-    ++MissStep;
+    ++missStep;
 }
 
-void HandheldRoutines::Timer_Game_OverTimer() {
-    if (GamePhase == 1) {
-        sound_.Snd_Play(SampleGameover);
-        Timer_Game_Over->setInterval(kGameOverSoundMs);
-    } else if (GamePhase == 2) {
+void HandheldRoutines::nextGameOverStep() {
+    if (gamePhase == 1) {
+        sound_.playSample(SampleGameover);
+        gameOverTimer->setInterval(kGameOverSoundMs);
+    } else if (gamePhase == 2) {
         // The stored score follows the higher of this score and one another run stored meanwhile.
-        if (CurrentMode == ModeGameA && Score > HiScoreA) {
-            HiScoreA = settings_.write(setting::HiScoreA, Score);
+        if (currentMode == ModeGameA && score > hiScoreA) {
+            hiScoreA = settings_.write(setting::HiScoreA, score);
         }
-        if (CurrentMode == ModeGameB && Score > HiScoreB) {
-            HiScoreB = settings_.write(setting::HiScoreB, Score);
+        if (currentMode == ModeGameB && score > hiScoreB) {
+            hiScoreB = settings_.write(setting::HiScoreB, score);
         }
         setMode(ModeGameOver);
-        Timer_Game_Over->setInterval(kGameOverShownMs);
-    } else if (GamePhase == 3) {
+        gameOverTimer->setInterval(kGameOverShownMs);
+    } else if (gamePhase == 3) {
         setMode(ModeTime1);
-        Timer_Game_Over->setEnabled(false);
+        gameOverTimer->setEnabled(false);
     }
-    ++GamePhase;
+    ++gamePhase;
 }
 
 } // namespace brelko

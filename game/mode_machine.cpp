@@ -15,14 +15,14 @@ void startTimer(Timer& timer, int ms) {
 
 } // namespace
 
-void HandheldRoutines::Gam_Set_Mode() {
-    switch (CurrentMode) {
+void HandheldRoutines::runModeEntry() {
+    switch (currentMode) {
     case ModeAllSegments:
-        segments.Vid_Show_All(true);
+        segments.showAll(true);
         break;
     case ModeTime1:
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_All(false);
+        stopAllTimers();
+        segments.showAll(false);
         face_.setVisible(ImageId::im_panel_time_1, true);
         clockDisplays.startClock();
         break;
@@ -32,8 +32,8 @@ void HandheldRoutines::Gam_Set_Mode() {
         face_.setVisible(ImageId::im_panel_time_2, true);
         break;
     case ModeAlarm:
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_All(false);
+        stopAllTimers();
+        segments.showAll(false);
         face_.setVisible(ImageId::im_panel_alarm, true);
         segments.setDigit(1, 1);
         segments.setDigit(2, 2);
@@ -44,8 +44,8 @@ void HandheldRoutines::Gam_Set_Mode() {
         break;
     case ModeChrono:
         // The chronograph shows 00:00 and does not run.
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_All(false);
+        stopAllTimers();
+        segments.showAll(false);
         face_.setVisible(ImageId::im_panel_chrono, true);
         face_.setVisible(ImageId::im_panel_time_colon, true);
         for (int position = 1; position <= 4; ++position) {
@@ -53,32 +53,32 @@ void HandheldRoutines::Gam_Set_Mode() {
         }
         break;
     case ModeDate:
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_All(false);
+        stopAllTimers();
+        segments.showAll(false);
         face_.setVisible(ImageId::im_panel_date, true);
         clockDisplays.startDate();
         break;
     case ModeGameAReady:
     case ModeGameBReady: {
-        const bool gameA = CurrentMode == ModeGameAReady;
-        Gam_Stop_All_Timers();
-        segments.Vid_Show_All(false);
+        const bool gameA = currentMode == ModeGameAReady;
+        stopAllTimers();
+        segments.showAll(false);
         face_.setVisible(gameA ? ImageId::im_panel_game_a : ImageId::im_panel_game_b, true);
         // Another run sharing the settings may have stored a higher score since.
-        int& best = gameA ? HiScoreA : HiScoreB;
+        int& best = gameA ? hiScoreA : hiScoreB;
         best = std::max(best, settings_.read(gameA ? setting::HiScoreA : setting::HiScoreB, best));
-        segments.Vid_Show_Panel_Score(best, true);
-        HeroColumn = 4;
-        HeroRow = 1;
-        segments.Vid_Show_Hero(HeroColumn, HeroRow, PoseUp);
-        sound_.Snd_Play(SampleStart);
-        startTimer(*Timer_Game_Start, kReadyMs);
+        segments.showScore(best, true);
+        heroColumn = 4;
+        heroRow = 1;
+        segments.showHero(heroColumn, heroRow, PoseUp);
+        sound_.playSample(SampleStart);
+        startTimer(*readyTimer, kReadyMs);
         break;
     }
     case ModeGameA:
     case ModeGameB:
         // The ready mode's indicator and hero stay lit; no timer is stopped.
-        Gam_Start_Game();
+        startGame();
         break;
     default:
         // Game over leaves the last picture of the game on the LCD.
@@ -86,20 +86,20 @@ void HandheldRoutines::Gam_Set_Mode() {
     }
 }
 
-void HandheldRoutines::Gam_Stop_All_Timers() {
+void HandheldRoutines::stopAllTimers() {
     clockDisplays.stop();
-    Timer_Fork->setEnabled(false);
-    Timer_Game->setEnabled(false);
-    Timer_Game_Over->setEnabled(false);
-    Timer_Game_Start->setEnabled(false);
-    Timer_Miss->setEnabled(false);
+    movePoseTimer->setEnabled(false);
+    tickTimer->setEnabled(false);
+    gameOverTimer->setEnabled(false);
+    readyTimer->setEnabled(false);
+    missTimer->setEnabled(false);
 }
 
-void HandheldRoutines::Timer_Game_StartTimer() {
-    if ((CurrentMode == ModeGameAReady && !GameAHeld) || (CurrentMode == ModeGameBReady && !GameBHeld)) {
-        setMode(playedFrom(CurrentMode));
+void HandheldRoutines::readyEnded() {
+    if ((currentMode == ModeGameAReady && !gameAHeld) || (currentMode == ModeGameBReady && !gameBHeld)) {
+        setMode(playedFrom(currentMode));
     }
-    Timer_Game_Start->setEnabled(false);
+    readyTimer->setEnabled(false);
 }
 
 } // namespace brelko

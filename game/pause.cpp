@@ -20,52 +20,51 @@ std::array<Timer*, 8> HandheldRoutines::gameTimers() {
 }
 
 ImageId HandheldRoutines::gameIndicator() const {
-    return CurrentMode == ModeGameAReady || CurrentMode == ModeGameA ? ImageId::im_panel_game_a
+    return currentMode == ModeGameAReady || currentMode == ModeGameA ? ImageId::im_panel_game_a
                                                                      : ImageId::im_panel_game_b;
 }
 
 void HandheldRoutines::pause() {
-    if (Paused || !inRunningGame(CurrentMode)) {
+    if (gamePaused || !inRunningGame(currentMode)) {
         return;
     }
-    Paused = true;
+    gamePaused = true;
     for (Timer* timer : gameTimers()) {
         timer->setPaused(true);
     }
     // Dark at once, so the pause shows the moment it begins.
     face_.setVisible(gameIndicator(), false);
-    Timer_Pause_Blink->setInterval(kBlinkMs);
-    Timer_Pause_Blink->setEnabled(true);
+    pauseBlinkTimer->setInterval(kBlinkMs);
+    pauseBlinkTimer->setEnabled(true);
 }
 
 void HandheldRoutines::resume() {
-    if (!Paused) {
+    if (!gamePaused) {
         return;
     }
-    Paused = false;
-    Timer_Pause_Blink->setEnabled(false);
+    gamePaused = false;
+    pauseBlinkTimer->setEnabled(false);
     face_.setVisible(gameIndicator(), true);
     for (Timer* timer : gameTimers()) {
         timer->setPaused(false);
     }
     // A game button let go during the pause, after its hold had outlasted the ready time, starts its game
     // now, as that release would have done.
-    const bool held = CurrentMode == ModeGameAReady ? GameAHeld : GameBHeld;
-    if ((CurrentMode == ModeGameAReady || CurrentMode == ModeGameBReady) && !held &&
-        !Timer_Game_Start->enabled()) {
-        setMode(playedFrom(CurrentMode));
+    const bool held = currentMode == ModeGameAReady ? gameAHeld : gameBHeld;
+    if ((currentMode == ModeGameAReady || currentMode == ModeGameBReady) && !held && !readyTimer->enabled()) {
+        setMode(playedFrom(currentMode));
     }
 }
 
 void HandheldRoutines::togglePause() {
-    if (Paused) {
+    if (gamePaused) {
         resume();
     } else {
         pause();
     }
 }
 
-void HandheldRoutines::Timer_Pause_BlinkTimer() {
+void HandheldRoutines::blinkPausedIndicator() {
     const ImageId indicator = gameIndicator();
     face_.setVisible(indicator, !face_.image(indicator).visible);
 }

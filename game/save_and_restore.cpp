@@ -13,8 +13,8 @@ std::uint8_t digitOf(const Face& face, const SegmentTables& tables, ImageId slot
     if (!picture) {
         return SavedState::kDigitClear;
     }
-    for (std::size_t d = 0; d < tables.NumberGlyphs.size(); ++d) {
-        if (face.image(tables.NumberGlyphs[d]).picture == picture) {
+    for (std::size_t d = 0; d < tables.numberGlyphs.size(); ++d) {
+        if (face.image(tables.numberGlyphs[d]).picture == picture) {
             return static_cast<std::uint8_t>(d);
         }
     }
@@ -25,23 +25,23 @@ std::uint8_t digitOf(const Face& face, const SegmentTables& tables, ImageId slot
 
 std::vector<std::uint8_t> HandheldRoutines::saveState() const {
     SavedState s;
-    s.mode = CurrentMode;
-    s.lanes = ItemLanes.lanes;
-    s.score = Score;
-    s.maxItems = MaxItems;
-    s.gamePhase = GamePhase;
-    s.missStation = MissStation;
-    s.heroColumn = HeroColumn;
-    s.heroRow = HeroRow;
-    s.heroReady = HeroReady;
-    s.missCount = MissCount;
-    s.missStep = MissStep;
-    s.hiScoreA = HiScoreA;
-    s.hiScoreB = HiScoreB;
-    s.held = {GameAHeld, GameBHeld, TimeHeld, LeftArrowHeld, UpArrowHeld, RightArrowHeld, DownArrowHeld};
-    s.paused = Paused;
-    s.keysTaken.assign(KeysTakenByResume.begin(), KeysTakenByResume.end());
-    s.buttonsTaken = ButtonsTakenByResume;
+    s.mode = currentMode;
+    s.lanes = itemLanes.lanes;
+    s.score = score;
+    s.maxItems = maxItems;
+    s.gamePhase = gamePhase;
+    s.missStation = missStation;
+    s.heroColumn = heroColumn;
+    s.heroRow = heroRow;
+    s.heroReady = heroReady;
+    s.missCount = missCount;
+    s.missStep = missStep;
+    s.hiScoreA = hiScoreA;
+    s.hiScoreB = hiScoreB;
+    s.held = {gameAHeld, gameBHeld, timeHeld, leftArrowHeld, upArrowHeld, rightArrowHeld, downArrowHeld};
+    s.paused = gamePaused;
+    s.keysTaken.assign(keysTakenByResume.begin(), keysTakenByResume.end());
+    s.buttonsTaken = buttonsTakenByResume;
     const auto timers = allTimers(*this);
     for (std::size_t i = 0; i < timers.size(); ++i) {
         s.timers[i] = timers[i]->saved();
@@ -51,8 +51,8 @@ std::vector<std::uint8_t> HandheldRoutines::saveState() const {
             face_.image(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i)).visible;
     }
     const SegmentTables& tables = segments.tables();
-    for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
-        s.digits[i] = digitOf(face_, tables, tables.DigitSlots[i]);
+    for (std::size_t i = 0; i < tables.digitSlots.size(); ++i) {
+        s.digits[i] = digitOf(face_, tables, tables.digitSlots[i]);
     }
     s.random = random_.state();
     return s.encode();
@@ -72,29 +72,29 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
     if (!random_.restore(s.random)) {
         return false;
     }
-    CurrentMode = static_cast<GameMode>(s.mode);
-    ItemLanes.lanes = s.lanes;
-    Score = s.score;
-    MaxItems = s.maxItems;
-    GamePhase = s.gamePhase;
-    MissStation = s.missStation;
-    HeroColumn = s.heroColumn;
-    HeroRow = s.heroRow;
-    HeroReady = s.heroReady;
-    MissCount = s.missCount;
-    MissStep = s.missStep;
-    HiScoreA = std::max(HiScoreA, s.hiScoreA);
-    HiScoreB = std::max(HiScoreB, s.hiScoreB);
-    GameAHeld = s.held[0];
-    GameBHeld = s.held[1];
-    TimeHeld = s.held[2];
-    LeftArrowHeld = s.held[3];
-    UpArrowHeld = s.held[4];
-    RightArrowHeld = s.held[5];
-    DownArrowHeld = s.held[6];
-    Paused = s.paused;
-    KeysTakenByResume.assign(s.keysTaken.begin(), s.keysTaken.end());
-    ButtonsTakenByResume = s.buttonsTaken;
+    currentMode = static_cast<GameMode>(s.mode);
+    itemLanes.lanes = s.lanes;
+    score = s.score;
+    maxItems = s.maxItems;
+    gamePhase = s.gamePhase;
+    missStation = s.missStation;
+    heroColumn = s.heroColumn;
+    heroRow = s.heroRow;
+    heroReady = s.heroReady;
+    missCount = s.missCount;
+    missStep = s.missStep;
+    hiScoreA = std::max(hiScoreA, s.hiScoreA);
+    hiScoreB = std::max(hiScoreB, s.hiScoreB);
+    gameAHeld = s.held[0];
+    gameBHeld = s.held[1];
+    timeHeld = s.held[2];
+    leftArrowHeld = s.held[3];
+    upArrowHeld = s.held[4];
+    rightArrowHeld = s.held[5];
+    downArrowHeld = s.held[6];
+    gamePaused = s.paused;
+    keysTakenByResume.assign(s.keysTaken.begin(), s.keysTaken.end());
+    buttonsTakenByResume = s.buttonsTaken;
     const auto timers = allTimers(*this);
     for (std::size_t i = 0; i < timers.size(); ++i) {
         timers[i]->restore(s.timers[i]);
@@ -104,15 +104,15 @@ bool HandheldRoutines::restoreState(std::span<const std::uint8_t> bytes) {
                          s.lit[static_cast<std::size_t>(i)]);
     }
     const SegmentTables& tables = segments.tables();
-    for (std::size_t i = 0; i < tables.DigitSlots.size(); ++i) {
-        const ImageId slot = tables.DigitSlots[i];
+    for (std::size_t i = 0; i < tables.digitSlots.size(); ++i) {
+        const ImageId slot = tables.digitSlots[i];
         if (s.digits[i] == SavedState::kDigitOther) {
             continue;
         }
         if (s.digits[i] == SavedState::kDigitClear) {
             face_.clearPicture(slot);
         } else {
-            face_.copyPicture(slot, tables.NumberGlyphs[s.digits[i]]);
+            face_.copyPicture(slot, tables.numberGlyphs[s.digits[i]]);
         }
     }
     return true;

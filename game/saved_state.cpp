@@ -104,7 +104,7 @@ bool readKeysTaken(ByteReader& in, std::vector<std::int32_t>& keys) {
 }
 
 bool isStation(int column, int row) {
-    return std::any_of(Stations.begin(), Stations.end(),
+    return std::any_of(kStations.begin(), kStations.end(),
                        [&](const Station& s) { return s.column == column && s.row == row; });
 }
 
@@ -121,7 +121,7 @@ bool possible(const SavedState& s) {
         }
     }
     if (!isStation(s.heroColumn, s.heroRow) || s.missStation < 0 ||
-        s.missStation > static_cast<int>(Stations.size()) || s.gamePhase < 1 || s.gamePhase > 4) {
+        s.missStation > static_cast<int>(kStations.size()) || s.gamePhase < 1 || s.gamePhase > 4) {
         return false;
     }
     for (const TimerState& timer : s.timers) {

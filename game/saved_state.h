@@ -51,7 +51,7 @@ struct SavedState {
     std::array<bool, 7> buttonsTaken{};
     std::array<TimerState, kTimerCount> timers{};
     std::array<bool, kLcdImageCount> lit{};
-    std::array<std::uint8_t, std::tuple_size_v<decltype(SegmentTables::DigitSlots)>> digits{};
+    std::array<std::uint8_t, std::tuple_size_v<decltype(SegmentTables::digitSlots)>> digits{};
     RandomState random{};
 
     bool operator==(const SavedState&) const = default;

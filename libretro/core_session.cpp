@@ -75,7 +75,7 @@ CoreSession::CoreSession(const Folders& folders, RetroDesktop& desktop)
 }
 
 CoreSession::~CoreSession() {
-    sound_.Snd_Close();
+    sound_.closeOutput();
 }
 
 std::unique_ptr<CoreSession> CoreSession::open(const Folders& folders, RetroDesktop& desktop) {
@@ -88,7 +88,7 @@ std::unique_ptr<CoreSession> CoreSession::open(const Folders& folders, RetroDesk
 
 bool CoreSession::load() {
     const InFolder inData(folders_.data);
-    Gfx_Load_Game_Skin({(folders_.data / "Config.ini").string()}, false, face_, window_, pictures_, desktop_);
+    loadGameSkin({(folders_.data / "Config.ini").string()}, false, face_, window_, pictures_, desktop_);
     if (desktop_.terminationRequested() || canvas_.width() == 0 || canvas_.height() == 0) {
         return false;
     }
@@ -98,7 +98,7 @@ bool CoreSession::load() {
     if (!folders_.lend.empty()) {
         sound_.lendFrom(folders_.lend);
     }
-    if (!sound_.Snd_Open()) {
+    if (!sound_.openOutput()) {
         return false;
     }
     handheld_.setMode(ModeAllSegments);
@@ -255,8 +255,8 @@ void CoreSession::takeSaveMemory() {
 
 void CoreSession::writeSaveMemory() {
     const HandheldState& state = handheld_.state();
-    putScore(&saveMemory_[0], std::max(state.HiScoreA, storedA_));
-    putScore(&saveMemory_[4], std::max(state.HiScoreB, storedB_));
+    putScore(&saveMemory_[0], std::max(state.hiScoreA, storedA_));
+    putScore(&saveMemory_[4], std::max(state.hiScoreB, storedB_));
     saveMemoryWritten_ = saveMemory_;
 }
 

@@ -35,8 +35,8 @@ QByteArray configText(const std::vector<ImageSection>& images, const FullscreenL
         << "LogoPosition=1\n\n"
            "[VideoMode]\n"
            "TranspColor=$00ff00ff\n";
-    for (std::size_t n = 0; n < SkinImageTable.size(); ++n) {
-        const std::string name(imageName(SkinImageTable[n]));
+    for (std::size_t n = 0; n < kSkinImageTable.size(); ++n) {
+        const std::string name(imageName(kSkinImageTable[n]));
         const auto found = byName.find(name);
         if (found == byName.end()) {
             return {};

@@ -40,14 +40,14 @@ private:
 // Game A at 37 points after two misses: the keeper holds the upper right gate open, NE still pressed,
 // a duckling passing him and three more on their way.
 void showGame(Face& face, Segments& segments) {
-    segments.Vid_Show_All(false);
+    segments.showAll(false);
     face.setVisible(ImageId::im_panel_game_a, true);
-    segments.Vid_Show_Panel_Score(37, true);
-    segments.Vid_Show_Panel_Miss(2);
-    segments.Vid_Show_Hero(7, 1, PoseUp);
+    segments.showScore(37, true);
+    segments.showMissMarks(2);
+    segments.showHero(7, 1, PoseUp);
     const int lit[][2] = {{1, 2}, {1, 7}, {2, 9}, {2, 5}};
     for (const auto& cell : lit) {
-        face.setVisible(segments.tables().ItemImages.at(cell[0], cell[1]), true);
+        face.setVisible(segments.tables().itemImages.at(cell[0], cell[1]), true);
     }
     face.setVisible(ImageId::btn_2_ne_down, true);
 }
@@ -75,15 +75,15 @@ int main(int argc, char** argv) {
     QtPictureLoader loader;
     QuietDesktop desktop;
     const bool fullscreen = mode == "full";
-    Gfx_Load_Game_Skin({QDir::current().filePath("Config.ini").toStdString()}, fullscreen, face, window,
-                       loader, desktop);
+    loadGameSkin({QDir::current().filePath("Config.ini").toStdString()}, fullscreen, face, window, loader,
+                 desktop);
     if (desktop.terminationRequested()) {
         return 1;
     }
     if (mode == "game") {
         showGame(face, segments);
     } else {
-        segments.Vid_Show_All(true);
+        segments.showAll(true);
     }
     if (fullscreen) {
         // The game menu's picture belongs to the program, not to the skin.

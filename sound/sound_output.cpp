@@ -18,7 +18,7 @@ constexpr int kMaxChannels = 64;
 // sample still sounds: longer than the game's rhythm and its longest sample, so a game never lets it go.
 constexpr int kIdleMs = 3000;
 
-// The six sample files in SampleTable order, relative to the current directory; each is found in
+// The six sample files in samples_ order, relative to the current directory; each is found in
 // whatever case its folder and name have on the disk.
 constexpr const char* kSampleFiles[SampleCount] = {
     "Sound/Gameover.wav", "Sound/Got.wav",    "Sound/Miss.wav",
@@ -41,7 +41,7 @@ SoundOutput::SoundOutput(SoundLibrary& library, Settings& settings, Desktop& des
 }
 
 SoundOutput::~SoundOutput() {
-    for (const SampleHandle sample : SampleTable) {
+    for (const SampleHandle sample : samples_) {
         library_.freeSample(sample);
     }
 }
@@ -62,13 +62,13 @@ void SoundOutput::readSettings() {
     muted_ = settings_.read(setting::Muted);
 }
 
-bool SoundOutput::Snd_Open() {
+bool SoundOutput::openOutput() {
     library_.init(kMixRate, kMaxChannels);
     const bool deviceOpened = library_.setOutput(choice_);
     for (int i = 0; i < SampleCount; ++i) {
-        SampleTable[i] = library_.loadSample(samplePath(kSampleFiles[i]));
+        samples_[i] = library_.loadSample(samplePath(kSampleFiles[i]));
     }
-    if (SampleTable[SampleGameover] == nullptr) {
+    if (samples_[SampleGameover] == nullptr) {
         desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
         settings_.write(setting::SoundMode, -1);
         settings_.write(setting::SplashScreen, true);
@@ -76,7 +76,7 @@ bool SoundOutput::Snd_Open() {
         return false;
     }
     if (!deviceOpened) {
-        Snd_Close();
+        closeOutput();
         desktop_.showError(std::string("The sound output \"") + soundChoiceEntry(choice_).caption +
                            "\" cannot be opened. The game goes on without sound; another output can be "
                            "chosen in the menu.");
@@ -87,19 +87,19 @@ bool SoundOutput::Snd_Open() {
     return true;
 }
 
-void SoundOutput::Snd_Play(SampleId id) {
+void SoundOutput::playSample(SampleId id) {
     if (!enabled() || !opened_ || muted_ || volume_ == 0) {
         return;
     }
-    const SampleHandle sample = SampleTable[id];
+    const SampleHandle sample = samples_[id];
     if (sample != nullptr) {
         wake();
     }
     library_.play(sample, volume_);
 }
 
-void SoundOutput::Snd_Close() {
-    for (SampleHandle& sample : SampleTable) {
+void SoundOutput::closeOutput() {
+    for (SampleHandle& sample : samples_) {
         library_.freeSample(sample);
         sample = nullptr;
     }
@@ -111,10 +111,10 @@ void SoundOutput::Snd_Close() {
 
 bool SoundOutput::switchTo(SoundChoice choice) {
     if (opened_) {
-        Snd_Close();
+        closeOutput();
     }
     choose(choice);
-    return !enabled() || Snd_Open();
+    return !enabled() || openOutput();
 }
 
 bool SoundOutput::openWhenReady() {
@@ -122,13 +122,13 @@ bool SoundOutput::openWhenReady() {
         openHeld_ = true;
         return true;
     }
-    return Snd_Open();
+    return openOutput();
 }
 
 void SoundOutput::endHold() {
     holding_ = false;
     if (std::exchange(openHeld_, false) && enabled()) {
-        Snd_Open();
+        openOutput();
     }
 }
 

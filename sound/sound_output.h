@@ -33,7 +33,7 @@ const char* sampleFile(SampleId id);
 class SoundOutput {
 public:
     SoundOutput(SoundLibrary& library, Settings& settings, Desktop& desktop, TimerFactory& timers);
-    // Frees the samples a run that ends without Snd_Close still holds; the library outlives this.
+    // Frees the samples a run that ends without closeOutput still holds; the library outlives this.
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
@@ -50,7 +50,7 @@ public:
     void lendFrom(std::filesystem::path folder) { lendingFolder_ = std::move(folder); }
 
     // The loaded sample, null when its file could not be loaded or nothing is open.
-    SampleHandle sample(SampleId id) const { return SampleTable[id]; }
+    SampleHandle sample(SampleId id) const { return samples_[id]; }
 
     // Reads the volume and the mute, once the settings can be read; both follow their settings' writes.
     void readSettings();
@@ -61,9 +61,9 @@ public:
     // Opens the chosen output and loads the six samples. Samples that cannot be loaded end the program
     // through the error box of a missing Sound folder (false); an output that cannot be opened is named
     // in an error box and the game goes on without sound.
-    bool Snd_Open();
-    void Snd_Play(SampleId id);
-    void Snd_Close();
+    bool openOutput();
+    void playSample(SampleId id);
+    void closeOutput();
 
     // Closes what is open and opens the new choice, as at start-up.
     bool switchTo(SoundChoice choice);
@@ -72,7 +72,7 @@ public:
     // held, an open is kept for when the hold ends, and so is its error path.
     void holdOpening() { holding_ = true; }
     void endHold();
-    // Snd_Open now, or at the end of the hold; false when it ran now and failed.
+    // openOutput now, or at the end of the hold; false when it ran now and failed.
     bool openWhenReady();
 
 private:
@@ -91,7 +91,7 @@ private:
     std::int32_t volume_ = setting::Volume.fallback;
     bool muted_ = setting::Muted.fallback;
     std::filesystem::path lendingFolder_;
-    std::array<SampleHandle, SampleCount> SampleTable{};
+    std::array<SampleHandle, SampleCount> samples_{};
     std::unique_ptr<Timer> idle_;
     Settings::Subscription volumeFollows_;
     Settings::Subscription mutedFollows_;

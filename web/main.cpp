@@ -242,12 +242,12 @@ EMSCRIPTEN_KEEPALIVE void brelko_write_splash_at_start(int on) {
 // dialog's rows (caption, the label's left, top, width and alignment, the list's left and top, a line
 // each, tab-separated) and the entries of each row's list.
 EMSCRIPTEN_KEEPALIVE const char* brelko_key_names() {
-    const KeyNameList& names = host->handheld().state().KeyNames;
+    const KeyNameList& names = host->handheld().state().keyNames;
     return lines({names.begin(), names.end()});
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_key_binding(int n) {
-    return n >= 0 && n < 7 ? host->handheld().keyBindings()[n].NameIndex : -1;
+    return n >= 0 && n < 7 ? host->handheld().keyBindings()[n].nameIndex : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brelko_key_rows() {
@@ -283,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE int brelko_virtual_key(const char* code) {
 // Whether a key presses one of the handheld's buttons: one of the seven bound keys or an arrow.
 EMSCRIPTEN_KEEPALIVE int brelko_key_presses(int virtualKey) {
     for (const KeyBinding& binding : host->handheld().keyBindings()) {
-        if (binding.VirtualKey == virtualKey) {
+        if (binding.virtualKey == virtualKey) {
             return 1;
         }
     }
@@ -337,14 +337,14 @@ EMSCRIPTEN_KEEPALIVE const char* brelko_image_rect(const char* name) {
 
 // What the tests read back: the mode and the score.
 EMSCRIPTEN_KEEPALIVE int brelko_mode() {
-    return host->handheld().state().CurrentMode;
+    return host->handheld().state().currentMode;
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_score() {
-    return host->handheld().state().Score;
+    return host->handheld().state().score;
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_high_score(int game) {
-    return game == 0 ? host->handheld().state().HiScoreA : host->handheld().state().HiScoreB;
+    return game == 0 ? host->handheld().state().hiScoreA : host->handheld().state().hiScoreB;
 }
 }

@@ -38,7 +38,7 @@ void PageHost::start() {
 }
 
 void PageHost::loadSkin() {
-    Gfx_Load_Game_Skin(paths_, fullscreen_, face_, window_, pictures_, desktop_);
+    loadGameSkin(paths_, fullscreen_, face_, window_, pictures_, desktop_);
     if (fullscreen_ && !face_.image(ImageId::btn_game_menu_background).picture) {
         face_.setPicture(ImageId::btn_game_menu_background, gameMenuPicture());
     }
@@ -69,7 +69,7 @@ bool PageHost::play(PageSound sound, bool showAtStart) {
     const SoundChoice choice = choiceOf(sound);
     sound_.choose(choice);
     settings_.write(setting::SoundMode, soundChoiceEntry(choice).stored);
-    if (sound_.enabled() && !sound_.Snd_Open()) {
+    if (sound_.enabled() && !sound_.openOutput()) {
         return false;
     }
     settings_.write(setting::SplashScreen, showAtStart);
@@ -114,7 +114,7 @@ bool PageHost::fullscreenChosen() {
 }
 
 void PageHost::loadManual() {
-    Gfx_Load_Manual_Pages(paths_, manual_, pictures_);
+    loadManualPages(paths_, manual_, pictures_);
 }
 
 int PageHost::pointAt(int x, int y) const {

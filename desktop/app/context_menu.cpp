@@ -86,7 +86,7 @@ QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
 }
 
 void ContextMenu::fillGameMenuItems() {
-    GameMenuItems = {aboutItem_,
+    gameMenuItems = {aboutItem_,
                      readmeItem_,
                      whatsNewItem_,
                      manualItem_,
@@ -182,7 +182,7 @@ bool ContextMenu::splashChecked() const {
 }
 
 void ContextMenu::opening() {
-    pauseItem_->setEnabled(inRunningGame(program_.handheld.state().CurrentMode));
+    pauseItem_->setEnabled(inRunningGame(program_.handheld.state().currentMode));
     pauseItem_->setChecked(pausedBefore_);
     pauseInBackground(program_.handheld, program_.settings);
 }
@@ -193,9 +193,9 @@ void ContextMenu::beforeOpen() {
     const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
-    if (program_.fullscreenActive() && mainWindow_.GameMenuOpen) {
-        mainWindow_.GameMenuOpen = false;
-        gameMenu_->Vid_Display_Game_Menu();
+    if (program_.fullscreenActive() && mainWindow_.gameMenuOpen) {
+        mainWindow_.gameMenuOpen = false;
+        gameMenu_->showGameMenu();
     }
 }
 
@@ -239,7 +239,7 @@ void ContextMenu::resetHighScoresClicked() {
 }
 
 void ContextMenu::fullscreenClicked() {
-    mainWindow_.GameMenuOpen = false;
+    mainWindow_.gameMenuOpen = false;
     program_.settings.write(setting::FullscreenMode, !program_.fullscreenActive());
     mainWindow_.relayoutSkin();
 }

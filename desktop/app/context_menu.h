@@ -29,7 +29,7 @@ public:
     ~ContextMenu() override;
 
     // The items in menu order; row i of the in-window game menu mirrors item i.
-    std::array<QAction*, 16> GameMenuItems{};
+    std::array<QAction*, 16> gameMenuItems{};
     void fillGameMenuItems();
 
     void popup(QPoint globalPos);

@@ -91,23 +91,23 @@ GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
 }
 
 void GameMenu::symbolClicked() {
-    if (!mainWindow_.GameMenuOpen) {
+    if (!mainWindow_.gameMenuOpen) {
         menu_.beforeOpen();
         menu_.opening();
     }
-    mainWindow_.GameMenuOpen = !mainWindow_.GameMenuOpen;
-    Vid_Display_Game_Menu();
+    mainWindow_.gameMenuOpen = !mainWindow_.gameMenuOpen;
+    showGameMenu();
 }
 
 void GameMenu::toggleByKeyboard() {
     symbolClicked();
-    if (mainWindow_.GameMenuOpen) {
+    if (mainWindow_.gameMenuOpen) {
         moveFocus(true);
     }
 }
 
 bool GameMenu::key(MenuKey key) {
-    if (!mainWindow_.GameMenuOpen) {
+    if (!mainWindow_.gameMenuOpen) {
         return false;
     }
     switch (key) {
@@ -138,10 +138,10 @@ void GameMenu::moveFocus(bool down) {
         focus_.up();
     }
     if (before) {
-        GameMenuRows[*before + 1]->setFocusLook(false);
+        rows_[*before + 1]->setFocusLook(false);
     }
     if (const std::optional<int> row = focus_.row()) {
-        GameMenuRows[*row + 1]->setFocusLook(true);
+        rows_[*row + 1]->setFocusLook(true);
     }
 }
 
@@ -150,13 +150,13 @@ void GameMenu::runFocused(bool submenusOnly) {
     if (!row) {
         return;
     }
-    QAction* item = menu_.GameMenuItems[static_cast<std::size_t>(*row)];
+    QAction* item = menu_.gameMenuItems[static_cast<std::size_t>(*row)];
     QMenu* submenu = item->menu();
     if (submenu == nullptr && submenusOnly) {
         return;
     }
     // The rows go with the menu: the submenu's place is taken before it closes.
-    const QPoint beside = GameMenuRows[*row + 1]->mapToGlobal(QPoint(GameMenuRows[*row + 1]->width(), 0));
+    const QPoint beside = rows_[*row + 1]->mapToGlobal(QPoint(rows_[*row + 1]->width(), 0));
     close();
     if (submenu != nullptr) {
         submenu->popup(beside);
@@ -170,14 +170,14 @@ void GameMenu::runFocused(bool submenusOnly) {
 }
 
 void GameMenu::close() {
-    mainWindow_.GameMenuOpen = false;
-    Vid_Display_Game_Menu();
+    mainWindow_.gameMenuOpen = false;
+    showGameMenu();
 }
 
-void GameMenu::Vid_Display_Game_Menu() {
+void GameMenu::showGameMenu() {
     Face& face = program_.face;
     const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
-    if (!mainWindow_.GameMenuOpen) {
+    if (!mainWindow_.gameMenuOpen) {
         // A row may be closing the menu from inside its own release event: it is deleted once that event
         // has been delivered, and hidden at once.
         const auto close = [](auto*& control) {
@@ -187,7 +187,7 @@ void GameMenu::Vid_Display_Game_Menu() {
                 control = nullptr;
             }
         };
-        for (GameMenuRow*& row : GameMenuRows) {
+        for (GameMenuRow*& row : rows_) {
             close(row);
         }
         for (GameMenuRow*& button : sizeButtons_) {
@@ -198,12 +198,12 @@ void GameMenu::Vid_Display_Game_Menu() {
                      {frame.left, frame.top, game_menu::kClosed.width, game_menu::kClosed.height});
         return;
     }
-    const int count = static_cast<int>(menu_.GameMenuItems.size());
+    const int count = static_cast<int>(menu_.gameMenuItems.size());
     std::vector<bool> takesFocus;
     for (int i = 1; i <= count; ++i) {
-        QAction* item = menu_.GameMenuItems[i - 1];
+        QAction* item = menu_.gameMenuItems[i - 1];
         auto* row = new GameMenuRow(&mainWindow_, item);
-        GameMenuRows[i] = row;
+        rows_[i] = row;
         row->setGeometry(toQRect(game_menu::rowRect(i - 1)));
         takesFocus.push_back(!item->isSeparator() && item->isEnabled());
         if (takesFocus.back()) {

@@ -60,11 +60,11 @@ public:
     // Enter runs the row or enters its submenu, Left and Esc close the menu. False when the menu is closed
     // or the key is none of these.
     bool key(MenuKey key);
-    // Brings the rows into the state GameMenuOpen holds.
-    void Vid_Display_Game_Menu();
+    // Brings the rows into the state gameMenuOpen holds.
+    void showGameMenu();
 
     // The rows while the menu is open, else null.
-    const std::array<GameMenuRow*, 17>& rows() const { return GameMenuRows; }
+    const std::array<GameMenuRow*, 17>& rows() const { return rows_; }
     // In the title band while the menu is open, else null: the buttons that make the handheld smaller
     // and larger, and its size between them.
     GameMenuRow* smallerButton() const { return sizeButtons_[0]; }
@@ -82,7 +82,7 @@ private:
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
-    std::array<GameMenuRow*, 17> GameMenuRows{};
+    std::array<GameMenuRow*, 17> rows_{};
     QAction smaller_;
     QAction larger_;
     std::array<GameMenuRow*, 2> sizeButtons_{};

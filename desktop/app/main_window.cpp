@@ -93,7 +93,7 @@ MainWindow::MainWindow(Program& program)
     // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
     connect(qApp, &QGuiApplication::screenRemoved, this,
             [this] { QTimer::singleShot(0, this, [this] { keepOnScreens(); }); });
-    FormCreate();
+    setUp();
 }
 
 // The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
@@ -109,7 +109,7 @@ MainWindow::~MainWindow() {
     program_.controllerInput.onButton = nullptr;
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::setUp() {
     setWindowTitle(QString::fromUtf8(kTitle));
     park();
     program_.textStore.open();
@@ -118,7 +118,7 @@ void MainWindow::FormCreate() {
     program_.sound.readSettings();
     menu_->soundMenu().showSettings();
     loadSkin();
-    GameMenuOpen = false;
+    gameMenuOpen = false;
     // Painting goes through the window's back buffer, so switching segments never flickers.
     program_.handheld.startUp();
     menu_->fillGameMenuItems();
@@ -126,7 +126,7 @@ void MainWindow::FormCreate() {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::activated() {
     if (sideWindows_.splash != nullptr) {
         sideWindows_.splash->showIfPending();
     }
@@ -156,8 +156,8 @@ void MainWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void MainWindow::FormClose() {
-    program_.sound.Snd_Close();
+void MainWindow::closing() {
+    program_.sound.closeOutput();
     program_.textStore.close();
     QCoreApplication::quit();
 }
@@ -222,9 +222,9 @@ int MainWindow::zoom() const {
 void MainWindow::setZoom(int zoom) {
     const bool fullscreen = program_.fullscreenActive();
     program_.settings.write(zoomSetting(fullscreen), zoomFromStored(zoom, fullscreen));
-    if (GameMenuOpen) {
-        GameMenuOpen = false;
-        menu_->gameMenu().Vid_Display_Game_Menu();
+    if (gameMenuOpen) {
+        gameMenuOpen = false;
+        menu_->gameMenu().showGameMenu();
     }
     screens_.settle(frameGeometry(), isVisible() && !parked_);
     const QPoint middle = pos() + QPoint(width() / 2, height() / 2);
@@ -278,8 +278,8 @@ void MainWindow::keepOnScreens() {
 }
 
 void MainWindow::loadSkin() {
-    Gfx_Load_Game_Skin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
-                       program_.desktop);
+    loadGameSkin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
+                 program_.desktop);
     // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
     if (program_.fullscreenActive() && !program_.face.image(ImageId::btn_game_menu_background).picture) {
         program_.face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
@@ -416,7 +416,7 @@ bool MainWindow::event(QEvent* event) {
         return true;
     }
     case QEvent::WindowActivate:
-        FormActivate();
+        activated();
         // Parked, the window is there for the system only: the keyboard stays with the side window
         // active last, the splash dialog.
         if (parked_) {
@@ -448,7 +448,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
+    closing();
     event->accept();
 }
 
@@ -532,8 +532,8 @@ void MainWindow::backgroundMouseDown(ImageId, Qt::MouseButton button, QPoint pos
     if (program_.fullscreenActive() || button != Qt::LeftButton) {
         return;
     }
-    DragOriginX = pos.x();
-    DragOriginY = pos.y();
+    dragOriginX = pos.x();
+    dragOriginY = pos.y();
     dragStart_ = this->pos();
     // Wayland clients cannot place their windows: the compositor moves it.
     if (QGuiApplication::platformName() == QLatin1String("wayland") && windowHandle()) {
@@ -545,11 +545,11 @@ void MainWindow::backgroundMouseMove(ImageId id, Qt::MouseButtons buttons, QPoin
     if (program_.fullscreenActive() || !(buttons & Qt::LeftButton)) {
         return;
     }
-    // top := top + Y - DragOriginY, left := left + X - DragOriginX, in the window's pixels. Taken from
+    // top := top + Y - dragOriginY, left := left + X - dragOriginX, in the window's pixels. Taken from
     // the pointer's screen position, the same place results even when the window system has not yet
     // applied the last move.
     const QPoint grip = canvas_.placement().windowRect(id, program_.face.image(id).rect).topLeft() +
-                        QPoint(DragOriginX, DragOriginY);
+                        QPoint(dragOriginX, dragOriginY);
     move(globalPos - grip);
 }
 

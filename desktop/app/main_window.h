@@ -60,7 +60,7 @@ public:
     ContextMenu& contextMenu() { return *menu_; }
 
     // The first activation shows the splash dialog while it is pending.
-    void FormActivate();
+    void activated();
 
     // A key's press and release as the window's key handlers take them, in virtual-key codes.
     void keyDown(int virtualKey);
@@ -89,10 +89,10 @@ public:
     std::function<void()> afterFirstFrame;
 
     // The in-window game menu is open.
-    bool GameMenuOpen = false;
+    bool gameMenuOpen = false;
     // The pointer position, inside the pressed image, at which the current drag began.
-    std::int32_t DragOriginX = 0;
-    std::int32_t DragOriginY = 0;
+    std::int32_t dragOriginX = 0;
+    std::int32_t dragOriginY = 0;
 
     // WindowFrame, for the skin loader.
     int screenWidth() const override;
@@ -123,8 +123,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormClose();
+    void setUp();
+    void closing();
     void loadSkin();
     void placeAt(QPoint topLeft);
     void keepOnScreens();

@@ -53,7 +53,7 @@ AboutDialog::AboutDialog(Desktop& desktop, MainWindowLink& main)
 
 void AboutDialog::build() {
     buildControls();
-    FormCreate();
+    setUp();
 }
 
 void AboutDialog::buildControls() {
@@ -88,11 +88,11 @@ void AboutDialog::buildControls() {
     emailLink->clicked = [this] { emailClicked(); };
 }
 
-void AboutDialog::FormCreate() {
+void AboutDialog::setUp() {
     centreOnShow_ = true;
 }
 
-void AboutDialog::FormKeyDown(int key) {
+void AboutDialog::keyPressed(int key) {
     if (key == vk::Escape) {
         hide();
     }
@@ -122,7 +122,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
 
 // The card has no control that takes the keyboard, so every key arrives here.
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+    keyPressed(virtualKeyFor(event->key(), event->modifiers()));
 }
 
 void AboutDialog::hideEvent(QHideEvent* event) {

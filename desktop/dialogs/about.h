@@ -23,7 +23,7 @@ public:
     void websiteClicked();
     void emailClicked();
     // Esc hides the dialog; no other key does anything.
-    void FormKeyDown(int key);
+    void keyPressed(int key);
 
     QLabel* pictureLabel = nullptr;
     // Caption and value labels of the seven rows: name, birthplace, birth date, occupation, hobby,
@@ -42,7 +42,7 @@ protected:
 
 private:
     void buildControls();
-    void FormCreate();
+    void setUp();
 
     Desktop& desktop_;
     MainWindowLink& main_;

@@ -82,7 +82,7 @@ KeySettingsDialog::KeySettingsDialog(Handheld& handheld, MainWindowLink& main)
 
 void KeySettingsDialog::build() {
     buildControls();
-    FormCreate();
+    setUp();
 }
 
 void KeySettingsDialog::buildControls() {
@@ -123,12 +123,12 @@ void KeySettingsDialog::buildControls() {
     }
     setTabOrder(lists.back(), acceptButton);
     setTabOrder(acceptButton, defaultsButton);
-    new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
+    new KeyPreview(*this, [this](int key) { return keyPressed(key); });
     capture_ =
         new KeyCapture(*this, [this](int key, const QKeyEvent& event) { keyPressedForCapture(key, event); });
 }
 
-void KeySettingsDialog::FormCreate() {
+void KeySettingsDialog::setUp() {
     lists[0]->addItems(keyEntries());
     for (std::size_t i = 1; i < lists.size(); ++i) {
         for (int entry = 0; entry < lists[0]->count(); ++entry) {
@@ -137,7 +137,7 @@ void KeySettingsDialog::FormCreate() {
     }
     const KeyBindingTable& bindings = handheld_.keyBindings();
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const int position = bindings[i].NameIndex;
+        const int position = bindings[i].nameIndex;
         lists[i]->setCurrentIndex(position >= 0 && position < lists[i]->count() ? position : -1);
     }
     for (QComboBox* list : lists) {
@@ -146,15 +146,15 @@ void KeySettingsDialog::FormCreate() {
     choiceChanged();
 }
 
-void KeySettingsDialog::FormActivate() {
+void KeySettingsDialog::activated() {
     lists[0]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void KeySettingsDialog::choiceChanged() {
-    acceptButton->setEnabled(!CheckKeys());
+    acceptButton->setEnabled(!markSharedKeys());
 }
 
-bool KeySettingsDialog::CheckKeys() {
+bool KeySettingsDialog::markSharedKeys() {
     std::array<bool, 7> shared{};
     bool conflict = false;
     for (std::size_t j = 0; j < lists.size(); ++j) {
@@ -185,7 +185,7 @@ void KeySettingsDialog::armCapture(std::size_t i) {
     capture_->arm();
     keyPrompt->setText(
         QStringLiteral("Press the key for %1").arg(QString::fromLatin1(kKeyDialogRows[i].caption)));
-    CheckKeys();
+    markSharedKeys();
 }
 
 void KeySettingsDialog::keyPressedForCapture(int virtualKey, const QKeyEvent& event) {
@@ -217,7 +217,7 @@ void KeySettingsDialog::acceptClicked() {
     leave();
 }
 
-bool KeySettingsDialog::FormKeyDown(int key) {
+bool KeySettingsDialog::keyPressed(int key) {
     switch (key) {
     case vk::Enter:
         if (acceptButton->isEnabled()) {
@@ -241,14 +241,14 @@ void KeySettingsDialog::leave() {
 
 bool KeySettingsDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
+        activated();
     }
     return QDialog::event(event);
 }
 
 void KeySettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    activated();
 }
 
 // There is no close box; a close from the window manager, or the application's ending, leaves like Esc,

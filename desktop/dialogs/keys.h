@@ -27,13 +27,13 @@ public:
 
     void choiceChanged();
     // True when two lists show the same entry; colours the labels of every shared key red.
-    bool CheckKeys();
+    bool markSharedKeys();
     void acceptClicked();
     void defaultsClicked();
     // Waits for the key of binding i (0 to 6): the next key pressed is chosen in its list.
     void armCapture(std::size_t i);
     // Returns true when the key was handled here and must not reach the focused control.
-    bool FormKeyDown(int key);
+    bool keyPressed(int key);
 
     QLabel* mainOperationsHeading = nullptr;
     QLabel* gameControlsHeading = nullptr;
@@ -54,8 +54,8 @@ protected:
 
 private:
     void buildControls();
-    void FormCreate();
-    void FormActivate();
+    void setUp();
+    void activated();
     void leave();
     void keyPressedForCapture(int virtualKey, const QKeyEvent& event);
     void endCapture();

@@ -43,16 +43,16 @@ void ManualWindow::build() {
     nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
     setPair(previousDown, previousUp, false);
     placeButtons();
-    FormCreate();
+    setUp();
 }
 
-void ManualWindow::FormCreate() {
-    Gfx_Load_Manual_Pages(paths_, *this, pageLoader_);
+void ManualWindow::setUp() {
+    loadManualPages(paths_, *this, pageLoader_);
     centreOnShow_ = true;
 }
 
-void ManualWindow::FormShow() {
-    Vid_Show_Page();
+void ManualWindow::shown() {
+    showPage();
 }
 
 void ManualWindow::setPair(ButtonPicture& down, ButtonPicture& up, bool visible) {
@@ -60,13 +60,13 @@ void ManualWindow::setPair(ButtonPicture& down, ButtonPicture& up, bool visible)
     up.visible = visible;
 }
 
-void ManualWindow::Vid_Show_Page() {
-    const PictureRef picture = decodedPicture(ManualPageTable[ManualPage]);
+void ManualWindow::showPage() {
+    const PictureRef picture = decodedPicture(pagePictures_[currentPage]);
     const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
-    if (ManualPage == kFirstPage) {
+    if (currentPage == kFirstPage) {
         setPair(previousDown, previousUp, false);
-    } else if (ManualPage == kLastPage) {
+    } else if (currentPage == kLastPage) {
         setPair(nextDown, nextUp, false);
     } else {
         setPair(previousDown, previousUp, true);
@@ -75,53 +75,53 @@ void ManualWindow::Vid_Show_Page() {
     update();
 }
 
-void ManualWindow::Inp_left_down() {
+void ManualWindow::leftPressed() {
     previousUp.visible = false;
     update();
 }
 
-void ManualWindow::Inp_left_up() {
-    ManualPage -= 1;
-    Vid_Show_Page();
+void ManualWindow::leftReleased() {
+    currentPage -= 1;
+    showPage();
 }
 
-void ManualWindow::Inp_right_down() {
+void ManualWindow::rightPressed() {
     nextUp.visible = false;
     update();
 }
 
-void ManualWindow::Inp_right_up() {
-    ManualPage += 1;
-    Vid_Show_Page();
+void ManualWindow::rightReleased() {
+    currentPage += 1;
+    showPage();
 }
 
-void ManualWindow::Inp_esc_down() {
+void ManualWindow::escapePressed() {
     closeUp.visible = false;
     update();
 }
 
-void ManualWindow::Inp_esc_up() {
+void ManualWindow::escapeReleased() {
     closeUp.visible = true;
     hide();
 }
 
-void ManualWindow::FormKeyDown(int key) {
+void ManualWindow::keyPressed(int key) {
     if (key == vk::Escape) {
-        Inp_esc_down();
-    } else if (key == vk::Left && ManualPage > kFirstPage) {
-        Inp_left_down();
-    } else if (key == vk::Right && ManualPage < kLastPage) {
-        Inp_right_down();
+        escapePressed();
+    } else if (key == vk::Left && currentPage > kFirstPage) {
+        leftPressed();
+    } else if (key == vk::Right && currentPage < kLastPage) {
+        rightPressed();
     }
 }
 
-void ManualWindow::FormKeyUp(int key) {
+void ManualWindow::keyReleased(int key) {
     if (key == vk::Escape) {
-        Inp_esc_up();
-    } else if (key == vk::Left && ManualPage > kFirstPage) {
-        Inp_left_up();
-    } else if (key == vk::Right && ManualPage < kLastPage) {
-        Inp_right_up();
+        escapeReleased();
+    } else if (key == vk::Left && currentPage > kFirstPage) {
+        leftReleased();
+    } else if (key == vk::Right && currentPage < kLastPage) {
+        rightReleased();
     }
 }
 
@@ -150,7 +150,7 @@ void ManualWindow::placePageDisplay(int left, int top, int width, int height) {
 
 void ManualWindow::setPage(int n, PictureRef picture, int, int) {
     if (n >= kFirstPage && n <= kLastPage) {
-        ManualPageTable[n] = std::move(picture);
+        pagePictures_[n] = std::move(picture);
     }
 }
 
@@ -171,7 +171,7 @@ void ManualWindow::showEvent(QShowEvent* event) {
         centreOnScreen(*this, main_.handheldScreen());
     }
     QDialog::showEvent(event);
-    FormShow();
+    shown();
 }
 
 void ManualWindow::paintEvent(QPaintEvent*) {
@@ -195,13 +195,13 @@ void ManualWindow::paintEvent(QPaintEvent*) {
 }
 
 void ManualWindow::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(virtualKeyFor(event->key(), event->modifiers()));
+    keyPressed(virtualKeyFor(event->key(), event->modifiers()));
 }
 
 // X11 reports a held key as release and press pairs flagged as repeats; only the real release counts.
 void ManualWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) {
-        FormKeyUp(virtualKeyFor(event->key(), event->modifiers()));
+        keyReleased(virtualKeyFor(event->key(), event->modifiers()));
     }
 }
 
@@ -215,13 +215,13 @@ void ManualWindow::mousePressEvent(QMouseEvent* event) {
     };
     if (on(closeUp)) {
         pressed_ = Pressed::Close;
-        Inp_esc_down();
+        escapePressed();
     } else if (on(previousUp)) {
         pressed_ = Pressed::Left;
-        Inp_left_down();
+        leftPressed();
     } else if (on(nextUp)) {
         pressed_ = Pressed::Right;
-        Inp_right_down();
+        rightPressed();
     } else if (on(closeDown) || on(previousDown) || on(nextDown)) {
         // A pressed look has no handler of its own.
         pressed_ = Pressed::None;
@@ -248,13 +248,13 @@ void ManualWindow::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = Pressed::None;
     switch (released) {
     case Pressed::Close:
-        Inp_esc_up();
+        escapeReleased();
         break;
     case Pressed::Left:
-        Inp_left_up();
+        leftReleased();
         break;
     case Pressed::Right:
-        Inp_right_up();
+        rightReleased();
         break;
     case Pressed::None:
     case Pressed::Page:

@@ -30,18 +30,18 @@ class ManualWindow : public BuiltOnShowDialog, public ManualFrame {
 public:
     ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main);
 
-    void Vid_Show_Page();
-    void Inp_left_down();
-    void Inp_left_up();
-    void Inp_right_down();
-    void Inp_right_up();
-    void Inp_esc_down();
-    void Inp_esc_up();
-    void FormKeyDown(int key);
-    void FormKeyUp(int key);
+    void showPage();
+    void leftPressed();
+    void leftReleased();
+    void rightPressed();
+    void rightReleased();
+    void escapePressed();
+    void escapeReleased();
+    void keyPressed(int key);
+    void keyReleased(int key);
 
     // The page on display, 1 to 8; kept while the viewer is closed.
-    int ManualPage = 1;
+    int currentPage = 1;
 
     // Each button's released look lies above its pressed look.
     ButtonPicture closeDown;
@@ -76,8 +76,8 @@ protected:
 private:
     enum class Pressed { None, Close, Left, Right, Page };
 
-    void FormCreate();
-    void FormShow();
+    void setUp();
+    void shown();
     void placeButtons();
     static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 
@@ -86,7 +86,7 @@ private:
     // The pages are decoded when they are first viewed.
     DeferredPictureLoader pageLoader_;
     // The eight page pictures, index 1..8.
-    std::array<PictureRef, 9> ManualPageTable{};
+    std::array<PictureRef, 9> pagePictures_{};
     QImage pageTop_;
     QRect pageDisplay_; // where the page is shown
     Pressed pressed_ = Pressed::None;

@@ -60,7 +60,7 @@ SplashDialog::SplashDialog(Settings& settings, SoundOutput& sound, Handheld& han
         return;
     }
     buildControls();
-    FormCreate();
+    setUp();
 }
 
 void SplashDialog::buildControls() {
@@ -130,10 +130,10 @@ void SplashDialog::buildControls() {
     setTextColour(*showAtStartBox, Qt::white);
 
     setTabOrder(soundList, showAtStartBox);
-    new KeyPreview(*this, [this](int key) { return FormKeyDown(key); });
+    new KeyPreview(*this, [this](int key) { return keyPressed(key); });
 }
 
-void SplashDialog::FormCreate() {
+void SplashDialog::setUp() {
     titleLabel->setText(QString::fromUtf8(kTitle));
     versionLabel->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
     releaseLabel->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
@@ -155,7 +155,7 @@ void SplashDialog::showIfPending() {
     activateWindow();
 }
 
-void SplashDialog::FormActivate() {
+void SplashDialog::activated() {
     soundList->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -188,7 +188,7 @@ bool SplashDialog::showAtStartChecked() const {
     return showAtStartBox != nullptr && showAtStartBox->isChecked();
 }
 
-bool SplashDialog::FormKeyDown(int key) {
+bool SplashDialog::keyPressed(int key) {
     switch (key) {
     case vk::Enter:
     case vk::Digit1:
@@ -218,7 +218,7 @@ void SplashDialog::donateClicked() {
 
 bool SplashDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
+        activated();
     }
     return QDialog::event(event);
 }

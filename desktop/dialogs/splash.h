@@ -39,7 +39,7 @@ public:
     void emailClicked();
     void donateClicked();
     // Returns true when the key was handled here and must not reach the focused control.
-    bool FormKeyDown(int key);
+    bool keyPressed(int key);
     // The state of the box that asks for the dialog at start-up; unchecked in a dialog that skipped
     // itself.
     bool showAtStartChecked() const;
@@ -68,8 +68,8 @@ protected:
 private:
     void buildControls();
     void drawArtwork();
-    void FormCreate();
-    void FormActivate();
+    void setUp();
+    void activated();
     // Opens the chosen sound and brings the handheld onto the screen; stays when the sound cannot open.
     void play(SoundChoice choice, bool showAtStart);
 

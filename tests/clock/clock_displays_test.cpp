@@ -195,9 +195,9 @@ TEST_F(ClockDisplays, EveryFiringReArmsItsTimerAtHalfASecond) {
         GameMode mode;
         OwnedTimer brelko::ClockDisplays::*timer;
     } cases[] = {
-        {ModeTime1, &brelko::ClockDisplays::Timer_Clock},
-        {ModeAlarm, &brelko::ClockDisplays::Timer_Alarm},
-        {ModeDate, &brelko::ClockDisplays::Timer_Date},
+        {ModeTime1, &brelko::ClockDisplays::clockTimer},
+        {ModeAlarm, &brelko::ClockDisplays::alarmTimer},
+        {ModeDate, &brelko::ClockDisplays::dateTimer},
     };
     for (const auto& c : cases) {
         ClockRun run;

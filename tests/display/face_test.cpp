@@ -122,7 +122,7 @@ TEST(Face, AutoSizedPictureReportsEachTouchedRectangleOnce) {
     EXPECT_EQ(face.image(logo).rect, (Rect{5, 6, 30, 30}));
 }
 
-TEST(SkinImageTable, SectionsConfigureTheImagesInDeclarationOrder) {
+TEST(kSkinImageTable, SectionsConfigureTheImagesInDeclarationOrder) {
     struct Case {
         int section;
         const char* image;
@@ -148,13 +148,13 @@ TEST(SkinImageTable, SectionsConfigureTheImagesInDeclarationOrder) {
         {90, "im_miss_17"},           {92, "im_miss_27"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(imageName(SkinImageTable[c.section - 1]), c.image) << "Image" << c.section;
+        EXPECT_EQ(imageName(kSkinImageTable[c.section - 1]), c.image) << "Image" << c.section;
     }
 }
 
-TEST(SkinImageTable, HoldsEveryImageOnceExceptTheFourTheLoaderPlacesItself) {
-    const std::set<ImageId> entries(SkinImageTable.begin(), SkinImageTable.end());
-    EXPECT_EQ(entries.size(), SkinImageTable.size());
+TEST(kSkinImageTable, HoldsEveryImageOnceExceptTheFourTheLoaderPlacesItself) {
+    const std::set<ImageId> entries(kSkinImageTable.begin(), kSkinImageTable.end());
+    EXPECT_EQ(entries.size(), kSkinImageTable.size());
     for (ImageId own : {ImageId::im_backdrop, ImageId::im_backdrop_logo, ImageId::btn_game_menu_background,
                         ImageId::btn_game_menu_top}) {
         EXPECT_FALSE(entries.count(own)) << imageName(own);

@@ -18,7 +18,7 @@ struct SegmentsFixture {
     SegmentsFixture() {
         segments.tables().build();
         for (int d = 0; d <= 9; ++d) {
-            face.setPicture(tables().NumberGlyphs[d], FakePicture::make(12, 20, std::to_string(d)));
+            face.setPicture(tables().numberGlyphs[d], FakePicture::make(12, 20, std::to_string(d)));
         }
     }
 
@@ -74,7 +74,7 @@ TEST(SegmentTables, EveryEntryIsTheImageItsIndicesName) {
         EXPECT_EQ(name(t.digitSlot(position)), "im_panel_digit_pos_" + std::to_string(position));
     }
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_EQ(name(t.NumberGlyphs[d]), "im_panel_number_" + std::to_string(d));
+        EXPECT_EQ(name(t.numberGlyphs[d]), "im_panel_number_" + std::to_string(d));
     }
     for (int mark = 1; mark <= 10; ++mark) {
         EXPECT_EQ(name(t.missMark(mark)),
@@ -82,14 +82,14 @@ TEST(SegmentTables, EveryEntryIsTheImageItsIndicesName) {
     }
     for (int row = 1; row <= 2; ++row) {
         for (int cell = 1; cell <= 10; ++cell) {
-            EXPECT_EQ(name(t.ItemImages.at(row, cell)),
+            EXPECT_EQ(name(t.itemImages.at(row, cell)),
                       "im_item_" + std::to_string(row) + std::to_string(cell));
         }
     }
     // Station i's segments are named for its row and column.
-    for (std::size_t i = 0; i < Stations.size(); ++i) {
-        const StationSegments& at = t.StationImages[i];
-        const std::string rc = std::to_string(Stations[i].row) + std::to_string(Stations[i].column);
+    for (std::size_t i = 0; i < kStations.size(); ++i) {
+        const StationSegments& at = t.stationImages[i];
+        const std::string rc = std::to_string(kStations[i].row) + std::to_string(kStations[i].column);
         EXPECT_EQ(name(at.hero), "im_hero_" + rc);
         EXPECT_EQ(name(at.heroUp), "im_hero_" + rc + "_up");
         EXPECT_EQ(name(at.heroDown), "im_hero_" + rc + "_down");
@@ -122,8 +122,8 @@ TEST(PanelScore, ShowsTheNumberRightAlignedModulo10000) {
     };
     for (const Case& c : cases) {
         SegmentsFixture f;
-        f.segments.Vid_Show_Panel_Score(8888, true);
-        f.segments.Vid_Show_Panel_Score(c.number, true);
+        f.segments.showScore(8888, true);
+        f.segments.showScore(c.number, true);
         EXPECT_EQ(f.panel(), c.shown) << c.number;
     }
 }
@@ -131,20 +131,20 @@ TEST(PanelScore, ShowsTheNumberRightAlignedModulo10000) {
 TEST(PanelScore, HiddenBlanksAllFourPositionsWhateverTheNumber) {
     for (int number : {0, 7, 8888, 12345, -1}) {
         SegmentsFixture f;
-        f.segments.Vid_Show_Panel_Score(8888, true);
-        f.segments.Vid_Show_Panel_Score(number, false);
+        f.segments.showScore(8888, true);
+        f.segments.showScore(number, false);
         EXPECT_EQ(f.panel(), "    ") << number;
     }
 }
 
 TEST(PanelScore, OnlyPicturesChangeNotVisibility) {
     SegmentsFixture f;
-    f.segments.Vid_Show_Panel_Score(1234, true);
+    f.segments.showScore(1234, true);
     for (int position = 1; position <= 4; ++position) {
         EXPECT_FALSE(f.lit(f.tables().digitSlot(position)));
     }
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_FALSE(f.lit(f.tables().NumberGlyphs[d]));
+        EXPECT_FALSE(f.lit(f.tables().numberGlyphs[d]));
     }
 }
 
@@ -166,8 +166,8 @@ TEST(PanelMiss, LightsTheFirstCountMarks) {
     };
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{5, 5}, Case{10, 10}, Case{11, 10}, Case{-3, 0}}) {
         SegmentsFixture f;
-        f.segments.Vid_Show_Panel_Miss(10);
-        f.segments.Vid_Show_Panel_Miss(c.count);
+        f.segments.showMissMarks(10);
+        f.segments.showMissMarks(c.count);
         for (int mark = 1; mark <= 10; ++mark) {
             EXPECT_EQ(f.lit(f.tables().missMark(mark)), mark <= c.lit)
                 << "count " << c.count << " mark " << mark;
@@ -208,8 +208,8 @@ TEST(ShowHero, LightsOneStationInItsPoseAndTheObstacles) {
     const std::set<ImageId> group = idsNamed(kHeroAndObstacles);
     for (const Case& c : cases) {
         SegmentsFixture f;
-        f.segments.Vid_Show_All(true);
-        f.segments.Vid_Show_Hero(c.column, c.row, c.pose);
+        f.segments.showAll(true);
+        f.segments.showHero(c.column, c.row, c.pose);
         std::set<ImageId> litInGroup;
         for (ImageId id : f.litImages()) {
             if (group.count(id)) {
@@ -231,16 +231,16 @@ TEST(ShowAllGroups, EachLightsAndDarkensExactlyItsOwnImages) {
     };
     const Case cases[] = {
         {"hero",
-         &Segments::Vid_Show_All_Hero,
+         &Segments::showAllHeroes,
          {"im_hero_14", "im_hero_14_up", "im_hero_14_down", "im_hero_17", "im_hero_17_up", "im_hero_17_down",
           "im_hero_24", "im_hero_24_up", "im_hero_24_down", "im_hero_27", "im_hero_27_up",
           "im_hero_27_down"}},
-        {"miss", &Segments::Vid_Show_All_Miss, {"im_miss_14", "im_miss_17", "im_miss_24", "im_miss_27"}},
+        {"miss", &Segments::showAllMisses, {"im_miss_14", "im_miss_17", "im_miss_24", "im_miss_27"}},
         {"obstacle",
-         &Segments::Vid_Show_All_Obstacle,
+         &Segments::showAllObstacles,
          {"im_obstacle_14", "im_obstacle_17", "im_obstacle_24", "im_obstacle_27"}},
         {"item",
-         &Segments::Vid_Show_All_Item,
+         &Segments::showAllItems,
          {"im_item_11", "im_item_12", "im_item_13",  "im_item_14", "im_item_15", "im_item_16", "im_item_17",
           "im_item_18", "im_item_19", "im_item_110", "im_item_21", "im_item_22", "im_item_23", "im_item_24",
           "im_item_25", "im_item_26", "im_item_27",  "im_item_28", "im_item_29", "im_item_210"}},
@@ -284,7 +284,7 @@ std::set<ImageId> visibleAtCreation() {
 
 TEST(ShowAll, LitLightsEveryLcdSegmentAndNothingElse) {
     SegmentsFixture f;
-    f.segments.Vid_Show_All(true);
+    f.segments.showAll(true);
     std::set<ImageId> expected = visibleAtCreation();
     const std::set<ImageId> lcd = lcdSegments();
     expected.insert(lcd.begin(), lcd.end());
@@ -295,8 +295,8 @@ TEST(ShowAll, LitLightsEveryLcdSegmentAndNothingElse) {
 
 TEST(ShowAll, DarkLeavesOnlyTheDigitPositionsVisibleWithClearPictures) {
     SegmentsFixture f;
-    f.segments.Vid_Show_All(true);
-    f.segments.Vid_Show_All(false);
+    f.segments.showAll(true);
+    f.segments.showAll(false);
     std::set<ImageId> expected = visibleAtCreation();
     for (int position = 1; position <= 4; ++position) {
         expected.insert(f.tables().digitSlot(position));
@@ -307,7 +307,7 @@ TEST(ShowAll, DarkLeavesOnlyTheDigitPositionsVisibleWithClearPictures) {
 
 TEST(ShowAll, DarkOnAFreshFaceAlreadyMakesTheDigitPositionsVisible) {
     SegmentsFixture f;
-    f.segments.Vid_Show_All(false);
+    f.segments.showAll(false);
     for (int position = 1; position <= 4; ++position) {
         EXPECT_TRUE(f.lit(f.tables().digitSlot(position)));
     }

@@ -161,7 +161,7 @@ protected:
 
     void writeConfig(const std::string& text) const { folder.write("Config.ini", text); }
     void load(bool fullscreen) {
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, face, window, loader, desktop);
+        loadGameSkin({folder.path("Config.ini")}, fullscreen, face, window, loader, desktop);
     }
     const Image& image(ImageId id) const { return face.image(id); }
     std::string tag(ImageId id) const { return FakePicture::tagOf(face.image(id).picture); }
@@ -187,7 +187,7 @@ TEST_F(GfxLoad, CentredFullScreenMovesEveryImageAndCoversTheScreen) {
                 allImageSections());
     load(true);
     for (int n = 1; n <= 92; ++n) {
-        const ImageId id = SkinImageTable[n - 1];
+        const ImageId id = kSkinImageTable[n - 1];
         EXPECT_EQ(image(id).rect, (Rect{n + 231, 2 * n + 197, n, n + 1})) << imageName(id);
     }
     EXPECT_EQ(window.clientW, 1024);
@@ -226,7 +226,7 @@ TEST_F(GfxLoad, FullScreenOffsets) {
         EXPECT_EQ(image(ImageId::im_background).rect, (Rect{10 + c.x, 20 + c.y, 30, 40}))
             << c.offsetX << " " << c.offsetY << " on " << c.screenWidth << "x" << c.screenHeight;
         // A missing section gives a 0 x 0 rectangle at the offset.
-        EXPECT_EQ(image(SkinImageTable[49]).rect, (Rect{c.x, c.y, 0, 0})) << c.offsetX;
+        EXPECT_EQ(image(kSkinImageTable[49]).rect, (Rect{c.x, c.y, 0, 0})) << c.offsetX;
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) 
         loader.sizes["logo.png"] = {400, 100};
         writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position + "\r\n" +
                     bodySection());
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        loadGameSkin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& logo = fresh.image(ImageId::im_backdrop_logo);
         EXPECT_EQ(logo.rect, c.rect) << c.zoom << " corner " << c.position;
         EXPECT_EQ(logo.stretch, c.stretched) << c.zoom << " corner " << c.position;
@@ -320,7 +320,7 @@ TEST_F(GfxLoad, LogoCorners) {
         loader.sizes["logo.png"] = {100, 40};
         writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\n") +
                     (c.position ? std::string("LogoPosition=") + c.position + "\r\n" : "") + bodySection());
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        loadGameSkin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& logo = fresh.image(ImageId::im_backdrop_logo);
         EXPECT_EQ(logo.rect, (Rect{c.left, c.top, 100, 40})) << (c.position ? c.position : "default");
         EXPECT_TRUE(logo.visible);
@@ -371,7 +371,7 @@ TEST_F(GfxLoad, Backdrop) {
         fresh.setVisible(ImageId::im_backdrop, false);
         writeConfig(std::string("[Fullscreen]\r\nBackdropFile=") + c.file +
                     "\r\nBackdropStretch=" + c.stretch + "\r\n" + bodySection());
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
+        loadGameSkin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& backdrop = fresh.image(ImageId::im_backdrop);
         EXPECT_EQ(FakePicture::tagOf(backdrop.picture), c.picture) << c.file << " " << c.stretch;
         EXPECT_EQ(backdrop.stretch, c.stretched) << c.file << " " << c.stretch;
@@ -445,7 +445,7 @@ TEST_F(GfxLoad, SkinFolderIsTakenAgainstTheCurrentDirectory) {
         folder.touch(c.folder + "a.bmp");
         // The configuration lies beside the executable, elsewhere than the current directory.
         folder.write("exe/Config.ini", "[Common]\r\n" + c.setting + "\r\n" + section(1, "a.bmp", 0, 0, 1, 1));
-        Gfx_Load_Game_Skin({folder.path("exe/Config.ini")}, false, face, window, loader, desktop);
+        loadGameSkin({folder.path("exe/Config.ini")}, false, face, window, loader, desktop);
         ASSERT_EQ(loader.loads.size(), 1u) << c.setting;
         EXPECT_EQ(fs::path(loader.loads[0].path).lexically_normal(),
                   fs::path(folder.path(c.folder + "a.bmp")).lexically_normal())
@@ -466,7 +466,7 @@ TEST_F(GfxLoad, WindowedLayout) {
     EXPECT_EQ(window.transparentColor, 0x00ff00ffu);
     EXPECT_TRUE(window.transparentOn);
     for (int n = 1; n <= 92; ++n) {
-        EXPECT_EQ(image(SkinImageTable[n - 1]).rect, (Rect{n, 2 * n, n, n + 1}));
+        EXPECT_EQ(image(kSkinImageTable[n - 1]).rect, (Rect{n, 2 * n, n, n + 1}));
     }
     EXPECT_FALSE(image(ImageId::im_backdrop).visible);
     EXPECT_FALSE(image(ImageId::im_backdrop_logo).visible);
@@ -572,7 +572,7 @@ TEST_F(GfxLoad, MissingConfigurationReportsAndRequestsTermination) {
         const WindowState untouched = window.state();
         OrderedDesktop seen;
         fresh.setRect(ImageId::btn_game_menu_background, {0, 0, 90, 90});
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, window, loader, seen);
+        loadGameSkin({folder.path("Config.ini")}, fullscreen, fresh, window, loader, seen);
         EXPECT_EQ(seen.errors, std::vector<std::string>{
                                    "Configuration file (Config.ini) not found. Please reinstall the game."});
         EXPECT_TRUE(seen.terminated);
@@ -652,14 +652,14 @@ TEST_F(GfxLoad, AConfigurationThatYieldsNoPictureIsReportedAsMissing) {
             Face fresh;
             FakeWindow shown;
             writeConfig(earlier);
-            Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, desktop);
+            loadGameSkin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, desktop);
             ASSERT_TRUE(desktop.errors.empty()) << "the earlier skin loads";
             const Snapshot before(fresh, shown);
 
             writeConfig(c.config);
             loader.loads.clear();
             OrderedDesktop seen;
-            Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, seen);
+            loadGameSkin({folder.path("Config.ini")}, fullscreen, fresh, shown, loader, seen);
             const std::string where = std::string(c.what) + (fullscreen ? ", full screen" : ", windowed");
             if (c.reported) {
                 for (const RecordingLoader::Load& l : loader.loads) {
@@ -732,7 +732,7 @@ TEST_F(GfxLoad, AReloadHoldsNoMorePicturesThanOneSkinHas) {
     writeConfig(config);
     HeldPicturesLoader held;
     for (const bool fullscreen : {false, true, false}) {
-        Gfx_Load_Game_Skin({folder.path("Config.ini")}, fullscreen, face, window, held, desktop);
+        loadGameSkin({folder.path("Config.ini")}, fullscreen, face, window, held, desktop);
     }
     EXPECT_EQ(held.handed.size(), 18u);
     EXPECT_EQ(held.mostHeld, 5);
@@ -768,7 +768,7 @@ TEST_F(GfxLoad, ManualPagesWithAMissingPage) {
         folder.touch("Pages/" + std::to_string(n) + ".bmp");
     }
     FakeManual manual;
-    Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+    loadManualPages({folder.path("Config.ini")}, manual, loader);
     EXPECT_EQ(manual.width, 300);
     EXPECT_EQ(manual.height, 200);
     EXPECT_EQ(manual.display, (Rect{0, 0, 300, 200}));
@@ -786,7 +786,7 @@ TEST_F(GfxLoad, ManualPagesWithoutConfigurationUseTheDefaults) {
     }
     loader.undecodable.insert("5.bmp");
     FakeManual manual;
-    Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+    loadManualPages({folder.path("Config.ini")}, manual, loader);
     EXPECT_EQ(manual.width, 415);
     EXPECT_EQ(manual.height, 270);
     EXPECT_EQ(manual.pages[1], (FakeManual::Page{"1.bmp", 415, 270}));
@@ -859,7 +859,7 @@ TEST_F(GfxLoad, ExtremeWindowSizes) {
         EXPECT_EQ(image(ImageId::im_background).rect, (Rect{(1024 - c.side) / 2, (768 - c.side) / 2, 0, 0}))
             << c.value;
         FakeManual manual;
-        Gfx_Load_Manual_Pages({folder.path("Config.ini")}, manual, loader);
+        loadManualPages({folder.path("Config.ini")}, manual, loader);
         EXPECT_EQ(manual.width, c.side) << c.value;
         EXPECT_EQ(manual.height, c.side) << c.value;
         EXPECT_EQ(manual.display, (Rect{0, 0, c.side, c.side})) << c.value;

@@ -17,9 +17,9 @@ struct ButtonInfo {
 };
 
 const std::vector<ButtonInfo> kButtons = {
-    {LogicalButton::GameA, ImageId::btn_game_a_down, &HandheldState::GameAHeld},
-    {LogicalButton::GameB, ImageId::btn_game_b_down, &HandheldState::GameBHeld},
-    {LogicalButton::Time, ImageId::btn_time_down, &HandheldState::TimeHeld},
+    {LogicalButton::GameA, ImageId::btn_game_a_down, &HandheldState::gameAHeld},
+    {LogicalButton::GameB, ImageId::btn_game_b_down, &HandheldState::gameBHeld},
+    {LogicalButton::Time, ImageId::btn_time_down, &HandheldState::timeHeld},
     {LogicalButton::NW, ImageId::btn_1_nw_down, nullptr},
     {LogicalButton::NE, ImageId::btn_2_ne_down, nullptr},
     {LogicalButton::SW, ImageId::btn_3_sw_down, nullptr},
@@ -29,7 +29,7 @@ const std::vector<ButtonInfo> kButtons = {
 // The twelve hero pictures of the four stations.
 std::vector<bool> heroPictures(const HandheldFixture& f) {
     std::vector<bool> lit;
-    for (const StationSegments& at : f.state.segments.tables().StationImages) {
+    for (const StationSegments& at : f.state.segments.tables().stationImages) {
         for (ImageId picture : {at.hero, at.heroUp, at.heroDown}) {
             lit.push_back(f.lit(picture));
         }
@@ -42,12 +42,12 @@ struct StillGame : HandheldFixture {
     StillGame() {
         enterMode(ModeGameAReady);
         enterMode(ModeGameA);
-        state.Timer_Game->setEnabled(false);
+        state.tickTimer->setEnabled(false);
     }
 
     bool heroAt(int column, int row, int pose) const {
         const StationSegments& at = atStation(column, row);
-        return state.HeroColumn == column && state.HeroRow == row && lit(at.hero) &&
+        return state.heroColumn == column && state.heroRow == row && lit(at.hero) &&
                lit(at.heroUp) == (pose == PoseUp) && lit(at.heroDown) == (pose == PoseDown);
     }
 };
@@ -81,21 +81,21 @@ TEST(ButtonActions, RepeatedPressOfAHeldGameButtonOnlyRelightsItsPicture) {
     HandheldFixture f;
     f.enableSound();
     f.enterMode(ModeTime1);
-    f.routines.Inp_game_a_down();
-    ASSERT_EQ(f.state.CurrentMode, ModeGameAReady);
+    f.routines.gameAPressed();
+    ASSERT_EQ(f.state.currentMode, ModeGameAReady);
     for (int repeat = 0; repeat < 10; ++repeat) {
         f.clock.advance(100);
         f.face.setVisible(ImageId::btn_game_a_down, false);
-        f.routines.Inp_game_a_down();
+        f.routines.gameAPressed();
         EXPECT_TRUE(f.lit(ImageId::btn_game_a_down));
     }
     EXPECT_EQ(f.played(), std::vector<std::string>{"Sound/Start.wav"});
     // The ready timer still runs from the first press: released at 1000 ms, the game starts at 1750.
-    f.routines.Inp_game_a_up();
+    f.routines.gameAReleased();
     f.clock.advance(749);
-    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
+    EXPECT_EQ(f.state.currentMode, ModeGameAReady);
     f.clock.advance(1);
-    EXPECT_EQ(f.state.CurrentMode, ModeGameA);
+    EXPECT_EQ(f.state.currentMode, ModeGameA);
 }
 
 // A key held from the all-segments state: its auto-repeat must not carry on past TIME 1.
@@ -108,22 +108,22 @@ TEST(ButtonActions, RepeatedPressFromAllSegmentsStaysInTimeOne) {
             f.handheld.press(button);
             f.clock.advance(30);
         }
-        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.currentMode, ModeTime1);
         f.handheld.release(button);
-        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.currentMode, ModeTime1);
     }
 }
 
 TEST(ButtonActions, RepeatedTimePressWhileHeldDoesNotStepTheMode) {
     HandheldFixture f;
     f.enterMode(ModeTime1);
-    f.routines.Inp_time_down();
-    f.routines.Inp_time_down();
-    f.routines.Inp_time_down();
-    EXPECT_EQ(f.state.CurrentMode, ModeTime2);
-    f.routines.Inp_time_up();
-    f.routines.Inp_time_down();
-    EXPECT_EQ(f.state.CurrentMode, ModeAlarm);
+    f.routines.timePressed();
+    f.routines.timePressed();
+    f.routines.timePressed();
+    EXPECT_EQ(f.state.currentMode, ModeTime2);
+    f.routines.timeReleased();
+    f.routines.timePressed();
+    EXPECT_EQ(f.state.currentMode, ModeAlarm);
 }
 
 TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothingMore) {
@@ -131,34 +131,34 @@ TEST(ButtonActions, GameButtonFromAllSegmentsGoesToTimeOneAndItsReleaseDoesNothi
         HandheldFixture f;
         f.enterMode(ModeAllSegments);
         f.handheld.press(button);
-        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.currentMode, ModeTime1);
         f.handheld.release(button);
-        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.currentMode, ModeTime1);
         f.clock.advance(2000);
-        EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+        EXPECT_EQ(f.state.currentMode, ModeTime1);
     }
 }
 
 TEST(ButtonActions, ReleaseOfTheOtherGameButtonDoesNotStartAHeldBackGame) {
     HandheldFixture f;
     f.enterMode(ModeTime1);
-    f.routines.Inp_game_a_down();
+    f.routines.gameAPressed();
     f.clock.advance(2000);
-    f.routines.Inp_game_b_down();
-    f.routines.Inp_game_b_up();
-    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
-    f.routines.Inp_game_a_up();
-    EXPECT_EQ(f.state.CurrentMode, ModeGameA);
+    f.routines.gameBPressed();
+    f.routines.gameBReleased();
+    EXPECT_EQ(f.state.currentMode, ModeGameAReady);
+    f.routines.gameAReleased();
+    EXPECT_EQ(f.state.currentMode, ModeGameA);
 }
 
 TEST(ButtonActions, TimeDuringAGameOnlyLightsItsPicture) {
     StillGame g;
-    const int score = g.state.Score;
+    const int score = g.state.score;
     const auto hero = heroPictures(g);
-    g.routines.Inp_time_down();
+    g.routines.timePressed();
     EXPECT_TRUE(g.lit(ImageId::btn_time_down));
-    EXPECT_EQ(g.state.CurrentMode, ModeGameA);
-    EXPECT_EQ(g.state.Score, score);
+    EXPECT_EQ(g.state.currentMode, ModeGameA);
+    EXPECT_EQ(g.state.score, score);
     EXPECT_EQ(heroPictures(g), hero);
     EXPECT_TRUE(g.lit(ImageId::im_panel_game_a));
 }
@@ -181,13 +181,13 @@ TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
             }
             SCOPED_TRACE(testing::Message() << from.column << from.row << " to " << to.column << to.row);
             StillGame g;
-            g.state.HeroColumn = from.column;
-            g.state.HeroRow = from.row;
+            g.state.heroColumn = from.column;
+            g.state.heroRow = from.row;
             g.handheld.press(to.button);
             EXPECT_TRUE(g.heroAt(to.column, to.row, PoseDown));
-            EXPECT_FALSE(g.state.HeroReady);
-            EXPECT_TRUE(g.state.Timer_Fork->enabled());
-            EXPECT_EQ(g.state.Timer_Fork->interval(), 70);
+            EXPECT_FALSE(g.state.heroReady);
+            EXPECT_TRUE(g.state.movePoseTimer->enabled());
+            EXPECT_EQ(g.state.movePoseTimer->interval(), 70);
         }
     }
 }
@@ -195,52 +195,52 @@ TEST(ButtonActions, DirectionPressMovesTheHeroToItsStation) {
 TEST(ButtonActions, MoveShowsTheDownPoseForSeventyMilliseconds) {
     StillGame g;
     g.clock.advance(10);
-    g.routines.Inp_4_se_down();
+    g.routines.sePressed();
     g.clock.advance(69);
     EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
     EXPECT_TRUE(g.lit(ImageId::im_obstacle_27));
-    EXPECT_FALSE(g.state.HeroReady);
+    EXPECT_FALSE(g.state.heroReady);
     g.clock.advance(1);
     EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
     EXPECT_FALSE(g.lit(ImageId::im_obstacle_27));
-    EXPECT_TRUE(g.state.HeroReady);
-    EXPECT_FALSE(g.state.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.heroReady);
+    EXPECT_FALSE(g.state.movePoseTimer->enabled());
     EXPECT_FALSE(g.lit(ImageId::im_hero_14));
 }
 
 TEST(ButtonActions, PressesWithinTheMoveAreIgnoredApartFromTheirPicture) {
     StillGame g;
-    g.routines.Inp_4_se_down();
+    g.routines.sePressed();
     g.clock.advance(30);
-    g.routines.Inp_1_nw_down();
+    g.routines.nwPressed();
     EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
     EXPECT_TRUE(g.heroAt(7, 2, PoseDown));
     g.clock.advance(40);
     EXPECT_TRUE(g.heroAt(7, 2, PoseUp));
     // The next press after the pose ends moves again.
-    g.routines.Inp_1_nw_down();
+    g.routines.nwPressed();
     EXPECT_TRUE(g.heroAt(4, 1, PoseDown));
 }
 
 TEST(ButtonActions, PressAtTheHerosOwnStationOnlyLightsThePicture) {
     StillGame g;
     ASSERT_TRUE(g.heroAt(4, 1, PoseUp));
-    g.routines.Inp_1_nw_down();
+    g.routines.nwPressed();
     EXPECT_TRUE(g.lit(ImageId::btn_1_nw_down));
     EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
-    EXPECT_TRUE(g.state.HeroReady);
-    EXPECT_FALSE(g.state.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.heroReady);
+    EXPECT_FALSE(g.state.movePoseTimer->enabled());
 }
 
 TEST(ButtonActions, HeldDirectionButtonNeverRepeatsAMove) {
     StillGame g;
-    g.routines.Inp_2_ne_down();
+    g.routines.nePressed();
     for (int repeat = 0; repeat < 5; ++repeat) {
         g.clock.advance(33);
-        g.routines.Inp_2_ne_down();
+        g.routines.nePressed();
     }
     EXPECT_TRUE(g.heroAt(7, 1, PoseUp));
-    EXPECT_FALSE(g.state.Timer_Fork->enabled());
+    EXPECT_FALSE(g.state.movePoseTimer->enabled());
 }
 
 TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
@@ -255,33 +255,33 @@ TEST(ButtonActions, DirectionButtonsOutsideAGameOnlyLightTheirPicture) {
             f.handheld.release(button);
         }
         EXPECT_EQ(heroPictures(f), hero);
-        EXPECT_EQ(f.state.HeroColumn, 4);
-        EXPECT_EQ(f.state.HeroRow, 1);
-        EXPECT_FALSE(f.state.Timer_Fork->enabled());
-        EXPECT_EQ(f.state.CurrentMode, mode);
+        EXPECT_EQ(f.state.heroColumn, 4);
+        EXPECT_EQ(f.state.heroRow, 1);
+        EXPECT_FALSE(f.state.movePoseTimer->enabled());
+        EXPECT_EQ(f.state.currentMode, mode);
     }
 }
 
 TEST(ButtonActions, DirectionReleaseOnlyDarkensItsPicture) {
     StillGame g;
-    g.routines.Inp_3_sw_down();
-    g.routines.Inp_3_sw_up();
+    g.routines.swPressed();
+    g.routines.swReleased();
     EXPECT_FALSE(g.lit(ImageId::btn_3_sw_down));
     EXPECT_TRUE(g.heroAt(4, 2, PoseDown));
-    EXPECT_TRUE(g.state.Timer_Fork->enabled());
+    EXPECT_TRUE(g.state.movePoseTimer->enabled());
 }
 
 TEST(ButtonActions, ForkTimerRestsTheHeroWhereverItStands) {
     HandheldFixture f;
-    f.state.HeroColumn = 7;
-    f.state.HeroRow = 1;
-    f.state.Timer_Fork->setEnabled(true);
-    f.routines.Timer_ForkTimer();
+    f.state.heroColumn = 7;
+    f.state.heroRow = 1;
+    f.state.movePoseTimer->setEnabled(true);
+    f.routines.endMovePose();
     EXPECT_TRUE(f.lit(ImageId::im_hero_17));
     EXPECT_TRUE(f.lit(ImageId::im_hero_17_up));
     EXPECT_FALSE(f.lit(ImageId::im_hero_17_down));
-    EXPECT_TRUE(f.state.HeroReady);
-    EXPECT_FALSE(f.state.Timer_Fork->enabled());
+    EXPECT_TRUE(f.state.heroReady);
+    EXPECT_FALSE(f.state.movePoseTimer->enabled());
 }
 
 } // namespace

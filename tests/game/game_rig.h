@@ -23,7 +23,7 @@ struct GameRig : HandheldFixture {
         enableSound();
         random.fallback = 1;
         clock.afterFiring = [this](const Timer* fired) {
-            if (fired == state.Timer_Game.get()) {
+            if (fired == state.tickTimer.get()) {
                 tickTimes.push_back(clock.now());
             }
         };
@@ -59,10 +59,10 @@ struct GameRig : HandheldFixture {
     // Puts items (CellItem) into the listed cells of a row and empties its other cells.
     void setRow(int row, std::initializer_list<int> cells) {
         for (int cell = 1; cell <= 10; ++cell) {
-            state.ItemLanes.at(row, cell) = CellEmpty;
+            state.itemLanes.at(row, cell) = CellEmpty;
         }
         for (int cell : cells) {
-            state.ItemLanes.at(row, cell) = CellItem;
+            state.itemLanes.at(row, cell) = CellItem;
         }
     }
 
@@ -70,7 +70,7 @@ struct GameRig : HandheldFixture {
     std::string row(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            const int value = state.ItemLanes.at(r, cell);
+            const int value = state.itemLanes.at(r, cell);
             text += value == CellEmpty ? '.' : (value == CellItem ? 'o' : 'x');
         }
         return text;
@@ -80,14 +80,14 @@ struct GameRig : HandheldFixture {
     std::string litRow(int r) const {
         std::string text;
         for (int cell = 1; cell <= 10; ++cell) {
-            text += lit(state.segments.tables().ItemImages.at(r, cell)) ? '#' : '.';
+            text += lit(state.segments.tables().itemImages.at(r, cell)) ? '#' : '.';
         }
         return text;
     }
 
     // True when the hero stands at (column, row) in the pose with every other station's hero dark.
     bool heroAt(int column, int row, int pose) const {
-        for (const Station& station : Stations) {
+        for (const Station& station : kStations) {
             const StationSegments& at = atStation(station.column, station.row);
             const bool here = station.row == row && station.column == column;
             if (lit(at.hero) != here || lit(at.heroUp) != (here && pose == PoseUp) ||

@@ -24,28 +24,28 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
         GameRig g;
         g.enterMode(c.mode == ModeGameA ? ModeGameAReady : ModeGameBReady);
         // Leftovers of an earlier game.
-        g.state.Score = 37;
-        g.state.MissCount = 3;
-        g.state.GamePhase = 2;
-        g.state.HeroReady = false;
+        g.state.score = 37;
+        g.state.missCount = 3;
+        g.state.gamePhase = 2;
+        g.state.heroReady = false;
         g.setRow(1, {1, 3, 8});
         g.setRow(2, {2, 5, 10});
-        g.state.segments.Vid_Show_Panel_Miss(3);
+        g.state.segments.showMissMarks(3);
         g.clock.advance(1750);
-        ASSERT_EQ(g.state.CurrentMode, c.mode);
+        ASSERT_EQ(g.state.currentMode, c.mode);
         const std::int64_t start = g.clock.now();
 
-        EXPECT_EQ(g.state.Score, 0);
+        EXPECT_EQ(g.state.score, 0);
         EXPECT_EQ(g.panel(), "   0");
-        EXPECT_EQ(g.state.MissCount, 0);
+        EXPECT_EQ(g.state.missCount, 0);
         EXPECT_FALSE(g.lit(g.state.segments.tables().missMark(1)));
         EXPECT_EQ(g.row(1), "..........");
         EXPECT_EQ(g.row(2), "..........");
-        EXPECT_TRUE(g.state.HeroReady);
-        EXPECT_EQ(g.state.GamePhase, 1);
-        EXPECT_EQ(g.state.MaxItems, 1);
-        EXPECT_TRUE(g.state.Timer_Game->enabled());
-        EXPECT_EQ(g.state.Timer_Game->interval(), c.interval);
+        EXPECT_TRUE(g.state.heroReady);
+        EXPECT_EQ(g.state.gamePhase, 1);
+        EXPECT_EQ(g.state.maxItems, 1);
+        EXPECT_TRUE(g.state.tickTimer->enabled());
+        EXPECT_EQ(g.state.tickTimer->interval(), c.interval);
 
         g.soundLibrary.calls.clear();
         g.clock.advance(c.interval - 1);
@@ -56,12 +56,12 @@ TEST(GameStart, ResetsTheGameAndWaitsOneIntervalForTheFirstTick) {
         EXPECT_EQ(g.row(1), "o.........");
         EXPECT_EQ(g.litRow(1), "#.........");
         EXPECT_EQ(g.played(), Sounds{kMoveup});
-        EXPECT_EQ(g.state.GamePhase, 2);
+        EXPECT_EQ(g.state.gamePhase, 2);
 
         g.clock.advance(c.interval);
         EXPECT_EQ(g.tickTimes.back(), start + 2 * c.interval);
         EXPECT_EQ(g.played(), (Sounds{kMoveup, kMovedown}));
-        EXPECT_EQ(g.state.GamePhase, 1);
+        EXPECT_EQ(g.state.gamePhase, 1);
     }
 }
 
@@ -86,11 +86,11 @@ TEST(GameLevel, ItemLimitAndIntervalFollowTheScoreBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
-        g.state.CurrentMode = c.mode;
-        g.state.Score = c.score;
-        g.routines.Gam_Set_Level();
-        EXPECT_EQ(g.state.MaxItems, c.maxItems);
-        EXPECT_EQ(g.state.Timer_Game->interval(), c.interval);
+        g.state.currentMode = c.mode;
+        g.state.score = c.score;
+        g.routines.setLevel();
+        EXPECT_EQ(g.state.maxItems, c.maxItems);
+        EXPECT_EQ(g.state.tickTimer->interval(), c.interval);
     }
 }
 
@@ -98,12 +98,12 @@ TEST(GameLevel, DoesNothingOutsideTheTwoGames) {
     for (GameMode mode : {ModeAllSegments, ModeTime1, ModeGameAReady, ModeGameBReady, ModeGameOver}) {
         SCOPED_TRACE(mode);
         GameRig g;
-        g.state.CurrentMode = mode;
-        g.state.Score = 150;
-        g.state.MaxItems = 9;
-        g.routines.Gam_Set_Level();
-        EXPECT_EQ(g.state.MaxItems, 9);
-        EXPECT_EQ(g.state.Timer_Game->interval(), 1);
+        g.state.currentMode = mode;
+        g.state.score = 150;
+        g.state.maxItems = 9;
+        g.routines.setLevel();
+        EXPECT_EQ(g.state.maxItems, 9);
+        EXPECT_EQ(g.state.tickTimer->interval(), 1);
     }
 }
 
@@ -111,13 +111,13 @@ TEST(GameLevel, RhythmRestartsOnlyWhenTheIntervalChanges) {
     GameRig g;
     const std::int64_t start = g.startGame(ModeGameA);
     g.clock.advance(200);
-    g.routines.Gam_Set_Level();
+    g.routines.setLevel();
     g.clock.advance(300);
     ASSERT_EQ(g.tickTimes, std::vector<std::int64_t>{start + 500});
 
     g.clock.advance(200);
-    g.state.Score = 100;
-    g.routines.Gam_Set_Level();
+    g.state.score = 100;
+    g.routines.setLevel();
     g.clock.advance(439);
     EXPECT_EQ(g.tickTimes.size(), 1u);
     g.clock.advance(1);
@@ -144,23 +144,23 @@ TEST(GameScore, CatchAtABandEdgeChangesSpeedAndItemLimitAtOnce) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
         const std::int64_t start = g.startGame(c.mode);
-        g.state.Score = c.score;
-        g.routines.Gam_Set_Level();
+        g.state.score = c.score;
+        g.routines.setLevel();
         g.setRow(1, {4});
 
         g.runTicks(1);
         const std::int64_t caughtAt = start + c.before;
         EXPECT_EQ(g.tickTimes[0], caughtAt);
-        EXPECT_EQ(g.state.Score, c.score + 1);
+        EXPECT_EQ(g.state.score, c.score + 1);
         EXPECT_EQ(g.panel(), c.panel);
         EXPECT_EQ(g.played(), Sounds{kGot});
-        EXPECT_EQ(g.state.MaxItems, c.maxItems);
-        EXPECT_EQ(g.state.Timer_Game->interval(), c.after);
+        EXPECT_EQ(g.state.maxItems, c.maxItems);
+        EXPECT_EQ(g.state.tickTimer->interval(), c.after);
 
         g.runTicks(2);
         EXPECT_EQ(g.tickTimes,
                   (std::vector<std::int64_t>{caughtAt, caughtAt + c.after, caughtAt + 2 * c.after}));
-        EXPECT_EQ(g.state.MissStation, 0);
+        EXPECT_EQ(g.state.missStation, 0);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(GameScore, SingleItemLimitAtTheStartOfAGame) {
         }
         g.runTicks(1);
         EXPECT_LE(g.state.itemsOnBoard(), 1);
-        EXPECT_EQ(g.state.MissStation, 0);
+        EXPECT_EQ(g.state.missStation, 0);
         if (tick == 7) {
             EXPECT_EQ(g.row(1), "...x......");
         }
@@ -188,7 +188,7 @@ TEST(GameScore, SingleItemLimitAtTheStartOfAGame) {
             EXPECT_EQ(g.row(1), ".........o");
         }
     }
-    EXPECT_EQ(g.state.Score, 2);
+    EXPECT_EQ(g.state.score, 2);
     EXPECT_EQ(g.row(1), "..........");
     EXPECT_EQ(g.row(2), ".........o");
 }
@@ -212,25 +212,25 @@ TEST(GameTick, FirstUnattendedStationInTestOrderIsTheMiss) {
             g.moveHero(c.heroColumn, c.heroRow);
         }
         for (const auto& [row, cell] : c.items) {
-            g.state.ItemLanes.at(row, cell) = CellItem;
+            g.state.itemLanes.at(row, cell) = CellItem;
         }
         const std::string row1 = g.row(1);
         const std::string row2 = g.row(2);
 
         g.runTicks(1);
-        EXPECT_EQ(g.state.MissStation, c.station);
-        EXPECT_FALSE(g.state.HeroReady);
-        EXPECT_FALSE(g.state.Timer_Game->enabled());
-        EXPECT_TRUE(g.state.Timer_Miss->enabled());
-        EXPECT_EQ(g.state.Timer_Miss->interval(), 1);
-        EXPECT_EQ(g.state.MissStep, 1);
+        EXPECT_EQ(g.state.missStation, c.station);
+        EXPECT_FALSE(g.state.heroReady);
+        EXPECT_FALSE(g.state.tickTimer->enabled());
+        EXPECT_TRUE(g.state.missTimer->enabled());
+        EXPECT_EQ(g.state.missTimer->interval(), 1);
+        EXPECT_EQ(g.state.missStep, 1);
         EXPECT_TRUE(g.heroAt(c.heroColumn, c.heroRow, PoseUp));
         // Nothing else happens in that tick.
         EXPECT_EQ(g.row(1), row1);
         EXPECT_EQ(g.row(2), row2);
-        EXPECT_EQ(g.state.Score, 0);
+        EXPECT_EQ(g.state.score, 0);
         EXPECT_TRUE(g.played().empty());
-        EXPECT_EQ(g.state.GamePhase, 1);
+        EXPECT_EQ(g.state.gamePhase, 1);
         EXPECT_EQ(g.random.draws, 0);
     }
 }
@@ -262,20 +262,20 @@ TEST(GameTick, EntryOfANewItem) {
         g.startGame(ModeGameA);
         // The hero waits in the other row, at a cell no item of the case reaches.
         g.moveHero(c.row == 1 ? 4 : 7, c.row == 1 ? 2 : 1);
-        g.state.GamePhase = c.row;
-        g.state.MaxItems = c.maxItems;
+        g.state.gamePhase = c.row;
+        g.state.maxItems = c.maxItems;
         g.setRow(c.row, {});
         for (int cell : c.cells) {
-            g.state.ItemLanes.at(c.row, cell) = CellItem;
+            g.state.itemLanes.at(c.row, cell) = CellItem;
         }
         g.setRow(3 - c.row, {});
         for (int cell : c.otherRow) {
-            g.state.ItemLanes.at(3 - c.row, cell) = CellItem;
+            g.state.itemLanes.at(3 - c.row, cell) = CellItem;
         }
         g.random.values = {c.draw};
 
         g.runTicks(1);
-        EXPECT_EQ(g.state.MissStation, 0);
+        EXPECT_EQ(g.state.missStation, 0);
         EXPECT_EQ(g.row(c.row), c.after);
         EXPECT_EQ(g.random.draws, 1);
         EXPECT_EQ(g.played(), Sounds{c.row == 1 ? kMoveup : kMovedown});
@@ -286,16 +286,16 @@ TEST(GameTick, MovingOntoAWaitingItemCatchesItAtTheNextTick) {
     GameRig g;
     const std::int64_t start = g.startGame(ModeGameA);
     g.setRow(1, {7});
-    g.state.GamePhase = 2;
+    g.state.gamePhase = 2;
     g.clock.advance(300);
-    g.routines.Inp_2_ne_down();
-    EXPECT_EQ(g.state.Score, 0);
+    g.routines.nePressed();
+    EXPECT_EQ(g.state.score, 0);
     EXPECT_EQ(g.row(1), "......o...");
 
     g.runTicks(1);
     EXPECT_EQ(g.tickTimes[0], start + 500);
-    EXPECT_EQ(g.state.MissStation, 0);
-    EXPECT_EQ(g.state.Score, 1);
+    EXPECT_EQ(g.state.missStation, 0);
+    EXPECT_EQ(g.state.score, 1);
     EXPECT_EQ(g.panel(), "   1");
     EXPECT_EQ(g.row(1), "......x...");
     EXPECT_EQ(g.played(), Sounds{kGot});
@@ -311,24 +311,24 @@ TEST(GameTick, CaughtItemTravelsOnToTheSecondStation) {
     g.runTicks(1);
     EXPECT_EQ(g.row(1), "...x......");
     EXPECT_EQ(g.litRow(1), "...#......");
-    EXPECT_EQ(g.state.Score, 1);
+    EXPECT_EQ(g.state.score, 1);
     EXPECT_EQ(g.played(), Sounds{kGot});
 
     g.moveHero(7, 2);
     g.runTicks(1);
-    EXPECT_EQ(g.state.MissStation, 0);
+    EXPECT_EQ(g.state.missStation, 0);
     EXPECT_EQ(g.row(1), "...x......");
     g.runTicks(1);
     EXPECT_EQ(g.row(1), "....o.....");
     EXPECT_EQ(g.litRow(1), "....#.....");
-    EXPECT_EQ(g.state.Score, 1);
+    EXPECT_EQ(g.state.score, 1);
     EXPECT_EQ(g.played(), (Sounds{kGot, kMovedown, kMoveup}));
 
     g.runTicks(4);
     EXPECT_EQ(g.row(1), "......o...");
-    EXPECT_EQ(g.state.MissStation, 0);
+    EXPECT_EQ(g.state.missStation, 0);
     g.runTicks(1);
-    EXPECT_EQ(g.state.MissStation, 2);
+    EXPECT_EQ(g.state.missStation, 2);
 }
 
 } // namespace

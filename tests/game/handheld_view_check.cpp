@@ -10,33 +10,33 @@ namespace {
 
 template <typename H>
 concept WritesScore = requires(H& h) {
-    h.Score = 1;
+    h.score = 1;
 };
 template <typename H>
 concept WritesMode = requires(H& h) {
-    h.CurrentMode = ModeGameA;
+    h.currentMode = ModeGameA;
 };
 template <typename H>
 concept ReachesTimer = requires(H& h) {
-    h.Timer_Game->setEnabled(true);
+    h.tickTimer->setEnabled(true);
 };
 template <typename H>
 concept StartsViewedTimer = requires(H& h) {
-    h.state().Timer_Game->setEnabled(true);
+    h.state().tickTimer->setEnabled(true);
 };
 template <typename H>
 concept RewiresViewedTimer = requires(H& h) {
-    h.state().Timer_Game->onTimer = [] {};
+    h.state().tickTimer->onTimer = [] {};
 };
 template <typename H>
 concept DrawsThroughView = requires(H& h) {
-    h.state().segments.Vid_Show_All(true);
+    h.state().segments.showAll(true);
 };
 template <typename H>
 concept RunsRoutines = requires(H& h) {
-    h.Gam_Set_Level();
-    h.Inp_game_a_down();
-    h.Timer_GameTimer();
+    h.setLevel();
+    h.gameAPressed();
+    h.gameTick();
 };
 template <typename H>
 concept PressesAsAHost = requires(H& h) {
@@ -47,8 +47,8 @@ concept PressesAsAHost = requires(H& h) {
 };
 template <typename H>
 concept ReadsThroughView = requires(const H& h) {
-    { h.state().Score } -> std::convertible_to<int>;
-    { h.state().Timer_Game->enabled() } -> std::same_as<bool>;
+    { h.state().score } -> std::convertible_to<int>;
+    { h.state().tickTimer->enabled() } -> std::same_as<bool>;
 };
 
 static_assert(!WritesScore<Handheld> && !WritesMode<Handheld> && !ReachesTimer<Handheld>);

@@ -52,7 +52,7 @@ struct Keys : HandheldFixture {
     }
 };
 
-TEST(KeyNames, FortyEntriesInChoiceListOrder) {
+TEST(keyNames, FortyEntriesInChoiceListOrder) {
     const KeyNameList names = composeKeyNames();
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(names[i], std::string("'") + static_cast<char>('0' + i) + "'");
@@ -66,7 +66,7 @@ TEST(KeyNames, FortyEntriesInChoiceListOrder) {
     EXPECT_EQ(names[39], "'spacebar'");
 }
 
-TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
+TEST(assignVirtualKey, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
     struct Case {
         std::int32_t index;
         std::uint16_t key;
@@ -79,19 +79,19 @@ TEST(AssignWord, TranslatesEveryKindOfIndexAndLeavesOthersUnchanged) {
         for (int n = 0; n < 7; ++n) {
             table[n] = {c.index, 999};
         }
-        AssignWord(table, 4);
-        EXPECT_EQ(table[4].VirtualKey, c.key);
-        EXPECT_EQ(table[3].VirtualKey, 999);
-        EXPECT_EQ(table[5].VirtualKey, 999);
+        assignVirtualKey(table, 4);
+        EXPECT_EQ(table[4].virtualKey, c.key);
+        EXPECT_EQ(table[3].virtualKey, 999);
+        EXPECT_EQ(table[5].virtualKey, 999);
     }
 }
 
 TEST(NameIndexOfKey, FindsEveryChoosableKeyAndRefusesTheOthers) {
     for (std::int32_t index = 0; index < 40; ++index) {
         KeyBindingTable table{};
-        table[0].NameIndex = index;
-        AssignWord(table, 0);
-        EXPECT_EQ(nameIndexOfKey(table[0].VirtualKey), index);
+        table[0].nameIndex = index;
+        assignVirtualKey(table, 0);
+        EXPECT_EQ(nameIndexOfKey(table[0].virtualKey), index);
     }
     // No code at all, Enter, Esc, an arrow, a keypad digit and a function key are not choosable.
     for (const int key : {0, vk::Enter, vk::Escape, vk::Left, vk::Numpad0, vk::Numpad0 + 5, vk::F1, 999}) {
@@ -109,9 +109,9 @@ TEST(KeySetUp, EmptyStoreGivesTheDefaultKeysAndStoresThem) {
     EXPECT_EQ(k.store.values, stored);
     const std::vector<int> codes = {'1', '2', '3', 'Q', 'P', 'A', 'L'};
     for (int n = 0; n < 7; ++n) {
-        EXPECT_EQ(k.state.KeyBindings[n].VirtualKey, codes[n]) << n;
+        EXPECT_EQ(k.state.bindingTable[n].virtualKey, codes[n]) << n;
     }
-    EXPECT_EQ(k.state.KeyNames[39], "'spacebar'");
+    EXPECT_EQ(k.state.keyNames[39], "'spacebar'");
 }
 
 // A stored key is kept; one that names no key (outside 1..40) or is garbled takes the button's default.
@@ -120,12 +120,12 @@ TEST(KeySetUp, StoredKeysAreKeptAndOnesNamingNoKeyTakeTheDefault) {
                   {setting::KeyBinding[1].key, "99"},
                   {setting::KeyBinding[2].key, "garbage"},
                   {setting::KeyBinding[6].key, "39"}});
-    EXPECT_EQ(k.state.KeyBindings[0].NameIndex, 39);
-    EXPECT_EQ(k.state.KeyBindings[0].VirtualKey, 32);
-    EXPECT_EQ(k.state.KeyBindings[1].NameIndex, 2);
-    EXPECT_EQ(k.state.KeyBindings[1].VirtualKey, '2');
-    EXPECT_EQ(k.state.KeyBindings[2].NameIndex, 3);
-    EXPECT_EQ(k.state.KeyBindings[6].VirtualKey, 16);
+    EXPECT_EQ(k.state.bindingTable[0].nameIndex, 39);
+    EXPECT_EQ(k.state.bindingTable[0].virtualKey, 32);
+    EXPECT_EQ(k.state.bindingTable[1].nameIndex, 2);
+    EXPECT_EQ(k.state.bindingTable[1].virtualKey, '2');
+    EXPECT_EQ(k.state.bindingTable[2].nameIndex, 3);
+    EXPECT_EQ(k.state.bindingTable[6].virtualKey, 16);
     EXPECT_EQ(k.store.values[setting::KeyBinding[0].key], "40");
     EXPECT_EQ(k.store.values[setting::KeyBinding[1].key], "3");
     EXPECT_EQ(k.store.values[setting::KeyBinding[2].key], "4");
@@ -154,15 +154,15 @@ TEST(KeyHints, StoredBindingOutsideTheListNamesTheDefaultKey) {
         SCOPED_TRACE(stored);
         Keys k(Stored{{setting::KeyBinding[2].key, stored}});
         EXPECT_EQ(k.face.image(ImageId::btn_time_top).hint, "click or press '3' to switch mode");
-        EXPECT_EQ(k.state.KeyBindings[2].VirtualKey, '3');
+        EXPECT_EQ(k.state.bindingTable[2].virtualKey, '3');
     }
 }
 
 TEST(KeyHints, FollowChangedBindings) {
     Keys k;
-    k.state.KeyBindings[1].NameIndex = 37;
-    AssignWord(k.state.KeyBindings, 1);
-    k.routines.Inp_Set_Hints();
+    k.state.bindingTable[1].nameIndex = 37;
+    assignVirtualKey(k.state.bindingTable, 1);
+    k.routines.setButtonHints();
     EXPECT_EQ(k.face.image(ImageId::btn_game_b_top).hint,
               "click or press 'ctrl' key to start game B (hold to view highscore)");
 }
@@ -189,14 +189,14 @@ TEST(KeyDown, KeysDriveTheModeMachine) {
     k.enterMode(ModeAllSegments);
     k.handheld.keyDown('3');
     k.handheld.keyUp('3');
-    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(k.state.currentMode, ModeTime1);
     k.handheld.keyDown('1');
-    EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
-    EXPECT_TRUE(k.state.GameAHeld);
+    EXPECT_EQ(k.state.currentMode, ModeGameAReady);
+    EXPECT_TRUE(k.state.gameAHeld);
     k.clock.advance(2000);
     k.handheld.keyUp('1');
-    EXPECT_EQ(k.state.CurrentMode, ModeGameA);
-    EXPECT_FALSE(k.state.GameAHeld);
+    EXPECT_EQ(k.state.currentMode, ModeGameA);
+    EXPECT_FALSE(k.state.gameAHeld);
 }
 
 TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
@@ -207,8 +207,8 @@ TEST(KeyDown, UnboundKeysAndKeyCodeZeroPressNothing) {
         k.handheld.keyUp(key);
     }
     EXPECT_TRUE(k.pressed().empty());
-    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
-    EXPECT_FALSE(k.state.GameAHeld);
+    EXPECT_EQ(k.state.currentMode, ModeTime1);
+    EXPECT_FALSE(k.state.gameAHeld);
 }
 
 TEST(KeyDown, ArrowPairsPressTheirDiagonal) {
@@ -294,7 +294,7 @@ TEST(KeyUp, ArrowReleaseHidesItsTwoDiagonalsAndReleasesNoButton) {
         std::vector<ImageId> expected = {ImageId::btn_game_a_down};
         expected.insert(expected.end(), stillLit.begin(), stillLit.end());
         EXPECT_EQ(k.pressed(), expected);
-        EXPECT_TRUE(k.state.GameAHeld);
+        EXPECT_TRUE(k.state.gameAHeld);
     }
 }
 
@@ -304,8 +304,8 @@ TEST(KeyUp, ReleasingOneArrowOfAPairEndsThePair) {
     k.handheld.keyDown(kUp);
     ASSERT_EQ(k.pressed(), std::vector<ImageId>{ImageId::btn_1_nw_down});
     k.handheld.keyUp(kLeft);
-    EXPECT_FALSE(k.state.LeftArrowHeld);
-    EXPECT_TRUE(k.state.UpArrowHeld);
+    EXPECT_FALSE(k.state.leftArrowHeld);
+    EXPECT_TRUE(k.state.upArrowHeld);
     EXPECT_TRUE(k.pressed().empty());
     k.handheld.keyDown(kUp);
     EXPECT_TRUE(k.pressed().empty());
@@ -317,12 +317,12 @@ TEST(KeyUp, ArrowFlagsFollowTheirOwnKeysOnly) {
     k.handheld.keyDown(kDown);
     k.enterMode(ModeTime1);
     k.handheld.keyUp('Q');
-    EXPECT_TRUE(k.state.LeftArrowHeld);
-    EXPECT_TRUE(k.state.DownArrowHeld);
-    EXPECT_FALSE(k.state.UpArrowHeld);
-    EXPECT_FALSE(k.state.RightArrowHeld);
+    EXPECT_TRUE(k.state.leftArrowHeld);
+    EXPECT_TRUE(k.state.downArrowHeld);
+    EXPECT_FALSE(k.state.upArrowHeld);
+    EXPECT_FALSE(k.state.rightArrowHeld);
     k.handheld.keyUp(kDown);
-    EXPECT_FALSE(k.state.DownArrowHeld);
+    EXPECT_FALSE(k.state.downArrowHeld);
 }
 
 // Arrows drive the hero in a game: a pair held moves it, and it moves again only after the pose ends.
@@ -330,18 +330,18 @@ TEST(KeyDown, ArrowPairMovesTheHeroInAGame) {
     Keys k;
     k.enterMode(ModeGameAReady);
     k.enterMode(ModeGameA);
-    k.state.Timer_Game->setEnabled(false);
+    k.state.tickTimer->setEnabled(false);
     k.handheld.keyDown(kRight);
     k.handheld.keyDown(kDown);
-    EXPECT_EQ(k.state.HeroColumn, 7);
-    EXPECT_EQ(k.state.HeroRow, 2);
-    EXPECT_FALSE(k.state.HeroReady);
+    EXPECT_EQ(k.state.heroColumn, 7);
+    EXPECT_EQ(k.state.heroRow, 2);
+    EXPECT_FALSE(k.state.heroReady);
     k.clock.advance(70);
-    EXPECT_TRUE(k.state.HeroReady);
+    EXPECT_TRUE(k.state.heroReady);
     k.handheld.keyUp(kDown);
     k.handheld.keyDown(kUp);
-    EXPECT_EQ(k.state.HeroColumn, 7);
-    EXPECT_EQ(k.state.HeroRow, 1);
+    EXPECT_EQ(k.state.heroColumn, 7);
+    EXPECT_EQ(k.state.heroRow, 1);
 }
 
 TEST(KeyBindingsTwice, EarlierBindingTakesBothPressAndRelease) {
@@ -377,10 +377,10 @@ TEST(KeyBindingsTwice, SharedKeyLeavesTheLaterButtonWithoutItsOwnKey) {
     k.enterMode(ModeTime1);
     k.handheld.keyDown('2');
     k.handheld.keyUp('2');
-    EXPECT_EQ(k.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(k.state.currentMode, ModeTime1);
     k.handheld.keyDown('1');
-    EXPECT_EQ(k.state.CurrentMode, ModeGameAReady);
-    EXPECT_FALSE(k.state.GameBHeld);
+    EXPECT_EQ(k.state.currentMode, ModeGameAReady);
+    EXPECT_FALSE(k.state.gameBHeld);
 }
 
 TEST(MouseButtons, EachLogicalButtonReachesItsOwnActions) {

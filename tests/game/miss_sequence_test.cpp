@@ -69,12 +69,12 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
         g.startGame(c.mode);
-        g.state.Score = c.score;
-        g.routines.Gam_Set_Level();
+        g.state.score = c.score;
+        g.routines.setLevel();
         g.setRow(1, {7});
         g.setRow(2, {9});
-        g.state.ItemLanes.at(2, 2) = CellCaught;
-        g.face.setVisible(g.state.segments.tables().ItemImages.at(2, 2), true);
+        g.state.itemLanes.at(2, 2) = CellCaught;
+        g.face.setVisible(g.state.segments.tables().itemImages.at(2, 2), true);
         g.face.setVisible(ImageId::im_item_17, true);
 
         g.runTicks(1);
@@ -85,14 +85,14 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         EXPECT_FALSE(g.lit(ImageId::im_item_17));
         EXPECT_EQ(g.row(1), "..........");
         EXPECT_EQ(playTimes(g), (std::vector<std::pair<std::string, std::int64_t>>{{kMiss, found + 1}}));
-        EXPECT_EQ(g.state.MissCount, 1);
+        EXPECT_EQ(g.state.missCount, 1);
         EXPECT_EQ(marks(g), "#.........");
-        EXPECT_EQ(g.state.Timer_Miss->interval(), c.shown);
+        EXPECT_EQ(g.state.missTimer->interval(), c.shown);
 
         g.clock.advance(c.shown - 1);
         EXPECT_EQ(missPictures(g), ".#..");
-        EXPECT_FALSE(g.state.HeroReady);
-        EXPECT_FALSE(g.state.Timer_Game->enabled());
+        EXPECT_FALSE(g.state.heroReady);
+        EXPECT_FALSE(g.state.tickTimer->enabled());
 
         g.clock.advance(1);
         EXPECT_EQ(missPictures(g), "....");
@@ -101,10 +101,10 @@ TEST(MissSequence, MissIsShownForTheGameIntervalPlusFourHundredThenPlayResumes) 
         EXPECT_FALSE(g.lit(ImageId::im_obstacle_14));
         // Caught items stay dark until the next tick redraws the rows.
         EXPECT_EQ(g.litRow(2), "........#.");
-        EXPECT_TRUE(g.state.HeroReady);
-        EXPECT_TRUE(g.state.Timer_Game->enabled());
-        EXPECT_FALSE(g.state.Timer_Miss->enabled());
-        EXPECT_EQ(g.state.MissCount, 1);
+        EXPECT_TRUE(g.state.heroReady);
+        EXPECT_TRUE(g.state.tickTimer->enabled());
+        EXPECT_FALSE(g.state.missTimer->enabled());
+        EXPECT_EQ(g.state.missCount, 1);
 
         g.runTicks(1);
         EXPECT_EQ(g.tickTimes, (std::vector<std::int64_t>{found, found + 1 + c.shown + c.gameInterval}));
@@ -119,10 +119,10 @@ TEST(MissSequence, PlayResumesWithTheRowWhoseTurnWasInterrupted) {
         g.startGame(ModeGameA);
         g.setRow(1, {2, 7});
         g.setRow(2, {9});
-        g.state.GamePhase = phase;
+        g.state.gamePhase = phase;
         g.runTicks(1);
-        ASSERT_EQ(g.state.MissStation, 2);
-        EXPECT_EQ(g.state.GamePhase, phase);
+        ASSERT_EQ(g.state.missStation, 2);
+        EXPECT_EQ(g.state.gamePhase, phase);
         g.clock.advance(901);
         g.soundLibrary.calls.clear();
 
@@ -130,7 +130,7 @@ TEST(MissSequence, PlayResumesWithTheRowWhoseTurnWasInterrupted) {
         EXPECT_EQ(g.row(1), phase == 1 ? "..o......." : ".o........");
         EXPECT_EQ(g.row(2), phase == 2 ? ".......o.." : "........o.");
         EXPECT_EQ(g.played(), Sounds{phase == 1 ? kMoveup : kMovedown});
-        EXPECT_EQ(g.state.GamePhase, 3 - phase);
+        EXPECT_EQ(g.state.gamePhase, 3 - phase);
     }
 }
 
@@ -139,59 +139,59 @@ TEST(MissSequence, MissWithinAMovesPoseEndsThePoseAtOnce) {
     const std::int64_t start = g.startGame(ModeGameA);
     g.setRow(1, {7});
     g.clock.advance(470);
-    g.routines.Inp_3_sw_down();
+    g.routines.swPressed();
     ASSERT_TRUE(g.heroAt(4, 2, PoseDown));
 
     g.runTicks(1);
     ASSERT_EQ(g.tickTimes[0], start + 500);
-    EXPECT_EQ(g.state.MissStation, 2);
+    EXPECT_EQ(g.state.missStation, 2);
     EXPECT_TRUE(g.heroAt(4, 2, PoseUp));
-    EXPECT_FALSE(g.state.Timer_Fork->enabled());
+    EXPECT_FALSE(g.state.movePoseTimer->enabled());
     g.clock.advance(100);
-    EXPECT_FALSE(g.state.HeroReady);
+    EXPECT_FALSE(g.state.heroReady);
     EXPECT_TRUE(g.heroAt(4, 2, PoseUp));
     g.clock.advance(801);
-    EXPECT_TRUE(g.state.HeroReady);
+    EXPECT_TRUE(g.state.heroReady);
 }
 
 TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
     GameRig g;
     g.startGame(ModeGameA);
-    g.state.MissCount = 4;
-    g.state.segments.Vid_Show_Panel_Miss(4);
-    g.state.Score = 12;
-    g.state.segments.Vid_Show_Panel_Score(12, true);
-    g.state.HiScoreA = 5;
+    g.state.missCount = 4;
+    g.state.segments.showMissMarks(4);
+    g.state.score = 12;
+    g.state.segments.showScore(12, true);
+    g.state.hiScoreA = 5;
     g.setRow(1, {7});
     g.setRow(2, {5});
     g.face.setVisible(ImageId::im_item_25, true);
     // The miss comes in row 2's turn; the game-over sequence still begins with its first step.
-    g.state.GamePhase = 2;
+    g.state.gamePhase = 2;
 
     g.runTicks(1);
     const std::int64_t found = g.tickTimes[0];
     g.clock.advance(1);
     EXPECT_EQ(marks(g), "#####.....");
-    EXPECT_EQ(g.state.Timer_Miss->interval(), 120);
+    EXPECT_EQ(g.state.missTimer->interval(), 120);
     g.clock.advance(119);
-    EXPECT_FALSE(g.state.Timer_Game_Over->enabled());
+    EXPECT_FALSE(g.state.gameOverTimer->enabled());
     g.clock.advance(1);
-    EXPECT_TRUE(g.state.Timer_Game_Over->enabled());
+    EXPECT_TRUE(g.state.gameOverTimer->enabled());
     EXPECT_EQ(missPictures(g), ".#..");
     g.clock.advance(1);
     const std::int64_t gameOverSound = found + 122;
     EXPECT_EQ(playTimes(g), (std::vector<std::pair<std::string, std::int64_t>>{{kMiss, found + 1},
                                                                                {kGameover, gameOverSound}}));
-    EXPECT_EQ(g.state.Timer_Game_Over->interval(), 1750);
+    EXPECT_EQ(g.state.gameOverTimer->interval(), 1750);
 
     g.clock.advance(1749);
-    EXPECT_EQ(g.state.CurrentMode, ModeGameA);
-    EXPECT_EQ(g.state.HiScoreA, 5);
+    EXPECT_EQ(g.state.currentMode, ModeGameA);
+    EXPECT_EQ(g.state.hiScoreA, 5);
     g.clock.advance(1);
-    EXPECT_EQ(g.state.CurrentMode, ModeGameOver);
-    EXPECT_EQ(g.state.HiScoreA, 12);
+    EXPECT_EQ(g.state.currentMode, ModeGameOver);
+    EXPECT_EQ(g.state.hiScoreA, 12);
     EXPECT_EQ(stored(g, setting::HiScoreA.key), "12");
-    EXPECT_EQ(g.state.Timer_Game_Over->interval(), 30000);
+    EXPECT_EQ(g.state.gameOverTimer->interval(), 30000);
 
     // The final picture of the game stays until the clock takes over.
     const auto finalPicture = [&g] {
@@ -203,22 +203,22 @@ TEST(GameOver, FifthMissTimelineEndsInTimeOneThirtySecondsAfterGameOver) {
         EXPECT_FALSE(g.lit(ImageId::im_item_17));
         EXPECT_EQ(g.litRow(2), "....#.....");
         EXPECT_TRUE(g.heroAt(4, 1, PoseUp));
-        EXPECT_FALSE(g.state.HeroReady);
+        EXPECT_FALSE(g.state.heroReady);
     };
     finalPicture();
     g.clock.advance(29999);
-    EXPECT_EQ(g.state.CurrentMode, ModeGameOver);
+    EXPECT_EQ(g.state.currentMode, ModeGameOver);
     finalPicture();
-    EXPECT_EQ(g.state.MissCount, 5);
+    EXPECT_EQ(g.state.missCount, 5);
     EXPECT_EQ(g.played(), (Sounds{kMiss, kGameover}));
 
     g.clock.advance(1);
-    EXPECT_EQ(g.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(g.state.currentMode, ModeTime1);
     EXPECT_TRUE(g.lit(ImageId::im_panel_time_1));
     EXPECT_FALSE(g.lit(ImageId::im_miss_17));
-    EXPECT_FALSE(g.state.Timer_Game_Over->enabled());
-    EXPECT_FALSE(g.state.Timer_Miss->enabled());
-    EXPECT_TRUE(g.state.clockDisplays.Timer_Clock->enabled());
+    EXPECT_FALSE(g.state.gameOverTimer->enabled());
+    EXPECT_FALSE(g.state.missTimer->enabled());
+    EXPECT_TRUE(g.state.clockDisplays.clockTimer->enabled());
     EXPECT_EQ(g.tickTimes.size(), 1u);
 }
 
@@ -246,19 +246,19 @@ TEST(GameOver, HighScoreIsRaisedAndStoredOnlyWhenBeaten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
         GameRig g;
-        g.state.HiScoreA = c.hiA;
-        g.state.HiScoreB = c.hiB;
+        g.state.hiScoreA = c.hiA;
+        g.state.hiScoreB = c.hiB;
         g.startGame(c.mode);
-        g.state.MissCount = 4;
-        g.state.Score = c.score;
+        g.state.missCount = 4;
+        g.state.score = c.score;
         g.setRow(1, {7});
         const int writesBefore = g.store.writes;
 
         g.runTicks(1);
         g.clock.advance(1 + 120 + 1 + 1750);
-        ASSERT_EQ(g.state.CurrentMode, ModeGameOver);
-        EXPECT_EQ(g.state.HiScoreA, c.expectA);
-        EXPECT_EQ(g.state.HiScoreB, c.expectB);
+        ASSERT_EQ(g.state.currentMode, ModeGameOver);
+        EXPECT_EQ(g.state.hiScoreA, c.expectA);
+        EXPECT_EQ(g.state.hiScoreB, c.expectB);
         EXPECT_EQ(stored(g, setting::HiScoreA.key), c.stored1);
         EXPECT_EQ(stored(g, setting::HiScoreB.key), c.stored2);
         EXPECT_EQ(g.store.writes - writesBefore, (c.stored1 ? 1 : 0) + (c.stored2 ? 1 : 0));

@@ -22,14 +22,14 @@ constexpr ImageId kIndicators[] = {
 
 // The eight timers by name, in the order the handheld declares them.
 std::vector<std::pair<std::string, Timer*>> timersOf(HandheldState& h) {
-    return {{"Clock", h.clockDisplays.Timer_Clock.get()},
-            {"Date", h.clockDisplays.Timer_Date.get()},
-            {"Alarm", h.clockDisplays.Timer_Alarm.get()},
-            {"Game_Start", h.Timer_Game_Start.get()},
-            {"Game", h.Timer_Game.get()},
-            {"Miss", h.Timer_Miss.get()},
-            {"Game_Over", h.Timer_Game_Over.get()},
-            {"Fork", h.Timer_Fork.get()}};
+    return {{"Clock", h.clockDisplays.clockTimer.get()},
+            {"Date", h.clockDisplays.dateTimer.get()},
+            {"Alarm", h.clockDisplays.alarmTimer.get()},
+            {"Game_Start", h.readyTimer.get()},
+            {"Game", h.tickTimer.get()},
+            {"Miss", h.missTimer.get()},
+            {"Game_Over", h.gameOverTimer.get()},
+            {"Fork", h.movePoseTimer.get()}};
 }
 
 Timer* timerNamed(HandheldState& h, const std::string& name) {
@@ -121,7 +121,7 @@ void click(Handheld& h, LogicalButton button) {
 
 TEST(ModeMachine, CreationLeavesModeZeroAndTheLcdBlankWithEveryTimerIdle) {
     HandheldFixture f;
-    EXPECT_EQ(f.state.CurrentMode, ModeAllSegments);
+    EXPECT_EQ(f.state.currentMode, ModeAllSegments);
     // Every LCD segment and pressed-button picture; the skin and the click areas are not the LCD.
     for (int i = index(ImageId::btn_1_nw_down); i <= index(ImageId::im_hero_27_up); ++i) {
         const auto id = static_cast<ImageId>(i);
@@ -154,14 +154,14 @@ TEST(ModeMachine, EntryActionsOfEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         HandheldFixture f;
-        f.state.HiScoreA = 42;
-        f.state.HiScoreB = 1234;
+        f.state.hiScoreA = 42;
+        f.state.hiScoreB = 1234;
         f.enterMode(ModeAllSegments);
         for (const auto& [name, timer] : timersOf(f.state)) {
             timer->setEnabled(true);
         }
         f.enterMode(c.mode);
-        EXPECT_EQ(f.state.CurrentMode, c.mode);
+        EXPECT_EQ(f.state.currentMode, c.mode);
         EXPECT_EQ(litIndicators(f), c.indicators);
         EXPECT_EQ(f.panel(), c.panel);
         EXPECT_EQ(enabledTimers(f.state), c.timers);
@@ -205,12 +205,12 @@ TEST(ModeMachine, AllSegmentsLightsEverythingAndStartsNoTimer) {
 TEST(ModeMachine, ReadyModeDrawsTheHeroAtTheFirstStationAndPlaysTheStartSound) {
     HandheldFixture f;
     f.enableSound();
-    f.state.HeroColumn = 7;
-    f.state.HeroRow = 2;
+    f.state.heroColumn = 7;
+    f.state.heroRow = 2;
     f.enterMode(ModeTime1);
     f.enterMode(ModeGameBReady);
-    EXPECT_EQ(f.state.HeroColumn, 4);
-    EXPECT_EQ(f.state.HeroRow, 1);
+    EXPECT_EQ(f.state.heroColumn, 4);
+    EXPECT_EQ(f.state.heroRow, 1);
     EXPECT_TRUE(f.lit(ImageId::im_hero_14));
     EXPECT_TRUE(f.lit(ImageId::im_hero_14_up));
     EXPECT_FALSE(f.lit(ImageId::im_obstacle_14));
@@ -227,7 +227,7 @@ TEST(ModeMachine, TimeTwoOnlySwapsTheIndicatorsAndKeepsTheClockRunning) {
     ASSERT_EQ(f.panel(), " 945");
     const std::set<std::string> running = enabledTimers(f.state);
     click(f.handheld, LogicalButton::Time);
-    EXPECT_EQ(f.state.CurrentMode, ModeTime2);
+    EXPECT_EQ(f.state.currentMode, ModeTime2);
     EXPECT_EQ(f.panel(), " 945");
     EXPECT_FALSE(f.lit(ImageId::im_panel_time_1));
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_2));
@@ -241,7 +241,7 @@ TEST(ModeMachine, TimeTwoOnlySwapsTheIndicatorsAndKeepsTheClockRunning) {
 TEST(ModeMachine, GameOverEntryChangesNothing) {
     HandheldFixture f;
     f.enterMode(ModeAllSegments);
-    f.state.Timer_Miss->setEnabled(true);
+    f.state.missTimer->setEnabled(true);
     const auto before = snapshot(f.face);
     f.enterMode(ModeGameOver);
     EXPECT_EQ(snapshot(f.face), before);
@@ -264,39 +264,39 @@ TEST(ModeMachine, TimersAreWiredToTheirOwnHandlers) {
     LoggedHandheld l;
     HandheldState& h = l.state;
     // The clock handlers re-arm their own timer at 500 ms.
-    for (Timer* timer : {h.clockDisplays.Timer_Clock.get(), h.clockDisplays.Timer_Alarm.get(),
-                         h.clockDisplays.Timer_Date.get()}) {
+    for (Timer* timer : {h.clockDisplays.clockTimer.get(), h.clockDisplays.alarmTimer.get(),
+                         h.clockDisplays.dateTimer.get()}) {
         timer->onTimer();
         EXPECT_EQ(timer->interval(), 500);
     }
-    EXPECT_EQ(h.Timer_Fork->interval(), 1);
-    EXPECT_EQ(h.Timer_Game_Start->interval(), 1);
+    EXPECT_EQ(h.movePoseTimer->interval(), 1);
+    EXPECT_EQ(h.readyTimer->interval(), 1);
 
-    h.Timer_Fork->setEnabled(true);
-    h.Timer_Fork->onTimer();
-    EXPECT_TRUE(h.HeroReady);
-    EXPECT_FALSE(h.Timer_Fork->enabled());
+    h.movePoseTimer->setEnabled(true);
+    h.movePoseTimer->onTimer();
+    EXPECT_TRUE(h.heroReady);
+    EXPECT_FALSE(h.movePoseTimer->enabled());
 
-    h.CurrentMode = ModeGameAReady;
-    h.Timer_Game_Start->setEnabled(true);
-    h.Timer_Game_Start->onTimer();
-    EXPECT_EQ(h.CurrentMode, ModeGameA);
-    EXPECT_FALSE(h.Timer_Game_Start->enabled());
+    h.currentMode = ModeGameAReady;
+    h.readyTimer->setEnabled(true);
+    h.readyTimer->onTimer();
+    EXPECT_EQ(h.currentMode, ModeGameA);
+    EXPECT_FALSE(h.readyTimer->enabled());
 }
 
 TEST(ModeMachine, StopAllTimersDisablesThemInItsFixedOrder) {
     LoggedHandheld l;
     HandheldState& h = l.state;
     l.timers.disabled.clear();
-    test::HandheldAccess::routines(l.handheld).Gam_Stop_All_Timers();
-    const std::vector<const Timer*> expected = {h.clockDisplays.Timer_Alarm.get(),
-                                                h.clockDisplays.Timer_Clock.get(),
-                                                h.clockDisplays.Timer_Date.get(),
-                                                h.Timer_Fork.get(),
-                                                h.Timer_Game.get(),
-                                                h.Timer_Game_Over.get(),
-                                                h.Timer_Game_Start.get(),
-                                                h.Timer_Miss.get()};
+    test::HandheldAccess::routines(l.handheld).stopAllTimers();
+    const std::vector<const Timer*> expected = {h.clockDisplays.alarmTimer.get(),
+                                                h.clockDisplays.clockTimer.get(),
+                                                h.clockDisplays.dateTimer.get(),
+                                                h.movePoseTimer.get(),
+                                                h.tickTimer.get(),
+                                                h.gameOverTimer.get(),
+                                                h.readyTimer.get(),
+                                                h.missTimer.get()};
     EXPECT_EQ(l.timers.disabled, expected);
     EXPECT_TRUE(enabledTimers(h).empty());
 }
@@ -336,7 +336,7 @@ TEST(ModeMachine, ButtonTransitions) {
         }
         f.enterMode(c.from);
         f.handheld.press(c.button);
-        EXPECT_EQ(f.state.CurrentMode, c.to);
+        EXPECT_EQ(f.state.currentMode, c.to);
     }
 }
 
@@ -346,7 +346,7 @@ TEST(ModeMachine, TimePressedFiveTimesFromTimeOneCyclesBack) {
     std::vector<int> seen;
     for (int i = 0; i < 5; ++i) {
         click(f.handheld, LogicalButton::Time);
-        seen.push_back(f.state.CurrentMode);
+        seen.push_back(f.state.currentMode);
         f.clock.advance(10);
     }
     EXPECT_EQ(seen, (std::vector<int>{ModeTime2, ModeAlarm, ModeChrono, ModeDate, ModeTime1}));
@@ -382,29 +382,29 @@ TEST(ModeMachine, ReadyTimerStartsTheGameUnlessTheButtonIsHeld) {
             f.handheld.press(c.button);
             f.clock.advance(120);
             f.handheld.release(c.button);
-            EXPECT_EQ(f.state.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.currentMode, c.ready);
             f.clock.advance(1749 - 120);
-            EXPECT_EQ(f.state.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.currentMode, c.ready);
             f.clock.advance(1);
-            EXPECT_EQ(f.state.CurrentMode, c.game);
-            EXPECT_FALSE(f.state.Timer_Game_Start->enabled());
-            EXPECT_TRUE(f.state.Timer_Game->enabled());
+            EXPECT_EQ(f.state.currentMode, c.game);
+            EXPECT_FALSE(f.state.readyTimer->enabled());
+            EXPECT_TRUE(f.state.tickTimer->enabled());
         }
         {
             // Held past 1750 ms: the high score stays and the game starts at the release.
             HandheldFixture f;
-            f.state.HiScoreA = 77;
-            f.state.HiScoreB = 77;
+            f.state.hiScoreA = 77;
+            f.state.hiScoreB = 77;
             f.enterMode(ModeDate);
             f.handheld.press(c.button);
             f.clock.advance(3000);
-            EXPECT_EQ(f.state.CurrentMode, c.ready);
+            EXPECT_EQ(f.state.currentMode, c.ready);
             EXPECT_EQ(f.panel(), "  77");
-            EXPECT_FALSE(f.state.Timer_Game_Start->enabled());
-            EXPECT_FALSE(f.state.Timer_Game->enabled());
+            EXPECT_FALSE(f.state.readyTimer->enabled());
+            EXPECT_FALSE(f.state.tickTimer->enabled());
             f.handheld.release(c.button);
-            EXPECT_EQ(f.state.CurrentMode, c.game);
-            EXPECT_TRUE(f.state.Timer_Game->enabled());
+            EXPECT_EQ(f.state.currentMode, c.game);
+            EXPECT_TRUE(f.state.tickTimer->enabled());
         }
     }
 }
@@ -414,10 +414,10 @@ TEST(ModeMachine, GameStartKeepsTheReadyIndicatorAndHero) {
     f.enterMode(ModeTime1);
     click(f.handheld, LogicalButton::GameB);
     f.clock.advance(1750);
-    ASSERT_EQ(f.state.CurrentMode, ModeGameB);
+    ASSERT_EQ(f.state.currentMode, ModeGameB);
     EXPECT_TRUE(f.lit(ImageId::im_panel_game_b));
     EXPECT_TRUE(f.lit(ImageId::im_hero_14));
-    EXPECT_TRUE(f.state.HeroReady);
+    EXPECT_TRUE(f.state.heroReady);
 }
 
 TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
@@ -427,11 +427,11 @@ TEST(ModeMachine, GameBWhileGameAIsReadyOrRunningChangesNothingOnTheLcd) {
     f.clock.advance(1000);
     for (GameMode mode : {ModeGameAReady, ModeGameA}) {
         SCOPED_TRACE(mode);
-        ASSERT_EQ(f.state.CurrentMode, mode);
+        ASSERT_EQ(f.state.currentMode, mode);
         auto before = snapshot(f.face);
         const std::set<std::string> running = enabledTimers(f.state);
         f.handheld.press(LogicalButton::GameB);
-        EXPECT_EQ(f.state.CurrentMode, mode);
+        EXPECT_EQ(f.state.currentMode, mode);
         EXPECT_EQ(enabledTimers(f.state), running);
         auto after = snapshot(f.face);
         const int pressed = static_cast<int>(ImageId::btn_game_b_down);
@@ -450,16 +450,16 @@ TEST(ModeMachine, UnattendedGameEndsInGameOverThenTimeOne) {
     f.enterMode(ModeTime1);
     click(f.handheld, LogicalButton::GameA);
     const std::int64_t limit = f.clock.now() + 10 * 60 * 1000;
-    while (f.state.CurrentMode != ModeGameOver && f.clock.now() < limit) {
+    while (f.state.currentMode != ModeGameOver && f.clock.now() < limit) {
         f.clock.advance(1);
     }
-    ASSERT_EQ(f.state.CurrentMode, ModeGameOver);
-    EXPECT_EQ(f.state.MissCount, 5);
-    EXPECT_FALSE(f.state.HeroReady);
+    ASSERT_EQ(f.state.currentMode, ModeGameOver);
+    EXPECT_EQ(f.state.missCount, 5);
+    EXPECT_FALSE(f.state.heroReady);
     f.clock.advance(29999);
-    EXPECT_EQ(f.state.CurrentMode, ModeGameOver);
+    EXPECT_EQ(f.state.currentMode, ModeGameOver);
     f.clock.advance(1);
-    EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(f.state.currentMode, ModeTime1);
     EXPECT_TRUE(f.lit(ImageId::im_panel_time_1));
 }
 
@@ -472,16 +472,16 @@ TEST(ModeMachine, ButtonsLeaveGameOverAtOnceAndStopItsTimer) {
         HandheldFixture f;
         f.enterMode(ModeTime1);
         click(f.handheld, LogicalButton::GameA);
-        while (f.state.CurrentMode != ModeGameOver && f.clock.now() < 10 * 60 * 1000) {
+        while (f.state.currentMode != ModeGameOver && f.clock.now() < 10 * 60 * 1000) {
             f.clock.advance(1);
         }
-        ASSERT_EQ(f.state.CurrentMode, ModeGameOver);
+        ASSERT_EQ(f.state.currentMode, ModeGameOver);
         f.clock.advance(100);
         f.handheld.press(button);
-        EXPECT_EQ(f.state.CurrentMode, to);
-        EXPECT_FALSE(f.state.Timer_Game_Over->enabled());
+        EXPECT_EQ(f.state.currentMode, to);
+        EXPECT_FALSE(f.state.gameOverTimer->enabled());
         f.clock.advance(30000);
-        EXPECT_EQ(f.state.CurrentMode, to);
+        EXPECT_EQ(f.state.currentMode, to);
     }
 }
 

@@ -21,7 +21,7 @@ constexpr int kGameAKey = '1';
 bool clockFiresWithin(HandheldFixture& f, std::int64_t ms) {
     bool fired = false;
     f.clock.afterFiring = [&](const Timer* timer) {
-        fired |= timer == f.state.clockDisplays.Timer_Clock.get();
+        fired |= timer == f.state.clockDisplays.clockTimer.get();
     };
     f.clock.advance(ms);
     f.clock.afterFiring = nullptr;
@@ -64,18 +64,18 @@ PlayedGame playGameA(std::int64_t pauseEvery) {
     PlayedGame game;
     std::int64_t pausedFor = 0;
     f.clock.afterFiring = [&](const Timer* fired) {
-        if (fired != f.state.Timer_Pause_Blink.get()) {
+        if (fired != f.state.pauseBlinkTimer.get()) {
             game.firings.push_back({f.clock.now() - pausedFor, f.faceText()});
         }
     };
     f.enterMode(ModeGameAReady);
     LogicalButton held = LogicalButton::NW;
     for (std::int64_t t = 0; t < 80'000; ++t) {
-        if (pauseEvery > 0 && t > 0 && t % pauseEvery == 0 && inRunningGame(f.state.CurrentMode)) {
-            game.pausedInReady |= f.state.CurrentMode == ModeGameAReady;
-            game.pausedInMove |= f.state.Timer_Fork->enabled();
-            game.pausedInMiss |= f.state.Timer_Miss->enabled() && f.state.MissCount < 5;
-            game.pausedBeforeGameOver |= f.state.Timer_Game_Over->enabled();
+        if (pauseEvery > 0 && t > 0 && t % pauseEvery == 0 && inRunningGame(f.state.currentMode)) {
+            game.pausedInReady |= f.state.currentMode == ModeGameAReady;
+            game.pausedInMove |= f.state.movePoseTimer->enabled();
+            game.pausedInMiss |= f.state.missTimer->enabled() && f.state.missCount < 5;
+            game.pausedBeforeGameOver |= f.state.gameOverTimer->enabled();
             const std::string before = f.faceText(false);
             f.handheld.pause();
             EXPECT_TRUE(f.handheld.paused());
@@ -93,7 +93,7 @@ PlayedGame playGameA(std::int64_t pauseEvery) {
         }
         f.clock.advance(1);
     }
-    EXPECT_EQ(f.state.CurrentMode, ModeTime1) << "the game is over and the clock back";
+    EXPECT_EQ(f.state.currentMode, ModeTime1) << "the game is over and the clock back";
     return game;
 }
 
@@ -147,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       f.clock.advance(1000);
                                       return 750;
                                   },
-                                  [](const HandheldFixture& f) { return f.state.CurrentMode == ModeGameA; }},
+                                  [](const HandheldFixture& f) { return f.state.currentMode == ModeGameA; }},
                     RemainingCase{"GameTickAdvancesTheRow",
                                   [](HandheldFixture& f) -> std::int64_t {
                                       f.enterMode(ModeGameB);
                                       f.clock.advance(123);
                                       return 440 - 123;
                                   },
-                                  [](const HandheldFixture& f) { return f.state.GamePhase == 2; }},
+                                  [](const HandheldFixture& f) { return f.state.gamePhase == 2; }},
                     RemainingCase{"MoveEndsInTheUpPose",
                                   [](HandheldFixture& f) -> std::int64_t {
                                       f.enterMode(ModeGameA);
@@ -162,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       f.clock.advance(29);
                                       return 70 - 29;
                                   },
-                                  [](const HandheldFixture& f) { return f.state.HeroReady; }},
+                                  [](const HandheldFixture& f) { return f.state.heroReady; }},
                     RemainingCase{"MissPictureGivesWayToPlay",
                                   [](HandheldFixture& f) -> std::int64_t {
                                       f.enterMode(ModeGameA);
-                                      f.state.ItemLanes.at(1, 4) = CellItem;
+                                      f.state.itemLanes.at(1, 4) = CellItem;
                                       f.handheld.press(LogicalButton::SE);
                                       // The tick at 500 finds the miss, its picture shows from 501 for 900
                                       // ms.
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return 501 + 900 - 800;
                                   },
                                   [](const HandheldFixture& f) {
-                                      return f.state.HeroReady && f.state.MissCount == 1;
+                                      return f.state.heroReady && f.state.missCount == 1;
                                   }}),
     [](const testing::TestParamInfo<RemainingCase>& info) { return std::string(info.param.name); });
 
@@ -182,7 +182,7 @@ TEST(Pause, TheGamesIndicatorBlinksOnceASecondAndIsLitAgainOnResume) {
     HandheldFixture f;
     f.enterMode(ModeGameBReady);
     f.clock.advance(2000);
-    ASSERT_EQ(f.state.CurrentMode, ModeGameB);
+    ASSERT_EQ(f.state.currentMode, ModeGameB);
     f.handheld.pause();
     std::string seen;
     for (int step = 0; step < 6; ++step) {
@@ -206,13 +206,13 @@ TEST(Pause, ClockModesAndAFinishedGameNeverPause) {
     }
     HandheldFixture f;
     f.enterMode(ModeGameOver);
-    f.state.GamePhase = 3;
-    f.state.Timer_Game_Over->setInterval(30'000);
-    f.state.Timer_Game_Over->setEnabled(true);
+    f.state.gamePhase = 3;
+    f.state.gameOverTimer->setInterval(30'000);
+    f.state.gameOverTimer->setEnabled(true);
     f.handheld.togglePause();
     EXPECT_FALSE(f.handheld.paused());
     f.clock.advance(30'000);
-    EXPECT_EQ(f.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(f.state.currentMode, ModeTime1);
     f.handheld.pause();
     EXPECT_TRUE(clockFiresWithin(f, 1));
 }
@@ -241,18 +241,18 @@ TEST(Pause, APressResumesAndThenDoesNothingUntilItsRelease) {
     f.handheld.press(LogicalButton::SE);
     EXPECT_FALSE(f.handheld.paused());
     EXPECT_FALSE(f.lit(ImageId::btn_4_se_down));
-    EXPECT_EQ(f.state.HeroColumn, 4);
+    EXPECT_EQ(f.state.heroColumn, 4);
     f.handheld.release(LogicalButton::SE);
     f.handheld.press(LogicalButton::SE);
     EXPECT_TRUE(f.lit(ImageId::btn_4_se_down));
-    EXPECT_EQ(f.state.HeroColumn, 7);
-    EXPECT_EQ(f.state.HeroRow, 2);
+    EXPECT_EQ(f.state.heroColumn, 7);
+    EXPECT_EQ(f.state.heroRow, 2);
 
     // An arrow is a button's key too.
     f.handheld.pause();
     f.handheld.keyDown(vk::Left);
     EXPECT_FALSE(f.handheld.paused());
-    EXPECT_FALSE(f.state.LeftArrowHeld);
+    EXPECT_FALSE(f.state.leftArrowHeld);
 }
 
 TEST(Pause, AGameButtonLetGoDuringThePauseAfterItsHoldStartsTheGameOnResume) {
@@ -261,15 +261,15 @@ TEST(Pause, AGameButtonLetGoDuringThePauseAfterItsHoldStartsTheGameOnResume) {
     f.enterMode(ModeTime1);
     f.handheld.keyDown(kGameAKey);
     f.clock.advance(2500);
-    ASSERT_EQ(f.state.CurrentMode, ModeGameAReady) << "held: the high score stays";
+    ASSERT_EQ(f.state.currentMode, ModeGameAReady) << "held: the high score stays";
     f.handheld.pause();
     f.handheld.keyUp(kGameAKey);
     EXPECT_FALSE(f.lit(ImageId::btn_game_a_down)) << "the button comes up at once";
-    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady);
+    EXPECT_EQ(f.state.currentMode, ModeGameAReady);
     f.clock.advance(1000);
-    EXPECT_EQ(f.state.CurrentMode, ModeGameAReady) << "no game starts while paused";
+    EXPECT_EQ(f.state.currentMode, ModeGameAReady) << "no game starts while paused";
     f.handheld.resume();
-    EXPECT_EQ(f.state.CurrentMode, ModeGameA);
+    EXPECT_EQ(f.state.currentMode, ModeGameA);
 }
 
 TEST(Pause, AModeChangeEndsThePause) {

@@ -20,15 +20,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The handheld's nine timers by name, for the trace.
 std::vector<std::pair<std::string, const Timer*>> timersOf(const HandheldState& h) {
-    return {{"Clock", h.clockDisplays.Timer_Clock.get()},
-            {"Date", h.clockDisplays.Timer_Date.get()},
-            {"Alarm", h.clockDisplays.Timer_Alarm.get()},
-            {"GameStart", h.Timer_Game_Start.get()},
-            {"Game", h.Timer_Game.get()},
-            {"Miss", h.Timer_Miss.get()},
-            {"GameOver", h.Timer_Game_Over.get()},
-            {"Fork", h.Timer_Fork.get()},
-            {"PauseBlink", h.Timer_Pause_Blink.get()}};
+    return {{"Clock", h.clockDisplays.clockTimer.get()},
+            {"Date", h.clockDisplays.dateTimer.get()},
+            {"Alarm", h.clockDisplays.alarmTimer.get()},
+            {"GameStart", h.readyTimer.get()},
+            {"Game", h.tickTimer.get()},
+            {"Miss", h.missTimer.get()},
+            {"GameOver", h.gameOverTimer.get()},
+            {"Fork", h.movePoseTimer.get()},
+            {"PauseBlink", h.pauseBlinkTimer.get()}};
 }
 
 // What one run does from a moment on: the script's time, what changed and the face it left.
@@ -124,15 +124,15 @@ struct ScriptedRun {
 const Script kScripts[] = {
     {"GameAReady", ModeGameAReady, 0, [](const HandheldState&, std::int64_t t) { return t == 900; }, 9000},
     {"GameBPlaying", ModeGameBReady, 0,
-     [](const HandheldState& h, std::int64_t t) { return t > 4000 && h.CurrentMode == ModeGameB; }, 30'000},
+     [](const HandheldState& h, std::int64_t t) { return t > 4000 && h.currentMode == ModeGameB; }, 30'000},
     {"HeroMoving", ModeGameAReady, 0,
-     [](const HandheldState& h, std::int64_t t) { return t > 3000 && h.Timer_Fork->enabled(); }, 20'000},
+     [](const HandheldState& h, std::int64_t t) { return t > 3000 && h.movePoseTimer->enabled(); }, 20'000},
     {"MissShown", ModeGameAReady, 0,
-     [](const HandheldState& h, std::int64_t) { return h.Timer_Miss->enabled() && h.MissStep == 2; }, 20'000},
+     [](const HandheldState& h, std::int64_t) { return h.missTimer->enabled() && h.missStep == 2; }, 20'000},
     {"GameOverWait", ModeGameAReady, 0,
-     [](const HandheldState& h, std::int64_t) { return h.Timer_Game_Over->enabled(); }, 40'000},
+     [](const HandheldState& h, std::int64_t) { return h.gameOverTimer->enabled(); }, 40'000},
     {"Paused", ModeGameAReady, 5000,
-     [](const HandheldState& h, std::int64_t t) { return h.Paused && t == 5777; }, 15'000},
+     [](const HandheldState& h, std::int64_t t) { return h.gamePaused && t == 5777; }, 15'000},
     {"Time1", ModeTime1, 0, [](const HandheldState&, std::int64_t t) { return t == 1234; }, 4000},
     {"Alarm", ModeAlarm, 0, [](const HandheldState&, std::int64_t t) { return t == 777; }, 3000},
     {"Date", ModeDate, 0, [](const HandheldState&, std::int64_t t) { return t == 2001; }, 3000},
@@ -201,9 +201,9 @@ struct RefusalRig {
         EXPECT_EQ(game.f.faceText(), face);
     }
 
-    Script script{"Refusals", ModeGameAReady, 0,
-                  [](const HandheldState& h, std::int64_t t) { return t > 6000 && h.Timer_Fork->enabled(); },
-                  8000};
+    Script script{
+        "Refusals", ModeGameAReady, 0,
+        [](const HandheldState& h, std::int64_t t) { return t > 6000 && h.movePoseTimer->enabled(); }, 8000};
     ScriptedRun game{script};
     ScriptedRun twin{script};
     Bytes before;
@@ -302,14 +302,14 @@ TEST(SavedStateRefusal, BooleanOtherThanZeroOrOneIsRefused) {
 
 TEST(SavedStateHighScores, ARestoreKeepsTheHigherOfTheBlocksAndThePresentScore) {
     HandheldFixture f;
-    f.state.HiScoreA = 20;
-    f.state.HiScoreB = 300;
+    f.state.hiScoreA = 20;
+    f.state.hiScoreB = 300;
     const Bytes saved = f.handheld.saveState();
-    f.state.HiScoreA = 50;
-    f.state.HiScoreB = 100;
+    f.state.hiScoreA = 50;
+    f.state.hiScoreB = 100;
     ASSERT_TRUE(f.handheld.restoreState(saved));
-    EXPECT_EQ(f.state.HiScoreA, 50);
-    EXPECT_EQ(f.state.HiScoreB, 300);
+    EXPECT_EQ(f.state.hiScoreA, 50);
+    EXPECT_EQ(f.state.hiScoreB, 300);
 }
 
 } // namespace

@@ -39,15 +39,15 @@ class Soak {
 public:
     Soak() {
         sound.choose(SoundChoice::SoundServer);
-        sound.Snd_Open();
+        sound.openOutput();
         gameRandom.seed(20240611);
         clock.beforeFiring = [this](const Timer* fired) {
-            if (fired == state.Timer_Game.get()) {
+            if (fired == state.tickTimer.get()) {
                 beforeTick();
             }
         };
         clock.afterFiring = [this](const Timer* fired) {
-            if (fired == state.Timer_Game.get()) {
+            if (fired == state.tickTimer.get()) {
                 afterTick();
             }
         };
@@ -75,16 +75,16 @@ private:
         handheld.press(button);
         handheld.release(button);
         clock.advance(1750);
-        ASSERT_EQ(state.CurrentMode, game);
+        ASSERT_EQ(state.currentMode, game);
 
         skillPerMille_ = std::array<int, 4>{500, 900, 970, 995}[player() % 4];
         // A good player tires somewhere past the second band edge, so every game ends.
         const int tiresAt = 200 + static_cast<int>(player() % 400);
         lastScore_ = 0;
         lastMissCount_ = 0;
-        while (state.CurrentMode == game) {
+        while (state.currentMode == game) {
             clock.advance(1 + player() % 500);
-            const int skill = state.Score < tiresAt ? skillPerMille_ : 300;
+            const int skill = state.score < tiresAt ? skillPerMille_ : 300;
             const bool aim = static_cast<int>(player() % 1000) < skill;
             const LogicalButton press = aim ? target() : kDirections[player() % 4];
             handheld.press(press);
@@ -93,12 +93,12 @@ private:
                 return;
             }
         }
-        ASSERT_EQ(state.CurrentMode, ModeGameOver);
-        ASSERT_EQ(state.MissCount, 5);
+        ASSERT_EQ(state.currentMode, ModeGameOver);
+        ASSERT_EQ(state.missCount, 5);
         ++games_;
 
         const int index = gameA ? 0 : 1;
-        bestFinished_[index] = std::max(bestFinished_[index], state.Score);
+        bestFinished_[index] = std::max(bestFinished_[index], state.score);
         const std::string name = gameA ? setting::HiScoreA.key : setting::HiScoreB.key;
         const auto storedValue = store.values.find(name);
         if (bestFinished_[index] > 0) {
@@ -107,12 +107,12 @@ private:
         } else {
             ASSERT_EQ(storedValue, store.values.end());
         }
-        ASSERT_EQ(gameA ? state.HiScoreA : state.HiScoreB, bestFinished_[index]);
+        ASSERT_EQ(gameA ? state.hiScoreA : state.hiScoreB, bestFinished_[index]);
 
         // Now and then the finished game is left alone until the clock takes over.
         if (player() % 8 == 0) {
             clock.advance(30000);
-            ASSERT_EQ(state.CurrentMode, ModeTime1);
+            ASSERT_EQ(state.currentMode, ModeTime1);
         }
     }
 
@@ -120,30 +120,30 @@ private:
     LogicalButton target() const {
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                if (state.ItemLanes.at(row, column) == CellItem) {
+                if (state.itemLanes.at(row, column) == CellItem) {
                     return directionTo(column, row);
                 }
             }
         }
         // After the fifth miss the same counter steps the game-over sequence; no row advances then.
-        const int row = state.GamePhase;
+        const int row = state.gamePhase;
         if (row != 1 && row != 2) {
-            return directionTo(state.HeroColumn, state.HeroRow);
+            return directionTo(state.heroColumn, state.heroRow);
         }
         const int from = row == 1 ? -1 : 1;
         for (int column : {4, 7}) {
-            if (state.ItemLanes.at(row, column + from) != CellEmpty) {
+            if (state.itemLanes.at(row, column + from) != CellEmpty) {
                 return directionTo(column, row);
             }
         }
-        return directionTo(state.HeroColumn, state.HeroRow);
+        return directionTo(state.heroColumn, state.heroRow);
     }
 
     void checkRows() const {
         for (int row = 1; row <= 2; ++row) {
             for (int a = 1; a <= 10; ++a) {
                 for (int b = a + 1; b <= 10 && b <= a + 3; ++b) {
-                    if (state.ItemLanes.at(row, a) != CellEmpty && state.ItemLanes.at(row, b) != CellEmpty) {
+                    if (state.itemLanes.at(row, a) != CellEmpty && state.itemLanes.at(row, b) != CellEmpty) {
                         ASSERT_EQ(b - a, 2) << "row " << row << " cells " << a << " and " << b;
                     }
                 }
@@ -153,23 +153,23 @@ private:
 
     // Every tick is checked on both sides: what must hold before it, and what it may have changed.
     void beforeTick() {
-        const int index = state.CurrentMode == ModeGameA ? 0 : 1;
-        ASSERT_TRUE(state.CurrentMode == ModeGameA || state.CurrentMode == ModeGameB);
+        const int index = state.currentMode == ModeGameA ? 0 : 1;
+        ASSERT_TRUE(state.currentMode == ModeGameA || state.currentMode == ModeGameB);
         ++ticks_[index];
 
         int atStations = 0;
         for (int row = 1; row <= 2; ++row) {
             for (int column : {4, 7}) {
-                atStations += state.ItemLanes.at(row, column) == CellItem ? 1 : 0;
+                atStations += state.itemLanes.at(row, column) == CellItem ? 1 : 0;
             }
         }
         ASSERT_LE(atStations, 1);
-        ASSERT_LE(state.MissCount, 5);
-        ASSERT_LE(state.MissCount - lastMissCount_, 1);
-        ASSERT_GE(state.Score, lastScore_);
-        lastMissCount_ = state.MissCount;
-        phaseBefore_ = state.GamePhase;
-        scoreBefore_ = state.Score;
+        ASSERT_LE(state.missCount, 5);
+        ASSERT_LE(state.missCount - lastMissCount_, 1);
+        ASSERT_GE(state.score, lastScore_);
+        lastMissCount_ = state.missCount;
+        phaseBefore_ = state.gamePhase;
+        scoreBefore_ = state.score;
         soundLibrary.calls.clear();
     }
 
@@ -177,21 +177,21 @@ private:
         const int phase = phaseBefore_;
         const int score = scoreBefore_;
         checkRows();
-        ASSERT_GE(state.Score, score);
-        lastScore_ = state.Score;
-        if (state.MissStation != 0) {
+        ASSERT_GE(state.score, score);
+        lastScore_ = state.score;
+        if (state.missStation != 0) {
             ASSERT_TRUE(soundLibrary.calls.empty());
-            ASSERT_EQ(state.Score, score);
-            ASSERT_EQ(state.GamePhase, phase);
+            ASSERT_EQ(state.score, score);
+            ASSERT_EQ(state.gamePhase, phase);
             return;
         }
         ASSERT_EQ(soundLibrary.calls.size(), 1u);
-        const std::string expected = state.Score > score ? "Sound/Got.wav"
+        const std::string expected = state.score > score ? "Sound/Got.wav"
                                      : phase == 1        ? "Sound/Moveup.wav"
                                                          : "Sound/Movedown.wav";
         ASSERT_EQ(soundLibrary.calls[0].arg, expected);
         ASSERT_EQ(soundLibrary.calls[0].what, "play");
-        ASSERT_EQ(state.GamePhase, 3 - phase);
+        ASSERT_EQ(state.gamePhase, 3 - phase);
     }
 
     Face face;

@@ -34,26 +34,26 @@ TEST(ControllerPresses, EachButtonPressesItselfWhateverTheKeyBindingsHold) {
         {
             PadRig rig(stored);
             rig.presses.button(LogicalButton::GameB, true);
-            EXPECT_TRUE(rig.state.GameBHeld);
-            EXPECT_FALSE(rig.state.GameAHeld);
+            EXPECT_TRUE(rig.state.gameBHeld);
+            EXPECT_FALSE(rig.state.gameAHeld);
             EXPECT_TRUE(rig.lit(ImageId::btn_game_b_down));
             EXPECT_FALSE(rig.lit(ImageId::btn_game_a_down));
             rig.presses.button(LogicalButton::GameB, false);
-            EXPECT_FALSE(rig.state.GameBHeld);
+            EXPECT_FALSE(rig.state.gameBHeld);
             EXPECT_FALSE(rig.lit(ImageId::btn_game_b_down));
         }
         {
             PadRig rig(stored);
             rig.presses.button(LogicalButton::GameA, true);
-            EXPECT_TRUE(rig.state.GameAHeld);
-            EXPECT_FALSE(rig.state.GameBHeld);
+            EXPECT_TRUE(rig.state.gameAHeld);
+            EXPECT_FALSE(rig.state.gameBHeld);
             rig.presses.button(LogicalButton::GameA, false);
         }
         {
             PadRig rig(stored);
             rig.presses.button(LogicalButton::Time, true);
             rig.presses.button(LogicalButton::Time, false);
-            EXPECT_EQ(rig.state.CurrentMode, ModeTime2);
+            EXPECT_EQ(rig.state.currentMode, ModeTime2);
         }
     }
 }
@@ -66,12 +66,12 @@ TEST(ControllerPresses, APressRefusedByTheFrontEndIsNotReleasedButAHeldOneIs) {
     EXPECT_TRUE(rig.lit(ImageId::btn_1_nw_down));
     accepting = false;
     rig.presses.button(LogicalButton::Time, true);
-    EXPECT_FALSE(rig.state.TimeHeld);
+    EXPECT_FALSE(rig.state.timeHeld);
     rig.presses.button(LogicalButton::NW, false);
     EXPECT_FALSE(rig.lit(ImageId::btn_1_nw_down));
     accepting = true;
     rig.presses.button(LogicalButton::Time, false);
-    EXPECT_EQ(rig.state.CurrentMode, ModeTime1);
+    EXPECT_EQ(rig.state.currentMode, ModeTime1);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct SkinFace : WindowFrame {
         std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(runFolder());
         test::RecordingDesktop desktop;
-        Gfx_Load_Game_Skin({(runFolder() / "Config.ini").string()}, false, face, *this, pictures, desktop);
+        loadGameSkin({(runFolder() / "Config.ini").string()}, false, face, *this, pictures, desktop);
         std::filesystem::current_path(previous);
     }
     int screenWidth() const override { return width; }
@@ -187,9 +187,9 @@ TEST(LibretroCore, StartsWithEverySegmentLitAndSendsNoFrameWhileNothingChanges) 
     Segments segments(lit.face);
     segments.tables().build();
     for (int d = 0; d <= 9; ++d) {
-        ASSERT_TRUE(lit.face.image(segments.tables().NumberGlyphs[d]).picture);
+        ASSERT_TRUE(lit.face.image(segments.tables().numberGlyphs[d]).picture);
     }
-    segments.Vid_Show_All(true);
+    segments.showAll(true);
     EXPECT_TRUE(core.screen == lit.composed()) << "the start-up frame is the face with every segment lit";
     core.frames(120);
     EXPECT_EQ(core.framesSent, 1);

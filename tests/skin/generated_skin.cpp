@@ -35,8 +35,8 @@ GeneratedSkin::~GeneratedSkin() {
 }
 
 std::string GeneratedSkin::sectionOf(ImageId id) {
-    const auto at = std::find(SkinImageTable.begin(), SkinImageTable.end(), id);
-    return "Image" + std::to_string(at - SkinImageTable.begin() + 1);
+    const auto at = std::find(kSkinImageTable.begin(), kSkinImageTable.end(), id);
+    return "Image" + std::to_string(at - kSkinImageTable.begin() + 1);
 }
 
 std::string GeneratedSkin::fileOf(ImageId id) const {

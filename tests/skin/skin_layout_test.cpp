@@ -41,8 +41,8 @@ TEST_F(SkinLayout, CommonAndWindowedSectionsDescribeTheDevice) {
 }
 
 TEST_F(SkinLayout, EveryImageSectionNamesAPictureThatFitsItsRectangleOnTheFace) {
-    for (std::size_t n = 0; n < SkinImageTable.size(); ++n) {
-        const ImageId id = SkinImageTable[n];
+    for (std::size_t n = 0; n < kSkinImageTable.size(); ++n) {
+        const ImageId id = kSkinImageTable[n];
         SCOPED_TRACE(std::string(imageName(id)) + " in [Image" + std::to_string(n + 1) + "]");
         const std::string file = skin.fileOf(id);
         const QRect rect = skin.rectOf(id);

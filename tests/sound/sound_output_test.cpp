@@ -40,7 +40,7 @@ TEST_F(SoundOutputTest, OpenInitialisesSetsTheOutputAndLoadsTheSixSamplesInOrder
         RecordingSoundLibrary run;
         SoundOutput output{run, settings, desktop, clock};
         output.choose(choice);
-        EXPECT_TRUE(output.Snd_Open());
+        EXPECT_TRUE(output.openOutput());
         ASSERT_EQ(run.calls.size(), 8u);
         EXPECT_EQ(run.calls[0].what, "init");
         EXPECT_EQ(run.calls[0].arg, "22050 64");
@@ -59,24 +59,24 @@ TEST_F(SoundOutputTest, OpenInitialisesSetsTheOutputAndLoadsTheSixSamplesInOrder
 
 TEST_F(SoundOutputTest, PlayStartsTheGivenSampleOnlyWhileSoundIsEnabled) {
     sound.choose(SoundChoice::SoundServer);
-    sound.Snd_Open();
+    sound.openOutput();
     library.calls.clear();
-    sound.Snd_Play(SampleStart);
-    sound.Snd_Play(SampleMovedown);
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
+    sound.playSample(SampleMovedown);
+    sound.playSample(SampleStart);
     EXPECT_EQ(library.played(),
               (std::vector<std::string>{"Sound/Start.wav", "Sound/Movedown.wav", "Sound/Start.wav"}));
     sound.choose(SoundChoice::NoSound);
-    sound.Snd_Play(SampleGot);
+    sound.playSample(SampleGot);
     EXPECT_EQ(library.played().size(), 3u);
 }
 
 TEST_F(SoundOutputTest, NoSoundMakesNoCallUntilCloseThenFreesSixNullsAndCloses) {
     for (int id = 0; id < SampleCount; ++id) {
-        sound.Snd_Play(static_cast<SampleId>(id));
+        sound.playSample(static_cast<SampleId>(id));
     }
     EXPECT_TRUE(library.calls.empty());
-    sound.Snd_Close();
+    sound.closeOutput();
     EXPECT_EQ(calls(), (std::vector<std::string>{"free", "free", "free", "free", "free", "free", "close"}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SoundOutputTest, NoSoundStaysSilentThroughAWholeGame) {
         run.enterMode(ModeGameAReady);
         run.clock.advance(120000);
         SCOPED_TRACE(enabled ? "sound on" : "no sound");
-        EXPECT_EQ(run.handheld.state().CurrentMode, ModeTime1);
+        EXPECT_EQ(run.handheld.state().currentMode, ModeTime1);
         const auto played = run.played();
         for (const char* file : {"Sound/Start.wav", "Sound/Miss.wav", "Sound/Gameover.wav"}) {
             EXPECT_EQ(std::count(played.begin(), played.end(), std::string(file)) > 0, enabled) << file;
@@ -103,9 +103,9 @@ TEST_F(SoundOutputTest, NoSoundStaysSilentThroughAWholeGame) {
 
 TEST_F(SoundOutputTest, CloseFreesTheSamplesInTableOrderThenClosesTheLibrary) {
     sound.choose(SoundChoice::Alsa);
-    sound.Snd_Open();
+    sound.openOutput();
     library.calls.clear();
-    sound.Snd_Close();
+    sound.closeOutput();
     std::vector<std::string> expected;
     for (const std::string& file : kFiles) {
         expected.push_back("free " + file);
@@ -130,7 +130,7 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
         SoundOutput output{runLibrary, runSettings, runDesktop, clock};
         output.choose(SoundChoice::SoundServer);
 
-        EXPECT_FALSE(output.Snd_Open());
+        EXPECT_FALSE(output.openOutput());
         EXPECT_EQ(runDesktop.errors,
                   std::vector<std::string>{"Sound folder unproperly installed. Please reinstall the game."});
         EXPECT_EQ(runSettings.read(setting::SoundMode, 0), -1);
@@ -145,14 +145,14 @@ TEST_F(SoundOutputTest, MissingFirstSampleReportsOnceWritesTheResetAndTerminates
 TEST_F(SoundOutputTest, OnlyGotMissingRunsOnAndItsPlaysAreSilent) {
     library.missing.insert("Sound/Got.wav");
     sound.choose(SoundChoice::SoundServer);
-    EXPECT_TRUE(sound.Snd_Open());
+    EXPECT_TRUE(sound.openOutput());
     EXPECT_TRUE(desktop.errors.empty());
     EXPECT_FALSE(desktop.terminated);
     EXPECT_EQ(store.writes, 0);
     EXPECT_EQ(sound.sample(SampleGot), nullptr);
     library.calls.clear();
-    sound.Snd_Play(SampleGot);
-    sound.Snd_Play(SampleMiss);
+    sound.playSample(SampleGot);
+    sound.playSample(SampleMiss);
     // The null handle reaches the library, whose duty is to play it as silence.
     EXPECT_EQ(library.played(), (std::vector<std::string>{"", "Sound/Miss.wav"}));
 }
@@ -181,8 +181,8 @@ TEST_F(SoundOutputTest, StoredVolumeAndMuteSetEveryPlayGarbledValuesTakeTheDefau
         SoundOutput output{run, runSettings, desktop, clock};
         output.readSettings();
         output.choose(SoundChoice::SoundServer);
-        ASSERT_TRUE(output.Snd_Open());
-        output.Snd_Play(SampleGot);
+        ASSERT_TRUE(output.openOutput());
+        output.playSample(SampleGot);
         const auto plays = run.callsOf("play");
         if (c.played == 0) {
             EXPECT_TRUE(plays.empty());
@@ -196,17 +196,17 @@ TEST_F(SoundOutputTest, StoredVolumeAndMuteSetEveryPlayGarbledValuesTakeTheDefau
 
 TEST_F(SoundOutputTest, VolumeAndMuteFollowTheirSettingsFromTheNextPlayWithoutReopening) {
     sound.choose(SoundChoice::SoundServer);
-    ASSERT_TRUE(sound.Snd_Open());
+    ASSERT_TRUE(sound.openOutput());
     library.calls.clear();
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
     settings.write(setting::Volume, 20);
-    sound.Snd_Play(SampleGot);
+    sound.playSample(SampleGot);
     settings.write(setting::Muted, true);
-    sound.Snd_Play(SampleMiss);
+    sound.playSample(SampleMiss);
     settings.write(setting::Volume, 5);
-    sound.Snd_Play(SampleMiss);
+    sound.playSample(SampleMiss);
     settings.write(setting::Muted, false);
-    sound.Snd_Play(SampleMoveup);
+    sound.playSample(SampleMoveup);
     std::vector<std::string> played;
     for (const auto& call : library.calls) {
         ASSERT_EQ(call.what, "play") << "the device is neither closed nor opened again";
@@ -223,19 +223,19 @@ TEST_F(SoundOutputTest, VolumeAndMuteFollowTheirSettingsFromTheNextPlayWithoutRe
 TEST_F(SoundOutputTest, AnIdleDeviceIsSuspendedAndTheNextPlayResumesIt) {
     library.now = [this] { return clock.now(); };
     sound.choose(SoundChoice::SoundServer);
-    ASSERT_TRUE(sound.Snd_Open());
+    ASSERT_TRUE(sound.openOutput());
     library.calls.clear();
     clock.advance(3000);
     ASSERT_EQ(calls(), std::vector<std::string>{"suspend"}) << "an open device that never played sleeps too";
     EXPECT_EQ(library.calls[0].at, 3000);
 
     library.calls.clear();
-    sound.Snd_Play(SampleGameover);
+    sound.playSample(SampleGameover);
     clock.advance(3000);
     // Still sounding at the first look: the device stays, and is looked at again 3 s later.
     library.soundingEnds();
     clock.advance(500);
-    sound.Snd_Play(SampleGot);
+    sound.playSample(SampleGot);
     library.soundingEnds();
     clock.advance(2999);
     EXPECT_EQ(calls(), (std::vector<std::string>{"resume", "play Sound/Gameover.wav", "play Sound/Got.wav"}));
@@ -247,7 +247,7 @@ TEST_F(SoundOutputTest, AnIdleDeviceIsSuspendedAndTheNextPlayResumesIt) {
     library.calls.clear();
     library.missing.insert("Sound/Got.wav");
     settings.write(setting::Muted, true);
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
     clock.advance(10000);
     EXPECT_TRUE(library.calls.empty());
 }
@@ -270,7 +270,7 @@ TEST_F(SoundOutputTest, GameTicksKeepTheDeviceAwakeAndTheClockLetsItSleep) {
 TEST_F(SoundOutputTest, AnOutputThatCannotBeOpenedIsNamedAndTheGameGoesOnSilent) {
     library.unopenable.insert(SoundChoice::Alsa);
     sound.choose(SoundChoice::Alsa);
-    EXPECT_TRUE(sound.Snd_Open());
+    EXPECT_TRUE(sound.openOutput());
     EXPECT_EQ(desktop.errors,
               std::vector<std::string>{"The sound output \"ALSA\" cannot be opened. The game goes "
                                        "on without sound; another output can be chosen in the "
@@ -281,14 +281,14 @@ TEST_F(SoundOutputTest, AnOutputThatCannotBeOpenedIsNamedAndTheGameGoesOnSilent)
     EXPECT_EQ(sound.sample(SampleGameover), nullptr);
     EXPECT_EQ(library.calls.back().what, "close");
     library.calls.clear();
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
     clock.advance(10000);
     EXPECT_TRUE(library.calls.empty());
 }
 
 TEST_F(SoundOutputTest, SwitchingTheOutputClosesTheDeviceAndOpensTheNewChoice) {
     sound.choose(SoundChoice::SoundServer);
-    ASSERT_TRUE(sound.Snd_Open());
+    ASSERT_TRUE(sound.openOutput());
     library.calls.clear();
     EXPECT_TRUE(sound.switchTo(SoundChoice::Alsa));
     std::vector<std::string> expected(SampleCount, "");
@@ -300,13 +300,13 @@ TEST_F(SoundOutputTest, SwitchingTheOutputClosesTheDeviceAndOpensTheNewChoice) {
         expected.push_back("load " + file);
     }
     EXPECT_EQ(calls(), expected);
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
     EXPECT_EQ(library.played().back(), "Sound/Start.wav");
 
     library.calls.clear();
     EXPECT_TRUE(sound.switchTo(SoundChoice::NoSound));
     EXPECT_FALSE(sound.enabled());
-    sound.Snd_Play(SampleStart);
+    sound.playSample(SampleStart);
     EXPECT_EQ(library.calls.back().what, "close");
     EXPECT_TRUE(library.played().empty());
 
@@ -341,7 +341,7 @@ TEST_F(SoundOutputTest, AnOpenAskedDuringTheHoldIsMadeAtItsEndWithItsErrorPath) 
         EXPECT_EQ(runDesktop.terminated, !samplesThere);
         EXPECT_EQ(runDesktop.errors.size(), samplesThere ? 0u : 1u);
         // After the hold an open is made at once.
-        output.Snd_Close();
+        output.closeOutput();
         run.calls.clear();
         EXPECT_EQ(output.openWhenReady(), samplesThere);
         EXPECT_EQ(run.calls.size(), 8u);

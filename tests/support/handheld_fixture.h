@@ -25,7 +25,7 @@ namespace brelko::test {
 struct HandheldFixture {
     HandheldFixture() {
         for (int d = 0; d <= 9; ++d) {
-            face.setPicture(state.segments.tables().NumberGlyphs[d],
+            face.setPicture(state.segments.tables().numberGlyphs[d],
                             FakePicture::make(20, 30, std::to_string(d)));
         }
         soundLibrary.now = [this] { return clock.now(); };
@@ -34,7 +34,7 @@ struct HandheldFixture {
     // Opens the sound output as the splash dialog does for a real driver, so plays are recorded.
     void enableSound() {
         sound.choose(SoundChoice::SoundServer);
-        sound.Snd_Open();
+        sound.openOutput();
         soundLibrary.calls.clear();
     }
 
@@ -44,9 +44,9 @@ struct HandheldFixture {
 
     // The segments of the station at (column, row).
     const StationSegments& atStation(int column, int row) const {
-        for (std::size_t i = 0; i < Stations.size(); ++i) {
-            if (Stations[i].column == column && Stations[i].row == row) {
-                return state.segments.tables().StationImages[i];
+        for (std::size_t i = 0; i < kStations.size(); ++i) {
+            if (kStations[i].column == column && kStations[i].row == row) {
+                return state.segments.tables().stationImages[i];
             }
         }
         throw std::out_of_range("no station at column " + std::to_string(column) + ", row " +

@@ -102,7 +102,7 @@ protected:
 
     void openGameMenu() {
         click(*mainWindow, {10, 10}, {10, 10});
-        ASSERT_TRUE(mainWindow->GameMenuOpen);
+        ASSERT_TRUE(mainWindow->gameMenuOpen);
     }
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
@@ -156,9 +156,9 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "",
                               "Pause",
                               "Exit"};
-    ASSERT_EQ(std::size(captions), menu().GameMenuItems.size());
+    ASSERT_EQ(std::size(captions), menu().gameMenuItems.size());
     for (std::size_t i = 0; i < std::size(captions); ++i) {
-        QAction* item = menu().GameMenuItems[i];
+        QAction* item = menu().gameMenuItems[i];
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ(item->isSeparator(), captions[i][0] == '\0') << i;
         if (!item->isSeparator()) {
@@ -166,11 +166,11 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
             EXPECT_FALSE(item->text().contains('&')) << i;
         }
     }
-    EXPECT_EQ(menu().menu().defaultAction(), menu().GameMenuItems[0]);
-    EXPECT_TRUE(menu().GameMenuItems[9]->isCheckable());
-    EXPECT_TRUE(menu().GameMenuItems[10]->isCheckable());
-    EXPECT_TRUE(menu().GameMenuItems[12]->isCheckable());
-    EXPECT_TRUE(menu().GameMenuItems[14]->isCheckable());
+    EXPECT_EQ(menu().menu().defaultAction(), menu().gameMenuItems[0]);
+    EXPECT_TRUE(menu().gameMenuItems[9]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[10]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[12]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[14]->isCheckable());
     EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
 
@@ -183,22 +183,22 @@ TEST_F(ContextMenuTest, ShortcutKeysRunTheirCommandsAndNeverReachTheGame) {
     EXPECT_TRUE(about->isVisible());
     key(Qt::Key_F4);
     EXPECT_TRUE(manual->isVisible());
-    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
+    EXPECT_EQ(handheld().state().currentMode, ModeTime1);
     EXPECT_FALSE(program->desktop.terminationRequested());
     key(Qt::Key_Escape);
     EXPECT_TRUE(program->desktop.terminationRequested());
-    EXPECT_EQ(handheld().state().CurrentMode, ModeTime1);
+    EXPECT_EQ(handheld().state().currentMode, ModeTime1);
 }
 
 TEST_F(ContextMenuTest, TheConfigurationFileOpensByItsBareName) {
-    menu().GameMenuItems[5]->trigger();
+    menu().gameMenuItems[5]->trigger();
     EXPECT_EQ(opened.localFiles(), QStringList({"Config.ini"}));
 }
 
 TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunning) {
     ASSERT_TRUE(program->fullscreenActive());
     handheld().setMode(ModeGameA);
-    ASSERT_TRUE(handheld().state().Timer_Game->enabled());
+    ASSERT_TRUE(handheld().state().tickTimer->enabled());
     key(Qt::Key_F12);
     EXPECT_FALSE(program->fullscreenActive());
     EXPECT_FALSE(menu().fullscreenChecked());
@@ -212,15 +212,15 @@ TEST_F(ContextMenuTest, SwitchingTheLayoutTwiceRestoresTheFirstWithTheGameRunnin
     EXPECT_EQ(mainWindow->size(), screen());
     EXPECT_EQ(mainWindow->pos(), QPoint(0, 0));
     EXPECT_TRUE(program->face.image(ImageId::btn_game_menu_top).visible);
-    EXPECT_EQ(handheld().state().CurrentMode, ModeGameA);
-    EXPECT_TRUE(handheld().state().Timer_Game->enabled());
+    EXPECT_EQ(handheld().state().currentMode, ModeGameA);
+    EXPECT_TRUE(handheld().state().tickTimer->enabled());
 }
 
 TEST_F(ContextMenuTest, F12WithTheGameMenuOpenClosesItBeforeTheSwitch) {
     openGameMenu();
     ASSERT_NE(row(1), nullptr);
     key(Qt::Key_F12);
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     EXPECT_EQ(row(1), nullptr);
     EXPECT_FALSE(program->fullscreenActive());
 }
@@ -232,9 +232,9 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
     handheld().setMode(ModeGameAReady);
     const PictureRef onesBefore = program->face.image(ImageId::im_panel_digit_pos_4).picture;
     const PictureRef tensBefore = program->face.image(ImageId::im_panel_digit_pos_3).picture;
-    menu().GameMenuItems[7]->trigger();
-    EXPECT_EQ(handheld().state().HiScoreA, 0);
-    EXPECT_EQ(handheld().state().HiScoreB, 0);
+    menu().gameMenuItems[7]->trigger();
+    EXPECT_EQ(handheld().state().hiScoreA, 0);
+    EXPECT_EQ(handheld().state().hiScoreB, 0);
     EXPECT_EQ(stored(setting::HiScoreA.key), "0");
     EXPECT_EQ(stored(setting::HiScoreB.key), "0");
     EXPECT_EQ(program->face.image(ImageId::im_panel_digit_pos_4).picture, onesBefore);
@@ -244,7 +244,7 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
 TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
     menu().beforeOpen();
     EXPECT_FALSE(menu().splashChecked());
-    menu().GameMenuItems[10]->trigger();
+    menu().gameMenuItems[10]->trigger();
     EXPECT_TRUE(menu().splashChecked());
     EXPECT_EQ(stored(setting::SplashScreen.key), "1");
     // The splash that skipped itself has no box; it counts as unchecked, as the stored value it skipped by.
@@ -265,7 +265,7 @@ TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
 }
 
 TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
-    menu().GameMenuItems[6]->trigger();
+    menu().gameMenuItems[6]->trigger();
     EXPECT_TRUE(keys->isVisible());
     EXPECT_FALSE(mainWindow->isEnabled());
     const QSize size = keys->frameGeometry().size();
@@ -290,7 +290,7 @@ TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     EXPECT_EQ(row(1), nullptr);
     EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
 }
@@ -299,7 +299,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     openGameMenu();
     click(*row(2), {20, 10}, {20, 40});
     EXPECT_TRUE(opened.localFiles().isEmpty());
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
 
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12}, Qt::RightButton);
@@ -308,7 +308,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
     openGameMenu();
     click(*row(2), {20, 10}, {30, 12});
     EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
 }
 
 TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRowsAndRunARow) {
@@ -322,7 +322,7 @@ TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRo
         return rows;
     };
     key(Qt::Key_Menu);
-    ASSERT_TRUE(mainWindow->GameMenuOpen);
+    ASSERT_TRUE(mainWindow->gameMenuOpen);
     EXPECT_EQ(focused(), QList<int>{1});
     // Up from the first row goes round to Exit, then past Pause (greyed, no game runs) and a separator.
     QList<QList<int>> steps;
@@ -333,10 +333,10 @@ TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRo
     }
     EXPECT_EQ(steps, (QList<QList<int>>{{16}, {13}, {16}, {1}, {2}}));
     key(Qt::Key_Right);
-    EXPECT_TRUE(mainWindow->GameMenuOpen) << "the row has no submenu";
+    EXPECT_TRUE(mainWindow->gameMenuOpen) << "the row has no submenu";
     key(Qt::Key_Return);
     EXPECT_EQ(opened.localFiles(), QStringList({"Readme.txt"}));
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
@@ -348,9 +348,9 @@ TEST_F(ContextMenuTest, EscLeftAndTheOpeningKeysCloseTheGameMenuWithoutEndingThe
     for (const Case& c : {Case{Qt::Key_Escape, Qt::NoModifier}, Case{Qt::Key_Left, Qt::NoModifier},
                           Case{Qt::Key_Menu, Qt::NoModifier}, Case{Qt::Key_F10, Qt::ShiftModifier}}) {
         key(Qt::Key_F10, QEvent::KeyPress, Qt::ShiftModifier);
-        ASSERT_TRUE(mainWindow->GameMenuOpen) << c.qtKey;
+        ASSERT_TRUE(mainWindow->gameMenuOpen) << c.qtKey;
         key(c.qtKey, QEvent::KeyPress, c.modifiers);
-        EXPECT_FALSE(mainWindow->GameMenuOpen) << c.qtKey;
+        EXPECT_FALSE(mainWindow->gameMenuOpen) << c.qtKey;
         EXPECT_FALSE(program->desktop.terminationRequested()) << c.qtKey;
     }
     EXPECT_TRUE(opened.localFiles().isEmpty());
@@ -365,7 +365,7 @@ TEST_F(ContextMenuTest, EnterOnTheSoundRowOpensItsSubmenuWithTheFirstItemFocused
     }
     ASSERT_TRUE(row(12)->autoFillBackground());
     key(Qt::Key_Right);
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     EXPECT_TRUE(soundMenu().isVisible());
     EXPECT_EQ(soundMenu().activeAction(), muteItem());
     soundMenu().close();
@@ -376,7 +376,7 @@ TEST_F(ContextMenuTest, WindowedTheMenuKeyPopsTheContextMenuUp) {
     ASSERT_FALSE(program->fullscreenActive());
     key(Qt::Key_Menu);
     EXPECT_TRUE(menu().menu().isVisible());
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     menu().menu().close();
     key(Qt::Key_F10, QEvent::KeyPress, Qt::ShiftModifier);
     EXPECT_TRUE(menu().menu().isVisible());
@@ -386,9 +386,9 @@ TEST_F(ContextMenuTest, WindowedTheMenuKeyPopsTheContextMenuUp) {
 TEST_F(ContextMenuTest, SeparatorsAndTheTitleDoNothing) {
     openGameMenu();
     click(*row(5), {20, 10}, {20, 10});
-    EXPECT_TRUE(mainWindow->GameMenuOpen);
+    EXPECT_TRUE(mainWindow->gameMenuOpen);
     click(*mainWindow, {80, 16}, {80, 16});
-    EXPECT_TRUE(mainWindow->GameMenuOpen);
+    EXPECT_TRUE(mainWindow->gameMenuOpen);
     EXPECT_TRUE(opened.localFiles().isEmpty());
 }
 
@@ -397,13 +397,13 @@ TEST_F(ContextMenuTest, TheFullScreenRowSwitchesToWindowedAndTheMenuGoes) {
     click(*row(10), {20, 10}, {20, 10});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(program->fullscreenActive());
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     EXPECT_EQ(row(10), nullptr);
     EXPECT_FALSE(program->face.image(ImageId::btn_game_menu_background).visible);
 }
 
 TEST_F(ContextMenuTest, WhileTheKeyDialogIsOpenNoKeyReachesTheMainWindow) {
-    menu().GameMenuItems[6]->trigger();
+    menu().gameMenuItems[6]->trigger();
     ASSERT_FALSE(mainWindow->isEnabled());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(mainWindow, &escape);
@@ -419,7 +419,7 @@ TEST_F(ContextMenuTest, PuttingASideWindowAwayGivesTheKeyboardBackToTheMainWindo
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), mainWindow);
 
-    menu().GameMenuItems[6]->trigger();
+    menu().gameMenuItems[6]->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), keys);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -439,7 +439,7 @@ TEST_F(ContextMenuTest, CtrlMMutesAndUnmutesAndNeverReachesTheGame) {
     }
     // Ctrl with a game key still presses it, as before; only Ctrl+M is the program's.
     key(Qt::Key_3, QEvent::KeyPress, Qt::ControlModifier);
-    EXPECT_TRUE(handheld().state().TimeHeld);
+    EXPECT_TRUE(handheld().state().timeHeld);
     EXPECT_EQ(soundMenu().actions()[0]->text(), QString("Mute\tCtrl+M"));
 }
 
@@ -513,7 +513,7 @@ TEST_F(ContextMenuTest, TheSoundRowOfTheGameMenuOpensTheSubmenuBesideIt) {
     click(*row(12), {20, 10}, {20, 10});
     EXPECT_TRUE(soundMenu().isVisible());
     EXPECT_EQ(soundMenu().pos().x(), mainWindow->mapToGlobal(QPoint(256, 0)).x());
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     soundMenu().hide();
 }
 
@@ -543,7 +543,7 @@ TEST_F(ContextMenuTest, TheMenusNeverPauseTheClock) {
     handheld().setMode(ModeTime1);
     openAndCloseMenu(menu());
     EXPECT_FALSE(handheld().paused());
-    EXPECT_FALSE(menu().GameMenuItems[14]->isEnabled());
+    EXPECT_FALSE(menu().gameMenuItems[14]->isEnabled());
 }
 
 TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
@@ -560,7 +560,7 @@ TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
 
 TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
     program->settings.write(setting::PauseInBackground, false);
-    EXPECT_FALSE(menu().GameMenuItems[12]->isChecked());
+    EXPECT_FALSE(menu().gameMenuItems[12]->isChecked());
     handheld().setMode(ModeGameA);
     key(Qt::Key_Pause);
     EXPECT_TRUE(handheld().paused());
@@ -571,15 +571,15 @@ TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
     // resumes.
     openAndCloseMenu(menu());
     EXPECT_FALSE(handheld().paused());
-    menu().GameMenuItems[14]->trigger();
+    menu().gameMenuItems[14]->trigger();
     EXPECT_TRUE(handheld().paused());
     openAndCloseMenu(menu());
-    EXPECT_TRUE(menu().GameMenuItems[14]->isChecked());
-    menu().GameMenuItems[14]->trigger();
+    EXPECT_TRUE(menu().gameMenuItems[14]->isChecked());
+    menu().gameMenuItems[14]->trigger();
     EXPECT_FALSE(handheld().paused());
 
     // The item switches pausing in the background back on, and the setting keeps it.
-    menu().GameMenuItems[12]->trigger();
+    menu().gameMenuItems[12]->trigger();
     EXPECT_EQ(stored(setting::PauseInBackground.key), "1");
     openAndCloseMenu(menu());
     EXPECT_TRUE(handheld().paused());
@@ -608,7 +608,7 @@ TEST_P(PauseInBackgroundSettingTest, OpeningTheMenuMidGamePausesAsTheSettingSays
     handheld().setMode(ModeGameA);
     openAndCloseMenu(menu());
     EXPECT_EQ(handheld().paused(), GetParam().pauses);
-    EXPECT_EQ(menu().GameMenuItems[12]->isChecked(), GetParam().pauses);
+    EXPECT_EQ(menu().gameMenuItems[12]->isChecked(), GetParam().pauses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, PauseInBackgroundSettingTest,
@@ -647,7 +647,7 @@ TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndCloseTheMenu) {
     openGameMenu();
     EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), "Fit");
     click(*menu().gameMenu().smallerButton(), {10, 10}, {10, 10});
-    EXPECT_FALSE(mainWindow->GameMenuOpen);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
     const int below = steppedZoom(kZoomFit, -1, true, fitFactor(screen().width(), screen().height(), 60, 40));
     EXPECT_EQ(mainWindow->zoom(), below);
     EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(below));

@@ -96,7 +96,7 @@ TEST_F(ControllerTest, EachButtonOfTheTablePressesAndReleasesItsHandheldButton) 
         poll();
         EXPECT_EQ(pressed(), std::vector<bool>(7, false)) << row.control;
     }
-    EXPECT_FALSE(handheld().state().GameAHeld || handheld().state().GameBHeld || handheld().state().TimeHeld);
+    EXPECT_FALSE(handheld().state().gameAHeld || handheld().state().gameBHeld || handheld().state().timeHeld);
 }
 
 struct StickRow {
@@ -138,7 +138,7 @@ TEST_F(ControllerTest, OtherControlsPressNothing) {
     }
     poll();
     EXPECT_EQ(pressed(), std::vector<bool>(7, false));
-    EXPECT_EQ(handheld().state().CurrentMode, ModeAllSegments);
+    EXPECT_EQ(handheld().state().currentMode, ModeAllSegments);
 }
 
 TEST_F(ControllerTest, AStickPressesPastHalfItsTravelAndLetsGoOnlyBelowAThird) {
@@ -169,29 +169,29 @@ TEST_F(ControllerTest, HoldingGameAShowsItsHighScoreAndTheReleaseStartsTheGame) 
     poll();
     pad.button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
-    EXPECT_EQ(handheld().state().CurrentMode, ModeGameAReady);
-    EXPECT_TRUE(handheld().state().GameAHeld);
+    EXPECT_EQ(handheld().state().currentMode, ModeGameAReady);
+    EXPECT_TRUE(handheld().state().gameAHeld);
     pad.button(SDL_CONTROLLER_BUTTON_START, false);
     poll();
-    EXPECT_FALSE(handheld().state().GameAHeld);
+    EXPECT_FALSE(handheld().state().gameAHeld);
 }
 
 TEST_F(ControllerTest, ADirectionPressMovesTheHeroOnlyWhenTheLastMoveHasSettled) {
     handheld().setMode(ModeGameA);
-    ASSERT_TRUE(handheld().state().HeroReady);
+    ASSERT_TRUE(handheld().state().heroReady);
     VirtualPad pad;
     poll();
     pad.button(SDL_CONTROLLER_BUTTON_Y, true);
     poll();
-    EXPECT_EQ(handheld().state().HeroColumn, 7);
-    EXPECT_EQ(handheld().state().HeroRow, 1);
-    EXPECT_TRUE(handheld().state().Timer_Fork->enabled());
+    EXPECT_EQ(handheld().state().heroColumn, 7);
+    EXPECT_EQ(handheld().state().heroRow, 1);
+    EXPECT_TRUE(handheld().state().movePoseTimer->enabled());
     // Within the 70 ms of the move's pose, another direction lights its button but moves nothing.
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     poll();
     EXPECT_TRUE(program->face.image(ImageId::btn_3_sw_down).visible);
-    EXPECT_EQ(handheld().state().HeroColumn, 7);
-    EXPECT_EQ(handheld().state().HeroRow, 1);
+    EXPECT_EQ(handheld().state().heroColumn, 7);
+    EXPECT_EQ(handheld().state().heroRow, 1);
 }
 
 TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingStops) {
@@ -201,13 +201,13 @@ TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingS
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);
     poll();
-    ASSERT_TRUE(handheld().state().TimeHeld);
+    ASSERT_TRUE(handheld().state().timeHeld);
     ASSERT_TRUE(program->face.image(ImageId::btn_4_se_down).visible);
     pad.detach();
     poll();
     EXPECT_EQ(program->controllers.attached(), 0);
     EXPECT_FALSE(program->controllers.polling());
-    EXPECT_FALSE(handheld().state().TimeHeld);
+    EXPECT_FALSE(handheld().state().timeHeld);
     EXPECT_EQ(pressed(), std::vector<bool>(7, false));
 
     // One plugged in mid-run is taken up at the next look.
@@ -215,7 +215,7 @@ TEST_F(ControllerTest, AControllerUnpluggedMidPressLetsGoOfWhatItHeldAndPollingS
     poll();
     another.button(SDL_CONTROLLER_BUTTON_BACK, true);
     poll();
-    EXPECT_TRUE(handheld().state().GameBHeld);
+    EXPECT_TRUE(handheld().state().gameBHeld);
 }
 
 TEST_F(ControllerTest, TwoControllersActTogether) {
@@ -228,7 +228,7 @@ TEST_F(ControllerTest, TwoControllersActTogether) {
     second.button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
     EXPECT_TRUE(program->face.image(ImageId::btn_1_nw_down).visible);
-    EXPECT_TRUE(handheld().state().GameAHeld);
+    EXPECT_TRUE(handheld().state().gameAHeld);
     // NW stays down while either controller holds it.
     first.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     poll();
@@ -236,10 +236,10 @@ TEST_F(ControllerTest, TwoControllersActTogether) {
     second.detach();
     poll();
     EXPECT_FALSE(program->face.image(ImageId::btn_1_nw_down).visible);
-    EXPECT_FALSE(handheld().state().GameAHeld);
+    EXPECT_FALSE(handheld().state().gameAHeld);
     first.button(SDL_CONTROLLER_BUTTON_X, true);
     poll();
-    EXPECT_TRUE(handheld().state().TimeHeld);
+    EXPECT_TRUE(handheld().state().timeHeld);
 }
 
 TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIsStillLetGo) {
@@ -256,8 +256,8 @@ TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIs
     pad.button(SDL_CONTROLLER_BUTTON_START, true);
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     poll();
-    EXPECT_FALSE(handheld().state().GameAHeld);
-    EXPECT_EQ(handheld().state().CurrentMode, ModeAllSegments);
+    EXPECT_FALSE(handheld().state().gameAHeld);
+    EXPECT_EQ(handheld().state().currentMode, ModeAllSegments);
     EXPECT_FALSE(program->face.image(ImageId::btn_3_sw_down).visible);
     pad.button(SDL_CONTROLLER_BUTTON_START, false);
     poll();
@@ -267,7 +267,7 @@ TEST_F(ControllerTest, WhileASideWindowIsActiveAPressDoesNothingButAHeldButtonIs
     mainWindow->setEnabled(false);
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     poll();
-    EXPECT_FALSE(handheld().state().TimeHeld);
+    EXPECT_FALSE(handheld().state().timeHeld);
 }
 
 } // namespace

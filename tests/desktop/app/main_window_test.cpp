@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, CreationParksTheWindowAndLeavesEverySegmentDark) {
     EXPECT_EQ(mainWindow.windowTitle(), QString("Brelko (Quelt, Vindelo) Simulator"));
     EXPECT_EQ(mainWindow.size(), QSize(60, 40));
     EXPECT_FALSE(program().fullscreenActive());
-    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().currentMode, ModeAllSegments);
     EXPECT_FALSE(image(ImageId::im_panel_game_a).visible);
     // The key set-up ran: the defaults were stored and the hints composed.
     EXPECT_EQ(program().settings.read(setting::KeyBinding[3], 0), 27);
@@ -109,8 +109,8 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheFullScreenLayoutAndZeroHighScores) {
     MainWindow& mainWindow = start(false);
     EXPECT_TRUE(program().fullscreenActive());
     EXPECT_EQ(mainWindow.size(), screen());
-    EXPECT_EQ(program().handheld.state().HiScoreA, 0);
-    EXPECT_EQ(program().handheld.state().HiScoreB, 0);
+    EXPECT_EQ(program().handheld.state().hiScoreA, 0);
+    EXPECT_EQ(program().handheld.state().hiScoreB, 0);
     EXPECT_FALSE(mainWindow.canvas().keyed());
     EXPECT_TRUE(mainWindow.mask().isEmpty());
 }
@@ -122,8 +122,8 @@ TEST_F(MainWindowTest, TheHighScoresComeFromTheStore) {
     first.settings.write(setting::HiScoreB, 45);
     first.textStore.close();
     start(true);
-    EXPECT_EQ(program().handheld.state().HiScoreA, 123);
-    EXPECT_EQ(program().handheld.state().HiScoreB, 45);
+    EXPECT_EQ(program().handheld.state().hiScoreA, 123);
+    EXPECT_EQ(program().handheld.state().hiScoreB, 45);
 }
 
 TEST_F(MainWindowTest, CentringPlacesTheWindowEveryTimeItIsAsked) {
@@ -203,11 +203,11 @@ TEST_F(MainWindowTest, TheActionForAfterTheFirstFrameRunsOnceWhenTheLoopIsFreeAf
 TEST_F(MainWindowTest, APressCapturesTheButtonUntilItsReleaseEvenOutside) {
     MainWindow& mainWindow = start(true);
     press(mainWindow, {14, 24});
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
     EXPECT_TRUE(image(ImageId::btn_game_a_down).visible);
     moveTo(mainWindow, {59, 0}, Qt::LeftButton);
     release(mainWindow, {200, 200});
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     EXPECT_FALSE(image(ImageId::btn_game_a_down).visible);
 }
 
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, ThePressedPictureDoesNotTakeTheClickAwayFromTheButton) {
     release(mainWindow, {14, 24});
     // A second press lands on the click area again, which lies above the shown pressed picture.
     press(mainWindow, {14, 24});
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
     release(mainWindow, {14, 24});
 }
 
@@ -226,10 +226,10 @@ TEST_F(MainWindowTest, OnlyTheLeftButtonPressesADeviceButton) {
     std::vector<QPoint> menus;
     mainWindow.contextMenuRequested = [&](QPoint global) { menus.push_back(global); };
     press(mainWindow, {14, 24}, Qt::RightButton);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     release(mainWindow, {14, 24}, Qt::RightButton);
     press(mainWindow, {14, 24}, Qt::MiddleButton);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     release(mainWindow, {14, 24}, Qt::MiddleButton);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0], mainWindow.mapToGlobal(QPoint(14, 24)));
@@ -242,9 +242,9 @@ TEST_F(MainWindowTest, AReleaseLostToAPopupLeavesNoStaleCapture) {
     moveTo(mainWindow, {14, 24}, Qt::NoButton);
     EXPECT_EQ(mainWindow.cursor().shape(), Qt::PointingHandCursor);
     press(mainWindow, {14, 24});
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
     release(mainWindow, {14, 24});
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
 }
 
 struct DragCase {
@@ -265,7 +265,7 @@ TEST_P(WindowDragging, MovesByExactlyThePointersMovementOnlyWhenItMay) {
     press(mainWindow, c.grip, c.button);
     moveTo(mainWindow, c.grip + QPoint(7, -3), c.button);
     if (c.moves) {
-        EXPECT_EQ(QPoint(mainWindow.DragOriginX, mainWindow.DragOriginY), c.inside) << c.what;
+        EXPECT_EQ(QPoint(mainWindow.dragOriginX, mainWindow.dragOriginY), c.inside) << c.what;
         // The window followed the pointer, so the pressed point lies under it again.
         EXPECT_EQ(mainWindow.pos(), QPoint(107, 97)) << c.what;
         moveTo(mainWindow, c.grip + QPoint(5, 5), c.button);
@@ -308,14 +308,14 @@ TEST_F(MainWindowTest, KeysReachTheHandheldAsVirtualKeyCodes) {
     MainWindow& mainWindow = start(true);
     // Keypad 1 is not the main keyboard's 1, the Game A key.
     key(mainWindow, QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     key(mainWindow, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
     key(mainWindow, QEvent::KeyRelease, Qt::Key_1);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     // Shift held does not change the key.
     key(mainWindow, QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier);
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
 }
 
 TEST_F(MainWindowTest, AnAutoRepeatReleaseIsDroppedAndTheRealReleaseCounts) {
@@ -337,9 +337,9 @@ TEST_F(MainWindowTest, AShortcutTakesItsKeyBeforeTheHandheld) {
         return virtualKey == 49;
     };
     key(mainWindow, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     key(mainWindow, QEvent::KeyPress, Qt::Key_2);
-    EXPECT_TRUE(program().handheld.state().GameBHeld);
+    EXPECT_TRUE(program().handheld.state().gameBHeld);
     EXPECT_EQ(offered, (std::vector<int>{49, 50}));
 }
 
@@ -351,11 +351,11 @@ TEST_F(MainWindowTest, ADisabledWindowTakesNoMouseAndNoKey) {
     key(mainWindow, QEvent::KeyPress, Qt::Key_1);
     press(mainWindow, {14, 24});
     press(mainWindow, {5, 5}, Qt::RightButton);
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     EXPECT_EQ(menus, 0);
     mainWindow.setEnabled(true);
     key(mainWindow, QEvent::KeyPress, Qt::Key_1);
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
 }
 
 TEST_F(MainWindowTest, TheMenuSymbolIsClickedByALeftReleaseInsideIt) {
@@ -380,11 +380,11 @@ TEST_F(MainWindowTest, TheFirstActivationShowsTheSplashOnce) {
                         mainWindow);
     mainWindow.attach({.splash = &splash});
     ASSERT_TRUE(splash.pending());
-    mainWindow.FormActivate();
+    mainWindow.activated();
     EXPECT_FALSE(splash.pending());
     EXPECT_TRUE(splash.isVisible());
     splash.hide();
-    mainWindow.FormActivate();
+    mainWindow.activated();
     EXPECT_FALSE(splash.isVisible());
 }
 
@@ -423,12 +423,12 @@ TEST_F(MainWindowTest, AtTwoHundredPercentEverythingLiesAtTwiceItsPlace) {
     EXPECT_EQ(grab.pixelColor(10, 10).alpha(), 0);
 
     press(mainWindow, {14, 24});
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     release(mainWindow, {14, 24});
     press(mainWindow, {28, 48});
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
     release(mainWindow, {28, 48});
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     // The SET button's help cursor at (44, 22) x 2.
     moveTo(mainWindow, {90, 46}, Qt::NoButton);
     EXPECT_EQ(mainWindow.cursor().shape(), Qt::WhatsThisCursor);
@@ -463,12 +463,12 @@ TEST_F(MainWindowTest, TheSizeKeysStepThroughTheSizesAboutTheWindowsMiddleAndAre
         EXPECT_EQ(test::storedSetting(setting::WindowZoom.key), step.stored);
         EXPECT_LE((mainWindow.geometry().center() - middle).manhattanLength(), 2) << step.stored;
     }
-    EXPECT_FALSE(program().handheld.state().GameAHeld);
+    EXPECT_FALSE(program().handheld.state().gameAHeld);
     // Alt with Ctrl is no size key, and a bare 0 is the bound key.
     key(mainWindow, QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(mainWindow.size(), QSize(60, 40));
     key(mainWindow, QEvent::KeyPress, Qt::Key_0);
-    EXPECT_TRUE(program().handheld.state().GameAHeld);
+    EXPECT_TRUE(program().handheld.state().gameAHeld);
 }
 
 TEST_F(MainWindowTest, AStoredSizeTheLayoutDoesNotOfferTakesItsDefault) {

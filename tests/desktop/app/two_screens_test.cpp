@@ -119,7 +119,7 @@ TEST_F(TwoScreensTest, TheSplashComesUpOnTheScreenUnderThePointer) {
     program = programStartingIn(true);
     windows = std::make_unique<ProgramWindows>(*program);
     windows->mainWindow->show();
-    windows->mainWindow->FormActivate();
+    windows->mainWindow->activated();
     SplashDialog& splash = *windows->splash;
     ASSERT_TRUE(splash.isVisible());
     EXPECT_EQ(splash.frameGeometry().topLeft(), centredOn(kScreenB, splash.frameGeometry().size()));

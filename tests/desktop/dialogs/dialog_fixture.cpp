@@ -105,7 +105,7 @@ void DialogTest::finish() {
     windows_.reset();
     if (program_ != nullptr) {
         // What the main window's close handler releases.
-        program_->sound.Snd_Close();
+        program_->sound.closeOutput();
         program_->textStore.close();
     }
     program_.reset();
@@ -117,10 +117,10 @@ int DialogTest::litSegments() {
     int lit = 0;
     for (int row = 1; row <= 2; ++row) {
         for (int cell = 1; cell <= 10; ++cell) {
-            lit += face.image(tables.ItemImages.at(row, cell)).visible ? 1 : 0;
+            lit += face.image(tables.itemImages.at(row, cell)).visible ? 1 : 0;
         }
     }
-    for (const StationSegments& at : tables.StationImages) {
+    for (const StationSegments& at : tables.stationImages) {
         lit += face.image(at.hero).visible ? 1 : 0;
         lit += face.image(at.miss).visible ? 1 : 0;
     }

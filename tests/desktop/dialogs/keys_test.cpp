@@ -143,7 +143,7 @@ TEST_F(KeysTest, EnterWithSharedKeysDoesNothing) {
     EXPECT_TRUE(keys().isVisible());
     EXPECT_FALSE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[4].key), "26");
-    EXPECT_EQ(program().handheld.keyBindings()[4].NameIndex, 25);
+    EXPECT_EQ(program().handheld.keyBindings()[4].nameIndex, 25);
 }
 
 TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
@@ -156,8 +156,8 @@ TEST_F(KeysTest, EscapeClosesWithoutApplyingAndKeepsTheSelectionForNextTime) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[2].key), "4");
-    EXPECT_EQ(program().handheld.keyBindings()[2].NameIndex, 3);
-    EXPECT_EQ(program().handheld.keyBindings()[4].VirtualKey, 'P');
+    EXPECT_EQ(program().handheld.keyBindings()[2].nameIndex, 3);
+    EXPECT_EQ(program().handheld.keyBindings()[4].virtualKey, 'P');
 
     open();
     EXPECT_EQ(shown(), (std::vector<QString>{"1", "2", "<SPACEBAR>", "Q", "1", "A", "L"}));
@@ -184,9 +184,9 @@ TEST_F(KeysTest, AcceptStoresAppliesAndRehints) {
         EXPECT_EQ(storedSetting(name), text) << name;
     }
     const KeyBindingTable& bindings = program().handheld.keyBindings();
-    EXPECT_EQ(bindings[0].VirtualKey, 17);
-    EXPECT_EQ(bindings[4].VirtualKey, 32);
-    EXPECT_EQ(bindings[6].VirtualKey, 'Z');
+    EXPECT_EQ(bindings[0].virtualKey, 17);
+    EXPECT_EQ(bindings[4].virtualKey, 32);
+    EXPECT_EQ(bindings[6].virtualKey, 'Z');
     EXPECT_NE(program().face.image(ImageId::btn_2_ne_top).hint.find("'spacebar'"), std::string::npos);
     EXPECT_NE(program().face.image(ImageId::btn_game_a_top).hint.find("'ctrl' key"), std::string::npos);
     EXPECT_NE(program().face.image(ImageId::btn_4_se_top).hint.find("'Z'"), std::string::npos);
@@ -198,17 +198,17 @@ TEST_F(KeysTest, TheButtonAcceptsLikeEnter) {
     pick(3, "W");
     click(*keys().acceptButton, {40, 12});
     EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "33");
-    EXPECT_EQ(program().handheld.keyBindings()[3].VirtualKey, 'W');
+    EXPECT_EQ(program().handheld.keyBindings()[3].virtualKey, 'W');
     EXPECT_FALSE(keys().isVisible());
 }
 
 TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     start();
     const KeyBinding& binding = program().handheld.keyBindings()[1];
-    const std::uint16_t before = binding.VirtualKey;
+    const std::uint16_t before = binding.virtualKey;
     std::array<std::int32_t, 7> indices{};
     for (int n = 0; n < 7; ++n) {
-        indices[n] = program().handheld.keyBindings()[n].NameIndex;
+        indices[n] = program().handheld.keyBindings()[n].nameIndex;
     }
     indices[1] = 40;
     program().handheld.applyKeyBindings(indices);
@@ -218,8 +218,8 @@ TEST_F(KeysTest, AnUnknownStoredKeyShowsEmptyAndAcceptKeepsItsCode) {
     EXPECT_TRUE(dialog.acceptButton->isEnabled());
     dialog.acceptClicked();
     EXPECT_EQ(storedSetting(setting::KeyBinding[1].key), "0");
-    EXPECT_EQ(binding.NameIndex, -1);
-    EXPECT_EQ(binding.VirtualKey, before);
+    EXPECT_EQ(binding.nameIndex, -1);
+    EXPECT_EQ(binding.virtualKey, before);
 }
 
 TEST_F(KeysTest, EveryOpeningFocusesTheGameAList) {
@@ -314,7 +314,7 @@ TEST_F(KeysTest, APressedKeyIsMarkedWhenSharedAndKeptByAccept) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "27");
     EXPECT_EQ(storedSetting(setting::KeyBinding[3].key), "39");
-    EXPECT_EQ(program().handheld.keyBindings()[3].VirtualKey, 16);
+    EXPECT_EQ(program().handheld.keyBindings()[3].virtualKey, 16);
 }
 
 TEST_F(KeysTest, EscapeWhileWaitingForAKeyLeavesAsAlways) {
@@ -352,7 +352,7 @@ TEST_F(KeysTest, AWindowManagerCloseLeavesLikeEscape) {
     EXPECT_FALSE(keys().isVisible());
     EXPECT_TRUE(mainWindow().isEnabled());
     EXPECT_EQ(storedSetting(setting::KeyBinding[0].key), "2");
-    EXPECT_EQ(program().handheld.keyBindings()[0].VirtualKey, '1');
+    EXPECT_EQ(program().handheld.keyBindings()[0].virtualKey, '1');
 }
 
 } // namespace

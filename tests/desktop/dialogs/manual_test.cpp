@@ -18,7 +18,7 @@ protected:
     // Which arrow buttons show their released look: previous, next.
     std::pair<bool, bool> arrows() { return {manual().previousUp.visible, manual().nextUp.visible}; }
     void turnTo(int page) {
-        while (manual().ManualPage < page) {
+        while (manual().currentPage < page) {
             key(Qt::Key_Right);
         }
     }
@@ -32,13 +32,13 @@ TEST_F(ManualTest, FirstOpeningShowsPageOneCentredWithOnlyTheNextButton) {
     open();
     EXPECT_EQ(manual().pos(), centredPosition(screenSize(), QSize(415, 270)));
     EXPECT_EQ(manual().size(), QSize(415, 270));
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
     EXPECT_EQ(shownColour(), pageColour(1));
     EXPECT_EQ(arrows(), std::make_pair(false, true));
     EXPECT_FALSE(manual().previousDown.visible);
 
     key(Qt::Key_Left);
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
     EXPECT_EQ(arrows(), std::make_pair(false, true));
 }
 
@@ -47,17 +47,17 @@ TEST_F(ManualTest, ArrowKeysWalkThePagesWithinTheirBounds) {
     open();
     for (int page = 2; page <= 8; ++page) {
         key(Qt::Key_Right);
-        EXPECT_EQ(manual().ManualPage, page);
+        EXPECT_EQ(manual().currentPage, page);
         EXPECT_EQ(shownColour(), pageColour(page));
         EXPECT_EQ(arrows(), std::make_pair(true, page < 8)) << "page " << page;
     }
     EXPECT_FALSE(manual().nextDown.visible);
     key(Qt::Key_Right);
-    EXPECT_EQ(manual().ManualPage, 8);
+    EXPECT_EQ(manual().currentPage, 8);
     EXPECT_EQ(shownColour(), pageColour(8));
 
     key(Qt::Key_Left);
-    EXPECT_EQ(manual().ManualPage, 7);
+    EXPECT_EQ(manual().currentPage, 7);
     EXPECT_EQ(arrows(), std::make_pair(true, true));
 }
 
@@ -72,10 +72,10 @@ TEST_F(ManualTest, HoldingAnArrowKeepsThePressedLookAndTurnsOncePerRelease) {
         releaseKey(manual(), Qt::Key_Right, Qt::NoModifier, true);
         pressKey(manual(), Qt::Key_Right, Qt::NoModifier, true);
         EXPECT_FALSE(manual().nextUp.visible);
-        EXPECT_EQ(manual().ManualPage, 1);
+        EXPECT_EQ(manual().currentPage, 1);
     }
     releaseKey(manual(), Qt::Key_Right);
-    EXPECT_EQ(manual().ManualPage, 2);
+    EXPECT_EQ(manual().currentPage, 2);
     EXPECT_TRUE(manual().nextUp.visible);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ManualTest, EscapeClosesOnReleaseAndReopensOnTheSamePageAndPlace) {
     EXPECT_TRUE(manual().closeUp.visible);
 
     open();
-    EXPECT_EQ(manual().ManualPage, 5);
+    EXPECT_EQ(manual().currentPage, 5);
     EXPECT_EQ(shownColour(), pageColour(5));
     EXPECT_EQ(manual().pos(), left);
 }
@@ -105,18 +105,18 @@ TEST_F(ManualTest, ButtonsActOnReleaseWhereverThePointerIs) {
     const QPoint next = manual().nextUp.geometry.center();
     mouse(manual(), QEvent::MouseButtonPress, next, Qt::LeftButton, Qt::LeftButton);
     EXPECT_FALSE(manual().nextUp.visible);
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
     mouse(manual(), QEvent::MouseButtonRelease, QPoint(200, 100), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(manual().ManualPage, 2);
+    EXPECT_EQ(manual().currentPage, 2);
     EXPECT_EQ(arrows(), std::make_pair(true, true));
 
     click(manual(), manual().previousUp.geometry.center());
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
 
     // Other buttons do nothing.
     mouse(manual(), QEvent::MouseButtonPress, next, Qt::RightButton, Qt::RightButton);
     mouse(manual(), QEvent::MouseButtonRelease, next, Qt::RightButton, Qt::NoButton);
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
 
     click(manual(), manual().closeUp.geometry.center());
     EXPECT_FALSE(manual().isVisible());
@@ -135,7 +135,7 @@ TEST_F(ManualTest, DraggingThePageMovesTheWindowByThePointersMovement) {
     mouse(manual(), QEvent::MouseButtonRelease, QPoint(100, 80), Qt::LeftButton, Qt::NoButton);
     mouse(manual(), QEvent::MouseMove, QPoint(150, 150), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(manual().pos(), before + QPoint(25, -15));
-    EXPECT_EQ(manual().ManualPage, 1);
+    EXPECT_EQ(manual().currentPage, 1);
 }
 
 TEST_F(ManualTest, AnotherConfiguredSizeKeepsTheButtonsFourPixelsFromTheEdges) {

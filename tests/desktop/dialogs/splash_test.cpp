@@ -46,7 +46,7 @@ TEST_F(SplashTest, FirstStartWaitsWithNoDriverAndTheGreyButton) {
     EXPECT_EQ(splash().soundList->count(), 3);
 
     // The main window's first activation shows the dialog alone, centred; the handheld stays parked.
-    mainWindow().FormActivate();
+    mainWindow().activated();
     EXPECT_FALSE(splash().pending());
     ASSERT_TRUE(splash().isVisible());
     EXPECT_EQ(splash().frameGeometry().topLeft(),
@@ -79,14 +79,14 @@ TEST_F(SplashTest, ChoosingADriverSwapsInThePlayButton) {
 
 TEST_F(SplashTest, NoSoundAndEnterBringsTheHandheldUpLitAndStoresTheChoices) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     EXPECT_EQ(litSegments(), 0);
     choose(kNoSound);
     keyOnList(Qt::Key_Return);
 
     EXPECT_FALSE(splash().isVisible());
     EXPECT_TRUE(mainWindowCentred());
-    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().currentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
     EXPECT_FALSE(program().sound.enabled());
     EXPECT_EQ(program().sound.sample(SampleGameover), nullptr);
@@ -106,7 +106,7 @@ class SplashDriverTest : public SplashTest, public testing::WithParamInterface<D
 
 TEST_P(SplashDriverTest, ClickOnPlayOpensTheChosenOutput) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(GetParam().index);
     EXPECT_EQ(splash().soundList->currentText(), GetParam().caption);
     click(*splash().playButton, {50, 15});
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, SplashDriverTest,
 
 TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(kNoSound);
     splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Return);
@@ -139,7 +139,7 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     EXPECT_FALSE(splash().isVisible());
     EXPECT_EQ(splash().pos(), QPoint(-splash().width(), -splash().height()));
     EXPECT_TRUE(mainWindowCentred());
-    EXPECT_EQ(program().handheld.state().CurrentMode, ModeAllSegments);
+    EXPECT_EQ(program().handheld.state().currentMode, ModeAllSegments);
     EXPECT_EQ(litSegments(), segmentCount());
     // The dialog that skipped itself made none of its controls.
     EXPECT_EQ(splash().soundList, nullptr);
@@ -149,13 +149,13 @@ TEST_F(SplashTest, WithTheCheckBoxOffTheNextStartSkipsTheDialog) {
     // The menu's check mark follows the box already, before the menu ever opens.
     EXPECT_FALSE(mainWindow().contextMenu().splashChecked());
     // The first activation finds nothing left to show.
-    mainWindow().FormActivate();
+    mainWindow().activated();
     EXPECT_FALSE(splash().isVisible());
 }
 
 TEST_F(SplashTest, AStartThatChangesNoSettingLeavesTheSettingsFileAlone) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(kNoSound);
     splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Return);
@@ -204,7 +204,7 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
     storeSetting(setting::SoundMode.key, "1");
     storeSetting(setting::SplashScreen.key, "1");
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(kNoSound);
     splash().showAtStartBox->setChecked(false);
     keyOnList(Qt::Key_Escape);
@@ -219,7 +219,7 @@ TEST_F(SplashTest, EscapeEndsTheProgramAndWritesNothing) {
 TEST_F(SplashTest, EscapeInTheOpenDriverListClosesTheListOnly) {
     storeSetting(setting::SoundMode.key, "1");
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     activate(splash());
     choose(kNoSound);
     typeKeyInOpenList(*splash().soundList, Qt::Key_Escape);
@@ -240,7 +240,7 @@ TEST_F(SplashTest, EscapeInTheOpenDriverListClosesTheListOnly) {
 TEST_F(SplashTest, AWindowManagerCloseEndsTheProgramLikeEscape) {
     storeSetting(setting::SoundMode.key, "0");
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(kNoSound);
     splash().close();
     EXPECT_TRUE(program().desktop.terminationRequested());
@@ -260,7 +260,7 @@ class SplashKeyTest : public SplashTest, public testing::WithParamInterface<KeyC
 
 TEST_P(SplashKeyTest, EnterAndTheMainKeyboardOnePlay) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     choose(kNoSound);
     keyOnList(GetParam().qtKey, GetParam().modifiers);
     EXPECT_EQ(!splash().isVisible(), GetParam().plays) << GetParam().name;
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
 
 TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     click(*splash().websiteLink);
     click(*splash().emailLink);
     click(*splash().donateButton, {50, 15});
@@ -291,7 +291,7 @@ TEST_F(SplashTest, LinksOpenTheirAddressesAndTheDialogStays) {
 
 TEST_F(SplashTest, AClickOnTheGreyButtonDoesNothing) {
     start();
-    mainWindow().FormActivate();
+    mainWindow().activated();
     click(*splash().playDisabledButton, {50, 15});
     click(*splash().playButton, {50, 15});
     EXPECT_TRUE(splash().isVisible());

@@ -116,7 +116,7 @@ TEST_P(DefaultSkinLoad, EveryNamedPictureDecodes) {
         RememberedWindow window;
         CountingLoader loader;
         test::RecordingDesktop desktop;
-        Gfx_Load_Game_Skin(paths(), fullscreen, face, window, loader, desktop);
+        loadGameSkin(paths(), fullscreen, face, window, loader, desktop);
         EXPECT_EQ(loader.placeholders, 0) << "fullscreen " << fullscreen;
         EXPECT_TRUE(desktop.errors.empty());
         ASSERT_TRUE(face.image(ImageId::im_background).picture);
@@ -132,7 +132,7 @@ TEST_P(DefaultSkinLoad, EveryNamedPictureDecodes) {
 TEST_P(DefaultSkinLoad, EveryManualPageDecodes) {
     StubManual manual;
     CountingLoader loader;
-    Gfx_Load_Manual_Pages(paths(), manual, loader);
+    loadManualPages(paths(), manual, loader);
     EXPECT_EQ(loader.placeholders, 0);
     for (int n = 1; n <= 8; ++n) {
         ASSERT_TRUE(manual.pages[n]) << n;
@@ -149,12 +149,12 @@ TEST_P(DefaultSkinLoad, EverySampleLoads) {
     ManualClock clock;
     SoundOutput sound(library, settings, desktop, clock);
     sound.choose(SoundChoice::SoundServer);
-    EXPECT_TRUE(sound.Snd_Open());
+    EXPECT_TRUE(sound.openOutput());
     for (int sample = 0; sample < SampleCount; ++sample) {
         EXPECT_NE(sound.sample(static_cast<SampleId>(sample)), nullptr) << sample;
     }
     EXPECT_TRUE(desktop.errors.empty());
-    sound.Snd_Close();
+    sound.closeOutput();
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -87,7 +87,7 @@ TEST_F(DamagedSamplesTest, ADamagedGameoverEndsTheProgramAnyOtherIsLeftOut) {
             store.values.clear();
             desktop = RecordingDesktop();
             sound.choose(SoundChoice::SoundServer);
-            const bool opened = sound.Snd_Open();
+            const bool opened = sound.openOutput();
             for (int i = 0; i < SampleCount; ++i) {
                 EXPECT_EQ(sound.sample(static_cast<SampleId>(i)) == nullptr, i == damaged) << kNames[i];
             }
@@ -105,7 +105,7 @@ TEST_F(DamagedSamplesTest, ADamagedGameoverEndsTheProgramAnyOtherIsLeftOut) {
                 EXPECT_TRUE(store.values.empty());
                 EXPECT_FALSE(desktop.terminated);
             }
-            sound.Snd_Close();
+            sound.closeOutput();
             write(damaged, wavBytes({}));
         }
     }
@@ -121,15 +121,15 @@ TEST_F(DamagedSamplesTest, DamagedSamplesPlayAsSilence) {
         write(i, kinds[static_cast<std::size_t>(i) % kinds.size()].bytes);
     }
     sound.choose(SoundChoice::SoundServer);
-    ASSERT_TRUE(sound.Snd_Open());
+    ASSERT_TRUE(sound.openOutput());
     for (int i = 1; i < SampleCount; ++i) {
-        sound.Snd_Play(static_cast<SampleId>(i));
+        sound.playSample(static_cast<SampleId>(i));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto heardFrom = static_cast<long>(fs::file_size(output) / 4);
-    sound.Snd_Play(SampleGameover);
+    sound.playSample(SampleGameover);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    sound.Snd_Close();
+    sound.closeOutput();
     const std::vector<std::int16_t> frames = readLeftChannel(output);
     EXPECT_GT(heardFrom, 2048);
     EXPECT_GE(firstSoundingFrame(frames), heardFrom);

@@ -249,14 +249,14 @@ TEST_F(SdlSoundTest, EnteringAReadyModeWritesTheStartSampleAtThatMoment) {
     Handheld handheld{face, clock, settings, sound, random, localTime};
 
     sound.choose(SoundChoice::SoundServer);
-    const bool opened = sound.Snd_Open();
+    const bool opened = sound.openOutput();
     fs::current_path(previous);
     ASSERT_TRUE(opened);
     pause(200);
     const long mark = framesIn(output);
     handheld.setMode(ModeGameAReady);
     pause(300);
-    sound.Snd_Close();
+    sound.closeOutput();
 
     const auto frames = readLeftChannel(output);
     const long first = firstSoundingFrame(frames);
