@@ -35,7 +35,7 @@ public:
     virtual void setClientHeight(int height) = 0;
     // im_page_top and sh_page_top, laid over the whole client area.
     virtual void placePageDisplay(int left, int top, int width, int height) = 0;
-    // Page n (1..8) of pagePictures_, with its picture and the size of its image.
+    // Page n (1..8) of the manual, with its picture and the size of its image.
     virtual void setPage(int n, PictureRef picture, int width, int height) = 0;
 };
 

@@ -16,8 +16,17 @@
 
 namespace brelko {
 
-// The handheld's inside: its state, its eight timers and the described routines that drive its LCD, with
-// the operations a host calls on top of them. Hosts reach it only through Handheld.
+// The handheld's inside: its state, its eight timers and the routines that drive its LCD, with the
+// operations a host calls on top of them. Hosts reach it only through Handheld. Its parts live in game/:
+// - handheld_routines.cpp: construction (the timers wired to their handlers), startUp, setMode and
+//   resetHighScores;
+// - mode_machine.cpp: each mode's entry actions, stopping the timers, the end of the ready time;
+// - game_tick.cpp: a game's start, its level and speed, the tick (misses, catches, the rows' advance);
+// - miss_sequence.cpp: the steps of a miss and of game over;
+// - button_actions.cpp: the seven buttons' presses and releases and the hero's move pose;
+// - key_input.cpp: the key bindings, the buttons' hints and keys by virtual-key code;
+// - pause.cpp: pause, resume and the paused game's blinking indicator;
+// - save_and_restore.cpp: the whole state saved as a block and taken back.
 class HandheldRoutines : public HandheldState {
 public:
     HandheldRoutines(Face& face, TimerFactory& timers, Settings& settings, SoundOutput& sound,
