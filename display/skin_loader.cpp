@@ -136,13 +136,8 @@ Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screen
     return {left ? 0 : screenWidth - width, top ? 0 : screenHeight - height, width, height};
 }
 
-// Keeps the backdrop covering the whole client area, as its anchoring to all four edges does.
-void anchorBackdrop(Face& face, const WindowFrame& window) {
-    face.setRect(ImageId::im_backdrop, {0, 0, window.clientWidth(), window.clientHeight()});
-}
-
-Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face, WindowFrame& window,
-                         PictureLoader& loader) {
+Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face,
+                         const WindowFrame& window, PictureLoader& loader, SkinLayout& layout) {
     const std::string backdropDir = backdropFolder(ini);
     const std::string backdrop = backdropFile(ini);
     if (namesFile(backdrop) && fileExists(backdropDir + backdrop)) {
@@ -154,21 +149,21 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     }
 
     const auto background = static_cast<std::uint32_t>(ini.readInteger("Fullscreen", "BgColor", 0));
-    window.setBackgroundColor(background);
-    window.setTransparentColor(background, false);
+    layout.background = background;
+    layout.transparentColor = background;
+    layout.transparent = false;
 
     // At a size other than 100 % the layout is made for the screen as it is seen in skin pixels.
     const double fit = fitFactor(window.screenWidth(), window.screenHeight(), gameWidth, gameHeight);
     const double factor = zoomFactor(window.zoom(), fit);
-    window.setZoomFactor(factor, fit);
+    layout.zoomFactor = factor;
+    layout.fitFactor = fit;
     const int screenWidth = faceSideFor(window.screenWidth(), factor, gameWidth);
     const int screenHeight = faceSideFor(window.screenHeight(), factor, gameHeight);
     const Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
                           readOffset(ini, "GameOffsetY", screenHeight, gameHeight)};
-
-    window.setClientWidth(screenWidth);
-    window.setClientHeight(screenHeight);
-    anchorBackdrop(face, window);
+    layout.width = screenWidth;
+    layout.height = screenHeight;
 
     const std::string logoName = logoFile(ini);
     if (namesFile(logoName) && fileExists(backdropDir + logoName)) {
@@ -210,17 +205,17 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
 }
 
 // Windowed: every pixel of the transparent colour is see-through and click-through.
-Offsets layOutWindowed(const IniFile& ini, Face& face, WindowFrame& window) {
-    const double fit =
-        fitFactor(window.screenWidth(), window.screenHeight(), window.clientWidth(), window.clientHeight());
-    window.setZoomFactor(zoomFactor(window.zoom(), fit), fit);
+Offsets layOutWindowed(const IniFile& ini, Face& face, const WindowFrame& window, SkinLayout& layout) {
+    const double fit = fitFactor(window.screenWidth(), window.screenHeight(), layout.width, layout.height);
+    layout.zoomFactor = zoomFactor(window.zoom(), fit);
+    layout.fitFactor = fit;
     const auto transparent =
         static_cast<std::uint32_t>(ini.readInteger("VideoMode", "TranspColor", 0x00ff00ff));
-    window.setBackgroundColor(transparent);
-    window.setTransparentColor(transparent, true);
+    layout.background = transparent;
+    layout.transparentColor = transparent;
+    layout.transparent = true;
     face.setVisible(ImageId::im_backdrop, false);
     face.setVisible(ImageId::im_backdrop_logo, false);
-    anchorBackdrop(face, window);
     return {};
 }
 
@@ -292,12 +287,16 @@ void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, Win
         const IniFile& ini = *configuration;
         const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
         const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
-        window.setClientHeight(gameHeight);
-        window.setClientWidth(gameWidth);
-        const Offsets offsets = fullscreenActive
-                                    ? layOutFullscreen(ini, gameWidth, gameHeight, face, window, loader)
-                                    : layOutWindowed(ini, face, window);
+        SkinLayout layout;
+        layout.width = gameWidth;
+        layout.height = gameHeight;
+        const Offsets offsets =
+            fullscreenActive ? layOutFullscreen(ini, gameWidth, gameHeight, face, window, loader, layout)
+                             : layOutWindowed(ini, face, window, layout);
+        // The backdrop is anchored to all four edges: it covers the whole client area.
+        face.setRect(ImageId::im_backdrop, {0, 0, layout.width, layout.height});
         placeSkinImages(ini, offsets, face);
+        window.applyLayout(layout);
     }
     placeGameMenu(fullscreenActive, face);
 }

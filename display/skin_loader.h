@@ -23,11 +23,12 @@ struct SkinPaths {
     std::string configPath; // the data folder followed by "Config.ini"
 };
 
-// Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images.
-// Never moves the window. A missing Config.ini, one over IniFile::kMaxFileBytes, too large to be a
-// configuration, or one from which no image section's file decodes to a picture (the placeholder of a
-// missing or damaged file is none) shows the error box and requests termination; nothing is laid out
-// then, and the window and every image's place stay as they were.
+// Lays out the main window from Config.ini for windowed or full-screen mode and loads its 92 skin images:
+// the face's images are placed, then the window is handed the whole layout at once (never moved). A
+// missing Config.ini, one over IniFile::kMaxFileBytes, too large to be a configuration, or one from which
+// no image section's file decodes to a picture (the placeholder of a missing or damaged file is none)
+// shows the error box and requests termination; nothing is laid out then, and the window and every
+// image's place stay as they were.
 void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                   PictureLoader& loader, Desktop& desktop);
 

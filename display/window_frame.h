@@ -4,25 +4,32 @@
 
 namespace brelko {
 
-// What the skin loader sets on the main window besides its images.
+// The main window's layout as a skin load makes it, besides its images: what the window applies at once.
+struct SkinLayout {
+    // The client area, the face, in the skin's pixels; the backdrop covers it.
+    int width = 0;
+    int height = 0;
+    // How many of the window's pixels each pixel of the client area takes, and how many the size Fit
+    // would give.
+    double zoomFactor = 1;
+    double fitFactor = 1;
+    // Colours are 0x00BBGGRR: red in the lowest byte. When transparent (windowed), every pixel of the
+    // transparent colour is see-through and lets clicks through.
+    std::uint32_t background = 0xFFFFFF;
+    std::uint32_t transparentColor = 0xFFFFFF;
+    bool transparent = false;
+    bool operator==(const SkinLayout&) const = default;
+};
+
+// What the skin loader asks of the main window, and the layout it hands it once per load.
 class WindowFrame {
 public:
     virtual ~WindowFrame() = default;
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
-    virtual int clientWidth() const = 0;
-    virtual int clientHeight() const = 0;
-    virtual void setClientWidth(int width) = 0;
-    virtual void setClientHeight(int height) = 0;
     // The handheld's size chosen for the layout being made: a percentage, or kZoomFit (display/zoom.h).
     virtual int zoom() const = 0;
-    // How many of the window's pixels each pixel of the client area takes, and how many the size Fit
-    // would give.
-    virtual void setZoomFactor(double factor, double fitFactor) = 0;
-    // Colours are 0x00BBGGRR: red in the lowest byte.
-    virtual void setBackgroundColor(std::uint32_t color) = 0;
-    // In windowed mode every pixel of this colour is see-through and lets clicks through.
-    virtual void setTransparentColor(std::uint32_t color, bool enabled) = 0;
+    virtual void applyLayout(const SkinLayout& layout) = 0;
 };
 
 // What the manual loader sets on the manual viewer.

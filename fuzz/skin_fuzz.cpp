@@ -124,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         checkFace(face);
         const int most = fullscreen ? 1024 : brelko::kMaxClientSide;
-        if (window.width < 0 || window.height < 0 || window.width > most || window.height > most) {
+        if (window.layout.width < 0 || window.layout.height < 0 || window.layout.width > most ||
+            window.layout.height > most) {
             __builtin_trap();
         }
     }

@@ -108,27 +108,10 @@ bool CoreSession::load() {
     return true;
 }
 
-void CoreSession::Window::setClientWidth(int width) {
-    session_.canvas_.resize(width, session_.canvas_.height());
+void CoreSession::Window::applyLayout(const SkinLayout& layout) {
+    session_.canvas_.resize(layout.width, layout.height);
     session_.composer_.setSize(session_.canvas_.width(), session_.canvas_.height());
-}
-
-void CoreSession::Window::setClientHeight(int height) {
-    session_.canvas_.resize(session_.canvas_.width(), height);
-    session_.composer_.setSize(session_.canvas_.width(), session_.canvas_.height());
-}
-
-void CoreSession::Window::setBackgroundColor(std::uint32_t color) {
-    FaceColours colours = session_.composer_.colours();
-    colours.background = color;
-    session_.composer_.setColours(colours);
-}
-
-void CoreSession::Window::setTransparentColor(std::uint32_t color, bool enabled) {
-    FaceColours colours = session_.composer_.colours();
-    colours.key = color;
-    colours.keyed = enabled;
-    session_.composer_.setColours(colours);
+    session_.composer_.setColours({layout.background, layout.transparentColor, layout.transparent});
 }
 
 void CoreSession::setVolume(int percent) {

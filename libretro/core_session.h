@@ -97,14 +97,8 @@ private:
         explicit Window(CoreSession& session) : session_(session) {}
         int screenWidth() const override { return session_.canvas_.width(); }
         int screenHeight() const override { return session_.canvas_.height(); }
-        int clientWidth() const override { return session_.canvas_.width(); }
-        int clientHeight() const override { return session_.canvas_.height(); }
-        void setClientWidth(int width) override;
-        void setClientHeight(int height) override;
         int zoom() const override { return 100; }
-        void setZoomFactor(double, double) override {}
-        void setBackgroundColor(std::uint32_t color) override;
-        void setTransparentColor(std::uint32_t color, bool enabled) override;
+        void applyLayout(const SkinLayout& layout) override;
 
     private:
         CoreSession& session_;

@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
     }
 
     FaceCanvas canvas(face);
-    canvas.setSize(QSize(window.width, window.height));
-    canvas.setBackground(colour(window.background));
-    canvas.setKey(colour(window.transparentColor), window.transparent);
+    canvas.setSize(QSize(window.layout.width, window.layout.height));
+    canvas.setBackground(colour(window.layout.background));
+    canvas.setKey(colour(window.layout.transparentColor), window.layout.transparent);
     if (!canvas.image().save(output, "png")) {
         std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
         return 1;

@@ -61,41 +61,15 @@ int PageWindow::screenHeight() const {
     return pageScreenHeight();
 }
 
-void PageWindow::setClientWidth(int width) {
-    composer_.setSize(width, composer_.height());
-    resized();
-}
-
-void PageWindow::setClientHeight(int height) {
-    composer_.setSize(composer_.width(), height);
-    resized();
-}
-
 int PageWindow::zoom() const {
     return fullscreen_ ? kZoomFit : 100;
 }
 
-void PageWindow::setZoomFactor(double factor, double) {
-    pageZoom(factor);
-}
-
-void PageWindow::resized() {
+void PageWindow::applyLayout(const SkinLayout& layout) {
+    composer_.setSize(layout.width, layout.height);
+    composer_.setColours({layout.background, layout.transparentColor, layout.transparent});
     pageResize(composer_.width(), composer_.height());
-    composeSoon();
-}
-
-void PageWindow::setBackgroundColor(std::uint32_t color) {
-    FaceColours colours = composer_.colours();
-    colours.background = color;
-    composer_.setColours(colours);
-    composeSoon();
-}
-
-void PageWindow::setTransparentColor(std::uint32_t color, bool enabled) {
-    FaceColours colours = composer_.colours();
-    colours.key = color;
-    colours.keyed = enabled;
-    composer_.setColours(colours);
+    pageZoom(layout.zoomFactor);
     composeSoon();
 }
 

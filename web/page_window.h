@@ -19,17 +19,11 @@ public:
 
     int screenWidth() const override;
     int screenHeight() const override;
-    int clientWidth() const override { return composer_.width(); }
-    int clientHeight() const override { return composer_.height(); }
-    void setClientWidth(int width) override;
-    void setClientHeight(int height) override;
     // A page in a window shows the skin's pixels, which the page fits to its viewport; full screen, the
     // layout is made for the size Fit, the largest that fits the screen, at whose factor the canvas shows.
     int zoom() const override;
-    void setZoomFactor(double factor, double fitFactor) override;
     void setFullscreen(bool on) { fullscreen_ = on; }
-    void setBackgroundColor(std::uint32_t color) override;
-    void setTransparentColor(std::uint32_t color, bool enabled) override;
+    void applyLayout(const SkinLayout& layout) override;
 
     // A change of the face inside rect.
     void changed(const Rect& rect);
@@ -37,7 +31,6 @@ public:
     void compose();
 
 private:
-    void resized();
     void composeSoon();
 
     FaceComposer composer_;

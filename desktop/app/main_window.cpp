@@ -312,26 +312,11 @@ int MainWindow::screenHeight() const {
 }
 
 // The client area is the face, in the skin's pixels; the window shows it at the zoom.
-int MainWindow::clientWidth() const {
-    return canvas_.size().width();
-}
-
-int MainWindow::clientHeight() const {
-    return canvas_.size().height();
-}
-
-void MainWindow::setClientWidth(int width) {
-    resizeClient({width, clientHeight()});
-}
-
-void MainWindow::setClientHeight(int height) {
-    resizeClient({clientWidth(), height});
-}
-
-void MainWindow::setZoomFactor(double factor, double fitFactor) {
-    fitFactor_ = fitFactor;
-    zoomFactor_ = factor;
-    resizeClient(canvas_.size());
+void MainWindow::applyLayout(const SkinLayout& layout) {
+    fitFactor_ = layout.fitFactor;
+    zoomFactor_ = layout.zoomFactor;
+    canvas_.setColours({layout.background, layout.transparentColor, layout.transparent});
+    resizeClient({layout.width, layout.height});
 }
 
 // In a window the face is shown at the zoom from the window's corner, made smaller where the window would
@@ -356,18 +341,6 @@ void MainWindow::resizeClient(QSize size) {
     resize(window);
     canvas_.setSize(face);
     canvas_.setPlacement(factor, shift, window);
-    // The backdrop is anchored to all four edges: it always covers the whole client area.
-    program_.face.setRect(ImageId::im_backdrop, {0, 0, face.width(), face.height()});
-    update();
-}
-
-void MainWindow::setBackgroundColor(std::uint32_t color) {
-    canvas_.setBackground(fromColourRef(color));
-    update();
-}
-
-void MainWindow::setTransparentColor(std::uint32_t color, bool enabled) {
-    canvas_.setKey(fromColourRef(color), enabled);
     update();
 }
 

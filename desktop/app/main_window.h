@@ -97,13 +97,7 @@ public:
     // WindowFrame, for the skin loader.
     int screenWidth() const override;
     int screenHeight() const override;
-    int clientWidth() const override;
-    int clientHeight() const override;
-    void setClientWidth(int width) override;
-    void setClientHeight(int height) override;
-    void setZoomFactor(double factor, double fitFactor) override;
-    void setBackgroundColor(std::uint32_t color) override;
-    void setTransparentColor(std::uint32_t color, bool enabled) override;
+    void applyLayout(const SkinLayout& layout) override;
 
     const FaceCanvas& canvas() const { return canvas_; }
     // The side windows: transient for this one, and given the keyboard when this one cannot take it.

@@ -81,13 +81,15 @@ void FaceCanvas::setSize(QSize size) {
 }
 
 void FaceCanvas::setBackground(QColor color) {
-    colours_.background = toColourRef(color);
-    recompose(image_.rect());
+    setColours({toColourRef(color), colours_.key, colours_.keyed});
 }
 
 void FaceCanvas::setKey(QColor color, bool enabled) {
-    colours_.key = toColourRef(color);
-    colours_.keyed = enabled;
+    setColours({colours_.background, toColourRef(color), enabled});
+}
+
+void FaceCanvas::setColours(const FaceColours& colours) {
+    colours_ = colours;
     recompose(image_.rect());
 }
 

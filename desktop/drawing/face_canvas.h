@@ -29,6 +29,7 @@ public:
     void setSize(QSize size);
     void setBackground(QColor color);
     void setKey(QColor color, bool enabled);
+    void setColours(const FaceColours& colours);
 
     // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
     void setPlacement(double zoom, QPointF shift, QSize window);

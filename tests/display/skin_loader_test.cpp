@@ -68,21 +68,21 @@ class FakeWindow : public WindowFrame, public WindowState {
 public:
     int screenWidth() const override { return screenW; }
     int screenHeight() const override { return screenH; }
-    int clientWidth() const override { return clientW; }
-    int clientHeight() const override { return clientH; }
-    void setClientWidth(int width) override { clientW = width; }
-    void setClientHeight(int height) override { clientH = height; }
     int zoom() const override { return zoomChoice; }
-    void setZoomFactor(double factor, double) override { zoomFactor = factor; }
-    void setBackgroundColor(std::uint32_t color) override { background = color; }
-    void setTransparentColor(std::uint32_t color, bool enabled) override {
-        transparentColor = color;
-        transparentOn = enabled;
+    void applyLayout(const SkinLayout& layout) override {
+        ++layouts;
+        clientW = layout.width;
+        clientH = layout.height;
+        zoomFactor = layout.zoomFactor;
+        background = layout.background;
+        transparentColor = layout.transparentColor;
+        transparentOn = layout.transparent;
     }
     const WindowState& state() const { return *this; }
 
     int zoomChoice = 100;
     double zoomFactor = 0; // none set
+    int layouts = 0;
 };
 
 // Remembers whether the error box had been shown when termination was requested.
@@ -180,6 +180,17 @@ protected:
     RecordingLoader loader;
     OrderedDesktop desktop;
 };
+
+TEST_F(GfxLoad, TheWindowIsHandedTheWholeLayoutOncePerLoadAfterTheImagesArePlaced) {
+    writeConfig("[Common]\r\nGameWidth=300\r\nGameHeight=200\r\n" + allImageSections());
+    for (const bool fullscreen : {false, true, false}) {
+        const int before = window.layouts;
+        load(fullscreen);
+        EXPECT_EQ(window.layouts, before + 1) << fullscreen;
+    }
+    EXPECT_EQ(image(ImageId::im_backdrop).rect, (Rect{0, 0, window.clientW, window.clientH}));
+    EXPECT_EQ(window.clientW, 300);
+}
 
 TEST_F(GfxLoad, CentredFullScreenMovesEveryImageAndCoversTheScreen) {
     writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n[Fullscreen]\r\nGameOffsetX=Center\r\n"

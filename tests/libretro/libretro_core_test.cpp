@@ -44,16 +44,11 @@ struct SkinFace : WindowFrame {
     }
     int screenWidth() const override { return width; }
     int screenHeight() const override { return height; }
-    int clientWidth() const override { return width; }
-    int clientHeight() const override { return height; }
-    void setClientWidth(int w) override { width = w; }
-    void setClientHeight(int h) override { height = h; }
     int zoom() const override { return 100; }
-    void setZoomFactor(double, double) override {}
-    void setBackgroundColor(std::uint32_t color) override { colours.background = color; }
-    void setTransparentColor(std::uint32_t color, bool enabled) override {
-        colours.key = color;
-        colours.keyed = enabled;
+    void applyLayout(const SkinLayout& layout) override {
+        width = layout.width;
+        height = layout.height;
+        colours = {layout.background, layout.transparentColor, layout.transparent};
     }
 
     // The whole face composed at once.

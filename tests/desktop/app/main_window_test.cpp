@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -149,6 +150,54 @@ TEST_F(MainWindowTest, AHiddenWindowIsCentredWithTheSizeItHasWhenShown) {
     mainWindow.move(7, 8);
     mainWindow.show();
     EXPECT_EQ(mainWindow.pos(), QPoint(7, 8));
+}
+
+// Counts the resize events of a widget.
+class ResizeCounter : public QObject {
+public:
+    explicit ResizeCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Resize ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, EachLayoutResizesTheWindowOnce) {
+    MainWindow& mainWindow = start(true);
+    mainWindow.showCentred();
+    QCoreApplication::processEvents();
+    ResizeCounter resizes(mainWindow);
+    struct Load {
+        const char* name;
+        std::function<void()> load;
+        int resizes; // full screen the window stays the screen's whatever the size
+    };
+    const std::vector<Load> loads = {
+        {"full screen",
+         [&] {
+             program().settings.write(setting::FullscreenMode, true);
+             mainWindow.relayoutSkin();
+         },
+         1},
+        {"a size full screen", [&] { mainWindow.setZoom(200); }, 0},
+        {"windowed",
+         [&] {
+             program().settings.write(setting::FullscreenMode, false);
+             mainWindow.relayoutSkin();
+         },
+         1},
+        {"a size windowed", [&] { mainWindow.setZoom(150); }, 1},
+    };
+    for (const Load& c : loads) {
+        resizes.count = 0;
+        c.load();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resizes.count, c.resizes) << c.name;
+    }
+    EXPECT_EQ(mainWindow.size(), QSize(90, 60));
 }
 
 TEST_F(MainWindowTest, FullScreenCentresToTheOriginAndRelayoutSwitchesBack) {

@@ -108,7 +108,9 @@ TEST_F(LargeScaledSkinTest, TheWindowStaysWithinTheLargestWindowInDevicePixelsAt
     auto program = programStartingIn(true);
     MainWindow window(*program);
     for (const double zoom : {1.0, 3.0}) {
-        window.setZoomFactor(zoom, 1);
+        SkinLayout layout{4096, 4096};
+        layout.zoomFactor = zoom;
+        window.applyLayout(layout);
         window.show();
         QCoreApplication::processEvents();
         const QSize device = window.size() * window.devicePixelRatioF();

@@ -121,7 +121,7 @@ TEST_P(DefaultSkinLoad, EveryNamedPictureDecodes) {
         EXPECT_TRUE(desktop.errors.empty());
         ASSERT_TRUE(face.image(ImageId::im_background).picture);
         EXPECT_EQ(face.image(ImageId::im_background).picture->width(),
-                  window.width > 562 ? 562 : window.width);
+                  window.layout.width > 562 ? 562 : window.layout.width);
         if (fullscreen) {
             EXPECT_TRUE(face.image(ImageId::im_backdrop).visible);
             EXPECT_TRUE(face.image(ImageId::im_backdrop).picture);
