@@ -255,10 +255,7 @@ void placeSkinImages(const IniFile& ini, const Offsets& offsets, Face& face) {
 void placeGameMenu(bool fullscreenActive, Face& face) {
     face.setVisible(ImageId::btn_game_menu_top, fullscreenActive);
     face.setVisible(ImageId::btn_game_menu_background, fullscreenActive);
-    Rect rect = face.image(ImageId::btn_game_menu_background).rect;
-    rect.height = 32;
-    rect.width = 36;
-    face.setRect(ImageId::btn_game_menu_background, rect);
+    closeGameMenu(face);
 }
 
 } // namespace
@@ -299,6 +296,12 @@ void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, Win
         window.applyLayout(layout);
     }
     placeGameMenu(fullscreenActive, face);
+}
+
+void closeGameMenu(Face& face) {
+    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
+    face.setRect(ImageId::btn_game_menu_background,
+                 {frame.left, frame.top, kClosedGameMenu.width, kClosedGameMenu.height});
 }
 
 void loadManualPages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {

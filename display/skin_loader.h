@@ -17,6 +17,11 @@ inline constexpr const char* kConfigMissingMessage =
 // The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
 extern const std::array<ImageId, 92> kSkinImageTable;
 
+// The in-window game menu's frame closed, at the window's top-left corner: only its symbol shows.
+inline constexpr Rect kClosedGameMenu{0, 0, 36, 32};
+// Shrinks the menu's frame to the symbol, where the frame lies.
+void closeGameMenu(Face& face);
+
 // Where the loaders find their files: the configuration in the data folder, pictures resolved against
 // the current directory.
 struct SkinPaths {

@@ -39,11 +39,9 @@ std::string sizeText(int zoom) {
     return zoom == kZoomFit ? std::string("Fit") : std::to_string(zoom) + " %";
 }
 
-void placeClosed(Face& face, bool fullscreen) {
-    face.setVisible(ImageId::btn_game_menu_top, fullscreen);
-    face.setVisible(ImageId::btn_game_menu_background, fullscreen);
-    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
-    face.setRect(ImageId::btn_game_menu_background, {frame.left, frame.top, kClosed.width, kClosed.height});
+void placeAtCorner(Face& face) {
+    face.setRect(ImageId::btn_game_menu_background, kClosedGameMenu);
+    face.setRect(ImageId::btn_game_menu_top, kClosedGameMenu);
 }
 
 } // namespace brelko::game_menu

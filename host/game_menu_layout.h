@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/face.h"
+#include "display/skin_loader.h"
 
 #include <string>
 
@@ -13,8 +14,6 @@ namespace game_menu {
 
 inline constexpr int kRowHeight = 32;
 inline constexpr int kRowWidth = 256;
-// The symbol, and the panel while the menu is closed.
-inline constexpr Rect kClosed{0, 0, 36, 32};
 
 // Row n (0 for the first item) of the open menu.
 Rect rowRect(int n);
@@ -30,9 +29,8 @@ std::string rowText(const std::string& caption, bool checked, bool submenu);
 // The size shown in the title band: a percentage, or Fit.
 std::string sizeText(int zoom);
 
-// Lays the menu out closed for the layout: its two images at their closed place, shown only in full
-// screen.
-void placeClosed(Face& face, bool fullscreen);
+// Puts the menu's two images closed at the window's corner (kClosedGameMenu), before the first layout.
+void placeAtCorner(Face& face);
 
 } // namespace game_menu
 

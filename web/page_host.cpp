@@ -25,8 +25,7 @@ PageHost::PageHost(std::string dataFolder) {
         controllerPresses_.button(button, down);
     };
     // The in-window menu's frame lies at the top-left corner, closed: only the symbol shows.
-    face_.setRect(ImageId::btn_game_menu_background, game_menu::kClosed);
-    face_.setRect(ImageId::btn_game_menu_top, game_menu::kClosed);
+    game_menu::placeAtCorner(face_);
 }
 
 void PageHost::start() {

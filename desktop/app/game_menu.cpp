@@ -194,8 +194,7 @@ void GameMenu::showGameMenu() {
             close(button);
         }
         close(sizeLabel_);
-        face.setRect(ImageId::btn_game_menu_background,
-                     {frame.left, frame.top, game_menu::kClosed.width, game_menu::kClosed.height});
+        closeGameMenu(face);
         return;
     }
     const int count = static_cast<int>(menu_.gameMenuItems.size());

@@ -99,8 +99,7 @@ MainWindow::MainWindow(Program& program)
 // The in-window game menu's frame lies at the top-left corner, closed: only the symbol shows.
 void MainWindow::createGameMenuControls() {
     Face& face = program_.face;
-    face.setRect(ImageId::btn_game_menu_background, game_menu::kClosed);
-    face.setRect(ImageId::btn_game_menu_top, game_menu::kClosed);
+    game_menu::placeAtCorner(face);
 }
 
 // The face and the program outlive the window; neither may call into it afterwards.

@@ -1,3 +1,4 @@
+#include "display/skin_loader.h"
 #include "display/zoom.h"
 #include "host/game_menu_layout.h"
 
@@ -22,7 +23,7 @@ TEST(GameMenuLayout, TheTitleBandHoldsSmallerTheSizeAndLargerSideBySide) {
     EXPECT_EQ(size, (Rect{164, 0, 56, 32}));
     EXPECT_EQ(larger, (Rect{220, 0, 32, 32}));
     EXPECT_LE(larger.left + larger.width, game_menu::kRowWidth);
-    EXPECT_GT(smaller.left, game_menu::kClosed.width);
+    EXPECT_GT(smaller.left, kClosedGameMenu.width);
 }
 
 TEST(GameMenuLayout, ARowSaysWhetherItIsCheckedOrOpensASubmenu) {
@@ -39,15 +40,14 @@ TEST(GameMenuLayout, ARowSaysWhetherItIsCheckedOrOpensASubmenu) {
     EXPECT_EQ(game_menu::sizeText(kZoomFit), "Fit");
 }
 
-TEST(GameMenuLayout, ClosedTheMenuShowsInFullScreenOnlyAndShrinksToItsSymbol) {
-    for (const bool fullscreen : {false, true}) {
-        Face face;
-        face.setRect(ImageId::btn_game_menu_background, {3, 4, 256, 544}); // an open menu
-        game_menu::placeClosed(face, fullscreen);
-        EXPECT_EQ(face.image(ImageId::btn_game_menu_background).rect, (Rect{3, 4, 36, 32}));
-        EXPECT_EQ(face.image(ImageId::btn_game_menu_background).visible, fullscreen);
-        EXPECT_EQ(face.image(ImageId::btn_game_menu_top).visible, fullscreen);
-    }
+TEST(GameMenuLayout, BeforeTheFirstLayoutTheClosedMenuLiesAtTheCornerAndClosingShrinksItWhereItLies) {
+    Face face;
+    game_menu::placeAtCorner(face);
+    EXPECT_EQ(face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 36, 32}));
+    EXPECT_EQ(face.image(ImageId::btn_game_menu_top).rect, (Rect{0, 0, 36, 32}));
+    face.setRect(ImageId::btn_game_menu_background, game_menu::openRect({3, 4, 36, 32}, 16));
+    closeGameMenu(face);
+    EXPECT_EQ(face.image(ImageId::btn_game_menu_background).rect, (Rect{3, 4, 36, 32}));
 }
 
 } // namespace
