@@ -28,6 +28,7 @@ public:
     using HandheldRoutines::press;
     using HandheldRoutines::release;
     using HandheldRoutines::resetHighScores;
+    using HandheldRoutines::restoreHighScores;
     using HandheldRoutines::restoreState;
     using HandheldRoutines::resume;
     using HandheldRoutines::savedStateSize;

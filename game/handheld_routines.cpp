@@ -1,5 +1,7 @@
 #include "game/handheld_routines.h"
 
+#include <algorithm>
+
 namespace brelko {
 
 // The segment tables name images only, so they are built at once, before any skin is laid out.
@@ -42,6 +44,13 @@ void HandheldRoutines::resetHighScores() {
     settings_.replace(setting::HiScoreA, 0);
     hiScoreB = 0;
     settings_.replace(setting::HiScoreB, 0);
+}
+
+void HandheldRoutines::restoreHighScores(int gameA, int gameB) {
+    HiScoreA = std::max(HiScoreA, gameA);
+    settings_.replace(setting::HiScoreA, HiScoreA);
+    HiScoreB = std::max(HiScoreB, gameB);
+    settings_.replace(setting::HiScoreB, HiScoreB);
 }
 
 } // namespace brelko

@@ -40,6 +40,9 @@ public:
     void setMode(GameMode mode);
     // Both high scores back to 0, kept and stored.
     void resetHighScores();
+    // Both high scores back to the given ones where those are higher, kept and stored: a reset taken
+    // back.
+    void restoreHighScores(int gameA, int gameB);
     // New keys for the seven bindings in button order, each a name index (game/key_bindings.h): kept,
     // stored, turned into key codes and named in the buttons' hints.
     void applyKeyBindings(const std::array<std::int32_t, 7>& nameIndices);

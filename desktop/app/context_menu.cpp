@@ -160,6 +160,10 @@ bool ContextMenu::shortcutKey(int virtualKey) {
 }
 
 bool ContextMenu::controlShortcutKey(int qtKey) {
+    // Ctrl+Z takes a reset of the high scores back while it can; otherwise it stays a key like any other.
+    if (qtKey == Qt::Key_Z) {
+        return program_.highScoreUndo.undo();
+    }
     if (qtKey != Qt::Key_M) {
         return false;
     }
@@ -234,7 +238,7 @@ void ContextMenu::keySettingsClicked() {
 }
 
 void ContextMenu::resetHighScoresClicked() {
-    program_.handheld.resetHighScores();
+    program_.highScoreUndo.reset();
     program_.desktop.beep();
 }
 

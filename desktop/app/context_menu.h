@@ -39,7 +39,7 @@ public:
     bool menuKey(MenuKey key);
     // Runs the command bound to a bare key; true when the key is a shortcut and so never reaches the game.
     bool shortcutKey(int virtualKey);
-    // The same for a Qt key pressed with Ctrl.
+    // The same for a Qt key pressed with Ctrl: M mutes, Z takes a reset of the high scores back.
     bool controlShortcutKey(int qtKey);
 
     void setFullscreenChecked(bool checked);

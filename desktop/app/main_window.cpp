@@ -4,6 +4,7 @@
 #include "desktop/app/game_menu.h"
 #include "desktop/app/game_menu_picture.h"
 #include "desktop/app/sound_menu.h"
+#include "desktop/app/undo_notice.h"
 #include "desktop/app/x11_parked_shape.h"
 #include "desktop/app/x11_window_state.h"
 #include "desktop/dialogs/splash.h"
@@ -81,6 +82,9 @@ MainWindow::MainWindow(Program& program)
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
     menuKey = [this](MenuKey key) { return menu_->menuKey(key); };
+    undoNotice_ = new UndoNotice(this);
+    connect(undoNotice_, &UndoNotice::clicked, this, [this] { program_.highScoreUndo.undo(); });
+    program_.highScoreUndo.onChange = [this] { showUndoNotice(); };
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
     controllerPresses_.acceptsPresses = [this] {
@@ -104,6 +108,7 @@ void MainWindow::createGameMenuControls() {
 
 // The face and the program outlive the window; neither may call into it afterwards.
 MainWindow::~MainWindow() {
+    program_.highScoreUndo.onChange = nullptr;
     program_.face.onChange = nullptr;
     program_.controllerInput.onButton = nullptr;
 }
@@ -340,7 +345,27 @@ void MainWindow::resizeClient(QSize size) {
     resize(window);
     canvas_.setSize(face);
     canvas_.setPlacement(factor, shift, window);
+    showUndoNotice();
     update();
+}
+
+// Under the LCD at the face's scale; without an LCD in the skin, at the bottom of the window.
+void MainWindow::showUndoNotice() {
+    if (undoNotice_ == nullptr) {
+        return;
+    }
+    if (!program_.highScoreUndo.offered()) {
+        undoNotice_->hide();
+        return;
+    }
+    const Rect lcd = program_.face.image(ImageId::im_background_screen_top).rect;
+    const QRect area = lcd.width > 0 && lcd.height > 0
+                           ? canvas_.placement().windowRect(ImageId::im_background_screen_top, lcd)
+                           : QRect(0, height() - 1, width(), 0);
+    const double scale = lcd.width > 0 ? double(area.width()) / lcd.width : 1.0;
+    undoNotice_->placeUnder(area, scale);
+    undoNotice_->show();
+    undoNotice_->raise();
 }
 
 void MainWindow::faceChanged(ImageId id, const Rect& rect) {

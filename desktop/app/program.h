@@ -11,6 +11,7 @@
 #include "display/skin_loader.h"
 #include "game/controller_input.h"
 #include "game/handheld.h"
+#include "host/high_score_undo.h"
 #include "platform/local_time.h"
 #include "platform/program_identity.h"
 #include "platform/random_source.h"
@@ -43,6 +44,8 @@ struct Program {
     CachedPictureLoader pictures{decoder, decoder.budget(), pictureCacheFile(), kVersion};
     Face face;
     Handheld handheld{face, timers, settings, sound, random, localTime};
+    // Reset Hiscores and its way back.
+    HighScoreUndo highScoreUndo{handheld, timers};
     SkinPaths paths;
     // Game controllers; watched for by the program entry, so tests that do not ask for them never open
     // SDL's controller subsystem.
