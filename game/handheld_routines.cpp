@@ -47,10 +47,10 @@ void HandheldRoutines::resetHighScores() {
 }
 
 void HandheldRoutines::restoreHighScores(int gameA, int gameB) {
-    HiScoreA = std::max(HiScoreA, gameA);
-    settings_.replace(setting::HiScoreA, HiScoreA);
-    HiScoreB = std::max(HiScoreB, gameB);
-    settings_.replace(setting::HiScoreB, HiScoreB);
+    hiScoreA = std::max(hiScoreA, gameA);
+    settings_.replace(setting::HiScoreA, hiScoreA);
+    hiScoreB = std::max(hiScoreB, gameB);
+    settings_.replace(setting::HiScoreB, hiScoreB);
 }
 
 } // namespace brelko

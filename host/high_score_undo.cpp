@@ -10,8 +10,8 @@ HighScoreUndo::HighScoreUndo(Handheld& handheld, TimerFactory& timers)
 
 void HighScoreUndo::reset() {
     if (!offered_) {
-        gameA_ = handheld_.state().HiScoreA;
-        gameB_ = handheld_.state().HiScoreB;
+        gameA_ = handheld_.state().hiScoreA;
+        gameB_ = handheld_.state().hiScoreB;
     }
     handheld_.resetHighScores();
     offered_ = true;

@@ -16,7 +16,7 @@ struct UndoRig : test::HandheldFixture {
         undo.onChange = [this] { changes.push_back(undo.offered()); };
     }
 
-    std::pair<int, int> kept() const { return {state.HiScoreA, state.HiScoreB}; }
+    std::pair<int, int> kept() const { return {state.hiScoreA, state.hiScoreB}; }
     std::pair<int, int> stored() {
         return {settings.read(setting::HiScoreA), settings.read(setting::HiScoreB)};
     }
@@ -75,7 +75,7 @@ TEST(HighScoreUndo, AHigherScoreReachedAfterTheResetStays) {
     // Another run sharing the settings stores 50 for Game A; its ready display takes it up.
     rig.settings.write(setting::HiScoreA, 50);
     rig.enterMode(ModeGameAReady);
-    ASSERT_EQ(rig.state.HiScoreA, 50);
+    ASSERT_EQ(rig.state.hiScoreA, 50);
     EXPECT_TRUE(rig.undo.undo());
     EXPECT_EQ(rig.kept(), std::make_pair(50, 34));
     EXPECT_EQ(rig.stored(), std::make_pair(50, 34));
