@@ -61,7 +61,7 @@ void ManualWindow::setPair(ButtonPicture& down, ButtonPicture& up, bool visible)
 }
 
 void ManualWindow::showPage() {
-    const PictureRef picture = decodedPicture(pagePictures_[currentPage]);
+    const PictureRef picture = decodedPicture(pictureOfPage(currentPage));
     const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
     if (currentPage == kFirstPage) {
@@ -148,9 +148,14 @@ void ManualWindow::placePageDisplay(int left, int top, int width, int height) {
     update();
 }
 
+// Pages are numbered 1..8 as in the skin; the table counts from 0.
+PictureRef& ManualWindow::pictureOfPage(int page) {
+    return pagePictures_[static_cast<std::size_t>(page - kFirstPage)];
+}
+
 void ManualWindow::setPage(int n, PictureRef picture, int, int) {
     if (n >= kFirstPage && n <= kLastPage) {
-        pagePictures_[n] = std::move(picture);
+        pictureOfPage(n) = std::move(picture);
     }
 }
 

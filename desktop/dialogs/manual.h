@@ -79,14 +79,15 @@ private:
     void setUp();
     void shown();
     void placeButtons();
+    PictureRef& pictureOfPage(int page);
     static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 
     const SkinPaths& paths_;
     MainWindowLink& main_;
     // The pages are decoded when they are first viewed.
     DeferredPictureLoader pageLoader_;
-    // The eight page pictures, index 1..8.
-    std::array<PictureRef, 9> pagePictures_{};
+    // The eight page pictures, page n at place n - 1 (pictureOfPage).
+    std::array<PictureRef, 8> pagePictures_{};
     QImage pageTop_;
     QRect pageDisplay_; // where the page is shown
     Pressed pressed_ = Pressed::None;
