@@ -4,7 +4,7 @@
 // and the score runs through every band.
 #include "display/face.h"
 #include "game/handheld.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"

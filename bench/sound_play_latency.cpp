@@ -9,7 +9,7 @@
 // being idle, so the play reopens it first; the driver's file is then opened for appending, so the
 // output goes on in the same file.
 #include "desktop/sdl/sdl_sound_library.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"

@@ -1,6 +1,6 @@
 #include "display/face.h"
 #include "game/handheld.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
 #include "settings/stored_settings.h"

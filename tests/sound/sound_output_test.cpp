@@ -1,4 +1,4 @@
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/stored_settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/handheld_fixture.h"

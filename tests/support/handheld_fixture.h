@@ -2,7 +2,7 @@
 
 #include "display/face.h"
 #include "game/handheld.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/fake_picture.h"

@@ -2,7 +2,7 @@
 #include "desktop/sdl/sdl_sound_library.h"
 #include "display/remembered_window.h"
 #include "display/skin_loader.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/support/memory_text_store.h"

@@ -1,5 +1,5 @@
 #include "desktop/sdl/sdl_sound_library.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"

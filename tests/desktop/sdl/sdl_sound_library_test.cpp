@@ -1,7 +1,7 @@
 #include "desktop/sdl/sdl_sound_library.h"
 #include "display/face.h"
 #include "game/handheld.h"
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 #include "settings/settings.h"
 #include "sound/sound_output.h"
 #include "tests/sound/pcm_files.h"

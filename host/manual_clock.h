@@ -9,8 +9,10 @@
 
 namespace brelko {
 
-// Virtual time for tests: timers made here fire only when the clock is advanced, in time order, one
-// handler at a time. A timer at 1 ms fires at the next pass, that is at the next millisecond.
+// Time advanced by its owner: timers made here fire only when the clock is advanced, in time order, one
+// handler at a time. The tests run the handheld on it, and a front end that is handed each frame's time
+// (the libretro core) advances it by that time. A timer at 1 ms fires at the next pass, that is at the next
+// millisecond.
 class ManualClock : public TimerFactory {
 public:
     ManualClock();

@@ -1,4 +1,4 @@
-#include "platform/manual_clock.h"
+#include "host/manual_clock.h"
 
 #include "platform/ruled_timer.h"
 
