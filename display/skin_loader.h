@@ -4,6 +4,7 @@
 #include "display/picture.h"
 #include "display/window_frame.h"
 #include "platform/desktop.h"
+#include "platform/shown_text.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace brelko {
 
 // The error box's text for a missing Config.ini, or one that yields no picture.
 inline constexpr const char* kConfigMissingMessage =
-    "Configuration file (Config.ini) not found. Please reinstall the game.";
+    shownText("Configuration file (Config.ini) not found. Please reinstall the game.");
 
 // The 92 images configured by the sections [Image1] to [Image92] of Config.ini, in section order.
 extern const std::array<ImageId, 92> kSkinImageTable;

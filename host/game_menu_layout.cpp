@@ -1,6 +1,7 @@
 #include "host/game_menu_layout.h"
 
 #include "display/zoom.h"
+#include "platform/shown_text.h"
 
 namespace brelko::game_menu {
 
@@ -36,7 +37,7 @@ std::string rowText(const std::string& caption, bool checked, bool submenu) {
 }
 
 std::string sizeText(int zoom) {
-    return zoom == kZoomFit ? std::string("Fit") : std::to_string(zoom) + " %";
+    return zoom == kZoomFit ? std::string(shownText("Fit")) : std::to_string(zoom) + " %";
 }
 
 void placeAtCorner(Face& face) {

@@ -1,5 +1,6 @@
 #include "host/key_tables.h"
 
+#include "platform/shown_text.h"
 #include "platform/virtual_key_codes.h"
 
 #include <algorithm>
@@ -8,13 +9,13 @@
 namespace brelko {
 
 const std::array<KeyDialogRow, 7> kKeyDialogRows{{
-    {"Game A", {136, 33, 72, 14}, false, {8, 29, 120, 21}},
-    {"Game B", {136, 65, 72, 14}, false, {8, 61, 120, 21}},
-    {"Time", {136, 97, 72, 14}, false, {8, 93, 120, 21}},
-    {"NW (upper-left)", {216, 33, 96, 14}, true, {320, 29, 120, 21}},
-    {"NE (upper-right)", {216, 65, 96, 14}, true, {320, 61, 120, 21}},
-    {"SW (lower-left)", {216, 97, 96, 14}, true, {320, 93, 120, 21}},
-    {"SE (lower-right)", {216, 129, 96, 14}, true, {320, 125, 120, 21}},
+    {shownText("Game A"), {136, 33, 72, 14}, false, {8, 29, 120, 21}},
+    {shownText("Game B"), {136, 65, 72, 14}, false, {8, 61, 120, 21}},
+    {shownText("Time"), {136, 97, 72, 14}, false, {8, 93, 120, 21}},
+    {shownText("NW (upper-left)"), {216, 33, 96, 14}, true, {320, 29, 120, 21}},
+    {shownText("NE (upper-right)"), {216, 65, 96, 14}, true, {320, 61, 120, 21}},
+    {shownText("SW (lower-left)"), {216, 97, 96, 14}, true, {320, 93, 120, 21}},
+    {shownText("SE (lower-right)"), {216, 129, 96, 14}, true, {320, 125, 120, 21}},
 }};
 
 std::array<std::string, kKeyCount> keyListEntries() {
@@ -26,7 +27,8 @@ std::array<std::string, kKeyCount> keyListEntries() {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         entries[index++] = std::string(1, letter);
     }
-    for (const char* word : {"<ALT>", "<CTRL>", "<SHIFT>", "<SPACEBAR>"}) {
+    for (const char* word :
+         {shownText("<ALT>"), shownText("<CTRL>"), shownText("<SHIFT>"), shownText("<SPACEBAR>")}) {
         entries[index++] = word;
     }
     return entries;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/shown_text.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,9 +28,9 @@ inline constexpr std::array<const char*, 1> kAlsa{"alsa"};
 
 // Every choice, in list order; the stored value is the position in the list.
 inline constexpr std::array<SoundChoiceEntry, 3> kSoundChoices{{
-    {SoundChoice::SoundServer, 0, "Desktop sound server", sound_drivers::kServer},
+    {SoundChoice::SoundServer, 0, shownText("Desktop sound server"), sound_drivers::kServer},
     {SoundChoice::Alsa, 1, "ALSA", sound_drivers::kAlsa},
-    {SoundChoice::NoSound, 2, "(no sound)", {}},
+    {SoundChoice::NoSound, 2, shownText("(no sound)"), {}},
 }};
 
 constexpr const SoundChoiceEntry& soundChoiceEntry(SoundChoice choice) {

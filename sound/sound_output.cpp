@@ -2,6 +2,7 @@
 
 #include "platform/case_blind_path.h"
 #include "platform/regular_file.h"
+#include "platform/shown_text.h"
 #include "sound/volume.h"
 
 #include <string>
@@ -69,7 +70,7 @@ bool SoundOutput::openOutput() {
         samples_[i] = library_.loadSample(samplePath(kSampleFiles[i]));
     }
     if (samples_[SampleGameover] == nullptr) {
-        desktop_.showError("Sound folder unproperly installed. Please reinstall the game.");
+        desktop_.showError(shownText("Sound folder unproperly installed. Please reinstall the game."));
         settings_.write(setting::SoundMode, -1);
         settings_.write(setting::SplashScreen, true);
         desktop_.requestTermination();
