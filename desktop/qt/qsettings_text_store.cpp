@@ -6,6 +6,7 @@
 #include "platform/settings_location.h"
 #include "platform/settings_text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -100,8 +101,9 @@ std::string whyNoFileIsMade(const fs::path& folder) {
     if (fd >= 0) {
         ::close(fd);
     }
-    return written || error == EOPNOTSUPP || error == EISDIR ? "its lock file cannot be made"
-                                                             : std::strerror(error);
+    return written || error == EOPNOTSUPP || error == EISDIR
+               ? QT_TRANSLATE_NOOP("QSettingsTextStore", "its lock file cannot be made")
+               : std::strerror(error);
 }
 
 } // namespace
@@ -121,23 +123,32 @@ void QSettingsTextStore::open() {
     }
     const SettingsFileKind kind = settingsFileKind(path_);
     if (kind == SettingsFileKind::TooLarge || kind == SettingsFileKind::Foreign) {
-        troubled(kind == SettingsFileKind::TooLarge ? "it is larger than 1 MiB" : "it is not a regular file");
+        troubled(kind == SettingsFileKind::TooLarge
+                     ? QT_TRANSLATE_NOOP("QSettingsTextStore", "it is larger than 1 MiB")
+                     : QT_TRANSLATE_NOOP("QSettingsTextStore", "it is not a regular file"));
     } else if (::access(path_.parent_path().c_str(), W_OK | X_OK) != 0 ||
                (kind == SettingsFileKind::Regular && ::access(path_.c_str(), W_OK) != 0)) {
         troubled(std::strerror(errno));
     }
 }
 
+// Standard error has the English line; the box's message is in the user's language.
 void QSettingsTextStore::troubled(const std::string& why) {
-    const std::string message = "The settings cannot be saved in " + oneLine(path_.string()) + ": " + why +
-                                ". They are kept in memory while the program runs.";
+    static constexpr const char* kMessage = QT_TRANSLATE_NOOP(
+        "QSettingsTextStore",
+        "The settings cannot be saved in %1: %2. They are kept in memory while the program runs.");
+    const QString path = QString::fromStdString(oneLine(path_.string()));
     if (!troubleTold_) {
         troubleTold_ = true;
-        std::fprintf(stderr, "brelko: %s\n", message.c_str());
+        std::fprintf(
+            stderr, "brelko: %s\n",
+            QString::fromLatin1(kMessage).arg(path, QString::fromStdString(why)).toStdString().c_str());
         std::fflush(stderr);
     }
     if (onTrouble) {
-        onTrouble(message);
+        onTrouble(QCoreApplication::translate("QSettingsTextStore", kMessage)
+                      .arg(path, QCoreApplication::translate("QSettingsTextStore", why.c_str()))
+                      .toStdString());
     }
 }
 
@@ -219,19 +230,23 @@ bool QSettingsTextStore::saveWaiting(int lockWaitMs) {
     const fs::path clearingLock = path_.string() + ".lock.rmlock";
     const SettingsFileKind kind = settingsFileKind(path_);
     if (kind == SettingsFileKind::Foreign || kind == SettingsFileKind::TooLarge) {
-        troubled(kind == SettingsFileKind::TooLarge ? "it is larger than 1 MiB" : "it is not a regular file");
+        troubled(kind == SettingsFileKind::TooLarge
+                     ? QT_TRANSLATE_NOOP("QSettingsTextStore", "it is larger than 1 MiB")
+                     : QT_TRANSLATE_NOOP("QSettingsTextStore", "it is not a regular file"));
         return false;
     }
     if (!lockPlaceUsable(lock) || !lockPlaceUsable(clearingLock)) {
-        troubled("something other than a lock file stands in its lock's place");
+        troubled(QT_TRANSLATE_NOOP("QSettingsTextStore",
+                                   "something other than a lock file stands in its lock's place"));
         return false;
     }
     removeOwnerlessLock(localName(clearingLock));
     removeOwnerlessLock(localName(lock));
     QLockFile held(localName(lock));
     if (!held.tryLock(lockWaitMs)) {
-        troubled(held.error() == QLockFile::LockFailedError ? "another copy of the program holds its lock"
-                                                            : whyNoFileIsMade(path_.parent_path()));
+        troubled(held.error() == QLockFile::LockFailedError
+                     ? QT_TRANSLATE_NOOP("QSettingsTextStore", "another copy of the program holds its lock")
+                     : whyNoFileIsMade(path_.parent_path()));
         return false;
     }
     const std::optional<std::string> failure = saveLocked();
@@ -254,7 +269,7 @@ void QSettingsTextStore::dropKeptBy(const std::string& text) {
 std::optional<std::string> QSettingsTextStore::saveLocked() {
     const SettingsFileKind kind = settingsFileKind(path_);
     if (kind == SettingsFileKind::Foreign || kind == SettingsFileKind::TooLarge) {
-        return "it was replaced by something else";
+        return QT_TRANSLATE_NOOP("QSettingsTextStore", "it was replaced by something else");
     }
     std::string before;
     struct stat replaced {};
@@ -264,7 +279,7 @@ std::optional<std::string> QSettingsTextStore::saveLocked() {
         }
         std::optional<std::string> text = readRegularFile(path_.string(), kMaxSettingsFileBytes);
         if (!text) {
-            return "it cannot be read";
+            return QT_TRANSLATE_NOOP("QSettingsTextStore", "it cannot be read");
         }
         before = std::move(*text);
     }

@@ -1,5 +1,6 @@
 #include "desktop/qt/qt_desktop.h"
 
+#include "desktop/qt/translated_text.h"
 #include "platform/case_blind_path.h"
 #include "platform/regular_file.h"
 
@@ -18,7 +19,7 @@
 namespace brelko {
 
 void QtDesktop::showError(const std::string& text) {
-    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), translatedText(text),
                           QMessageBox::Ok);
 }
 
@@ -57,12 +58,14 @@ void QtDesktop::open(const std::string& target) {
 void QtDesktop::showUnopened(const QUrl& url) {
     const bool file = url.isLocalFile();
     const QString what = file ? url.toLocalFile() : url.toString();
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                        (file ? QStringLiteral("The desktop has no program to open this file:\n\n%1")
-                              : QStringLiteral("The desktop has no program to open this address:\n\n%1"))
-                            .arg(what),
-                        QMessageBox::Ok);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+        (file
+             ? QCoreApplication::translate("QtDesktop", "The desktop has no program to open this file:\n\n%1")
+             : QCoreApplication::translate("QtDesktop",
+                                           "The desktop has no program to open this address:\n\n%1"))
+            .arg(what),
+        QMessageBox::Ok);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
