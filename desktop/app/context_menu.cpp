@@ -21,25 +21,27 @@ namespace brelko {
 
 ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     : program_(program), mainWindow_(mainWindow), menu_(&mainWindow) {
-    aboutItem_ = addItem("About...", "F1", &ContextMenu::aboutClicked);
-    readmeItem_ = addItem("View 'Readme.txt'", "F2", &ContextMenu::readmeClicked);
-    whatsNewItem_ = addItem("View 'Whatsnew.txt'", "F3", &ContextMenu::whatsNewClicked);
-    manualItem_ = addItem("View manual", "F4", &ContextMenu::manualClicked);
+    aboutItem_ = addItem(tr("About..."), "F1", &ContextMenu::aboutClicked);
+    readmeItem_ = addItem(tr("View 'Readme.txt'"), "F2", &ContextMenu::readmeClicked);
+    whatsNewItem_ = addItem(tr("View 'Whatsnew.txt'"), "F3", &ContextMenu::whatsNewClicked);
+    manualItem_ = addItem(tr("View manual"), "F4", &ContextMenu::manualClicked);
     viewersEnd_ = menu_.addSeparator();
-    editConfigurationItem_ = addItem("Edit configuration file", "", &ContextMenu::editConfigurationClicked);
-    keySettingsItem_ = addItem("Key settings", "", &ContextMenu::keySettingsClicked);
-    resetHighScoresItem_ = addItem("Reset Hiscores", "", &ContextMenu::resetHighScoresClicked);
+    editConfigurationItem_ =
+        addItem(tr("Edit configuration file"), "", &ContextMenu::editConfigurationClicked);
+    keySettingsItem_ = addItem(tr("Key settings"), "", &ContextMenu::keySettingsClicked);
+    resetHighScoresItem_ = addItem(tr("Reset Hiscores"), "", &ContextMenu::resetHighScoresClicked);
     settingsEnd_ = menu_.addSeparator();
-    fullscreenItem_ = addItem("Display in fullscreen mode", "F12", &ContextMenu::fullscreenClicked);
-    splashAtStartItem_ = addItem("Display splash screen at startup", "", &ContextMenu::splashAtStartClicked);
+    fullscreenItem_ = addItem(tr("Display in fullscreen mode"), "F12", &ContextMenu::fullscreenClicked);
+    splashAtStartItem_ =
+        addItem(tr("Display splash screen at startup"), "", &ContextMenu::splashAtStartClicked);
     soundMenu_ = new SoundMenu(program, &mainWindow);
     soundItem_ = menu_.addMenu(&soundMenu_->menu());
-    soundItem_->setData(QStringLiteral("Sound"));
+    soundItem_->setData(soundMenu_->menu().title());
     pauseInBackgroundItem_ =
-        addItem("Pause when in the background", "", &ContextMenu::pauseInBackgroundClicked);
+        addItem(tr("Pause when in the background"), "", &ContextMenu::pauseInBackgroundClicked);
     optionsEnd_ = menu_.addSeparator();
-    pauseItem_ = addItem("Pause", "Pause", &ContextMenu::pauseClicked);
-    exitItem_ = addItem("Exit", "Esc", &ContextMenu::exitClicked);
+    pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
+    exitItem_ = addItem(tr("Exit"), "Esc", &ContextMenu::exitClicked);
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
     menu_.insertMenu(splashAtStartItem_, sizeMenu_);
     fullscreenItem_->setCheckable(true);

@@ -4,6 +4,7 @@
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
 #include "desktop/drawing/qt_values.h"
+#include "desktop/qt/translated_text.h"
 #include "host/game_menu_layout.h"
 
 #include <QAction>
@@ -232,7 +233,7 @@ void GameMenu::showGameMenu() {
 // Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
 void GameMenu::showSizeControls() {
     const int zoom = mainWindow_.zoom();
-    sizeLabel_ = new QLabel(QString::fromStdString(game_menu::sizeText(zoom)), &mainWindow_);
+    sizeLabel_ = new QLabel(translatedText(game_menu::sizeText(zoom)), &mainWindow_);
     sizeLabel_->setGeometry(toQRect(game_menu::sizeLabelRect()));
     sizeLabel_->setAlignment(Qt::AlignCenter);
     QPalette colours = sizeLabel_->palette();

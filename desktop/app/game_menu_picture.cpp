@@ -1,5 +1,6 @@
 #include "desktop/app/game_menu_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -17,7 +18,8 @@ QImage drawGameMenuPicture() {
     font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(36, 0, 89, 32), Qt::AlignLeft | Qt::AlignVCenter, "Game menu");
+    painter.drawText(QRect(36, 0, 89, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("GameMenu", "Game menu"));
     return picture;
 }
 

@@ -10,27 +10,27 @@
 namespace brelko {
 
 SizeMenu::SizeMenu(Program& program, MainWindow& mainWindow, QWidget* parent)
-    : QMenu("Size", parent), program_(program), mainWindow_(mainWindow) {
+    : QMenu(tr("Size"), parent), program_(program), mainWindow_(mainWindow) {
     auto* group = new QActionGroup(this);
     for (const int zoom : {100, 150, 200, 300, kZoomFit}) {
-        QAction* item = addAction(zoom == kZoomFit ? QString("Fit the screen") : QString("%1 %").arg(zoom));
+        QAction* item = addAction(zoom == kZoomFit ? tr("Fit the screen") : tr("%1 %").arg(zoom));
         item->setCheckable(true);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, zoom] { mainWindow_.setZoom(zoom); });
         sizes_.emplace_back(zoom, item);
     }
     addSeparator();
-    const std::pair<const char*, ZoomKey> steps[] = {
-        {"Larger\tCtrl++", ZoomKey::Larger},
-        {"Smaller\tCtrl+-", ZoomKey::Smaller},
-        {"Default size\tCtrl+0", ZoomKey::Reset},
+    const std::pair<QString, ZoomKey> steps[] = {
+        {tr("Larger") + "\tCtrl++", ZoomKey::Larger},
+        {tr("Smaller") + "\tCtrl+-", ZoomKey::Smaller},
+        {tr("Default size") + "\tCtrl+0", ZoomKey::Reset},
     };
     for (const auto& [caption, key] : steps) {
         connect(addAction(caption), &QAction::triggered, this,
                 [this, key = key] { mainWindow_.zoomBy(key); });
     }
     addSeparator();
-    rememberPlace_ = addAction("Start where last left");
+    rememberPlace_ = addAction(tr("Start where last left"));
     rememberPlace_->setCheckable(true);
     connect(rememberPlace_, &QAction::triggered, this,
             [this](bool on) { program_.settings.write(setting::RememberPlace, on); });

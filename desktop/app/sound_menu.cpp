@@ -1,6 +1,7 @@
 #include "desktop/app/sound_menu.h"
 
 #include "desktop/app/program.h"
+#include "desktop/qt/translated_text.h"
 #include "sound/volume.h"
 
 #include <QAction>
@@ -33,19 +34,18 @@ void checkTheOneHolding(QMenu& menu, std::int32_t value) {
 
 SoundMenu::SoundMenu(Program& program, QWidget* parent)
     : program_(program), menu_(parent), volumeMenu_(parent), outputMenu_(parent) {
-    menu_.setTitle("Sound");
-    muteItem_ = addCheckItem(menu_, "Mute\tCtrl+M", 0, [this] { muteClicked(); });
-    volumeMenu_.setTitle("Volume");
+    menu_.setTitle(tr("Sound"));
+    muteItem_ = addCheckItem(menu_, tr("Mute") + "\tCtrl+M", 0, [this] { muteClicked(); });
+    volumeMenu_.setTitle(tr("Volume"));
     menu_.addMenu(&volumeMenu_);
     for (auto step = kVolumeSteps.rbegin(); step != kVolumeSteps.rend(); ++step) {
         const std::int32_t volume = *step;
-        addCheckItem(volumeMenu_, QString("%1 %").arg(volume), volume,
-                     [this, volume] { volumeChosen(volume); });
+        addCheckItem(volumeMenu_, tr("%1 %").arg(volume), volume, [this, volume] { volumeChosen(volume); });
     }
-    outputMenu_.setTitle("Output");
+    outputMenu_.setTitle(tr("Output"));
     menu_.addMenu(&outputMenu_);
     for (const SoundChoiceEntry& entry : kSoundChoices) {
-        addCheckItem(outputMenu_, QString::fromUtf8(entry.caption), entry.stored,
+        addCheckItem(outputMenu_, translatedText(entry.caption), entry.stored,
                      [this, choice = entry.choice] { outputChosen(choice); });
     }
 

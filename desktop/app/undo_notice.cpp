@@ -8,7 +8,7 @@
 namespace brelko {
 
 UndoNotice::UndoNotice(QWidget* parent) : QLabel(parent) {
-    setText(QStringLiteral("High scores reset - <u>Undo</u>"));
+    setText(tr("High scores reset - <u>Undo</u>"));
     setTextFormat(Qt::RichText);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
