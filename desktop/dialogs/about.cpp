@@ -32,13 +32,18 @@ struct CardRow {
 const QColor kLinkYellow(255, 255, 0);
 
 const std::array<CardRow, 7> kCard{{
-    {"Name:", "The Brelko team", 147, FontBold},
-    {"Birthplace:", "The internet", 101, FontBold},
-    {"Birth date:", "December 2026", 101, FontBold},
-    {"Occupation:", "Simulator makers", 133, FontBold},
-    {"Hobby:", "LCD handhelds", 93, FontBold | FontItalic},
-    {"Website:", kWebsiteText, 168, FontBold | FontUnderline},
-    {"Email:", kEmailText, 168, FontBold | FontUnderline},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Name:"), QT_TRANSLATE_NOOP("AboutDialog", "The Brelko team"), 147,
+     FontBold},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Birthplace:"), QT_TRANSLATE_NOOP("AboutDialog", "The internet"), 101,
+     FontBold},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Birth date:"), QT_TRANSLATE_NOOP("AboutDialog", "December 2026"), 101,
+     FontBold},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Occupation:"), QT_TRANSLATE_NOOP("AboutDialog", "Simulator makers"),
+     133, FontBold},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Hobby:"), QT_TRANSLATE_NOOP("AboutDialog", "LCD handhelds"), 93,
+     FontBold | FontItalic},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Website:"), kWebsiteText, 168, FontBold | FontUnderline},
+    {QT_TRANSLATE_NOOP("AboutDialog", "Email:"), kEmailText, 168, FontBold | FontUnderline},
 }};
 
 } // namespace
@@ -47,7 +52,7 @@ AboutDialog::AboutDialog(Desktop& desktop, MainWindowLink& main)
     : BuiltOnShowDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       desktop_(desktop), main_(main) {
-    setWindowTitle(QStringLiteral("About the author..."));
+    setWindowTitle(tr("About the author..."));
     setFixedSize(397, 176);
 }
 
@@ -68,8 +73,7 @@ void AboutDialog::buildControls() {
         const bool link = i == kWebsiteRow || i == kEmailRow;
 
         captions[i] = new QLabel(this);
-        placeLabel(*captions[i], QRect(132, top, 80, 14), QString::fromLatin1(row.caption), dialogFont(11),
-                   Qt::white);
+        placeLabel(*captions[i], QRect(132, top, 80, 14), tr(row.caption), dialogFont(11), Qt::white);
 
         QLabel* value = nullptr;
         if (link) {
@@ -80,7 +84,8 @@ void AboutDialog::buildControls() {
         } else {
             value = new QLabel(this);
         }
-        placeLabel(*value, QRect(212, top, row.valueWidth, link ? 15 : 14), QString::fromLatin1(row.value),
+        placeLabel(*value, QRect(212, top, row.valueWidth, link ? 15 : 14),
+                   link ? QString::fromLatin1(row.value) : tr(row.value),
                    dialogFont(link ? 12 : 11, row.valueStyle), link ? kLinkYellow : QColor(Qt::white));
         values[i] = value;
     }

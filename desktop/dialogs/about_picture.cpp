@@ -3,6 +3,7 @@
 #include "desktop/dialogs/dialog_style.h"
 #include "desktop/dialogs/handheld_drawing.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,9 +41,11 @@ QImage aboutPicture() {
     painter.drawRoundedRect(QRectF(8.5, 116.5, width - 17, 34), 4, 4);
     painter.setFont(dialogFont(10, FontBold));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(8, 118, width - 16, 15), Qt::AlignCenter, QStringLiteral("made by"));
+    painter.drawText(QRectF(8, 118, width - 16, 15), Qt::AlignCenter,
+                     QCoreApplication::translate("AboutPicture", "made by"));
     painter.setFont(dialogFont(11, FontBold));
-    painter.drawText(QRectF(8, 132, width - 16, 16), Qt::AlignCenter, QStringLiteral("the Brelko team"));
+    painter.drawText(QRectF(8, 132, width - 16, 16), Qt::AlignCenter,
+                     QCoreApplication::translate("AboutPicture", "the Brelko team"));
 
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     painter.setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 #include "desktop/dialogs/key_preview.h"
 #include "desktop/dialogs/main_window_focus.h"
 #include "desktop/drawing/qt_values.h"
+#include "desktop/qt/translated_text.h"
 #include "desktop/shell/main_window_link.h"
 #include "game/handheld.h"
 #include "game/key_bindings.h"
@@ -15,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,14 +31,16 @@ namespace {
 QStringList keyEntries() {
     QStringList entries;
     for (const std::string& entry : keyListEntries()) {
-        entries << QString::fromStdString(entry);
+        entries << translatedText(entry);
     }
     return entries;
 }
 
 // The name of a row waiting for its key, and the line under the left column that says what to do.
 const QColor kWaitingColour{255, 214, 64};
-const QString kPressHint = QStringLiteral("Click a name, then press its key");
+QString pressHint() {
+    return QCoreApplication::translate("KeySettingsDialog", "Click a name, then press its key");
+}
 
 template <typename Label = QLabel>
 Label* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
@@ -68,7 +72,7 @@ QPushButton* makeButton(QWidget* parent, const QRect& geometry, const QString& t
 // A key's name as the keyboard shows it, for the word that refuses it.
 QString keyText(const QKeyEvent& event) {
     const QString name = QKeySequence(event.key()).toString(QKeySequence::NativeText);
-    return name.isEmpty() ? QStringLiteral("that key") : name;
+    return name.isEmpty() ? QCoreApplication::translate("KeySettingsDialog", "that key") : name;
 }
 
 } // namespace
@@ -76,7 +80,7 @@ QString keyText(const QKeyEvent& event) {
 KeySettingsDialog::KeySettingsDialog(Handheld& handheld, MainWindowLink& main)
     : BuiltOnShowDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), handheld_(handheld),
       main_(main) {
-    setWindowTitle(QStringLiteral("Key settings"));
+    setWindowTitle(tr("Key settings"));
     setFixedSize(448, 195);
 }
 
@@ -91,17 +95,17 @@ void KeySettingsDialog::buildControls() {
 
     const QFont heading = dialogFont(11, FontBold | FontUnderline);
     mainOperationsHeading =
-        makeLabel(this, QRect(8, 8, 104, 13), QStringLiteral("Main operations"), heading, Qt::AlignLeft);
+        makeLabel(this, QRect(8, 8, 104, 13), tr("Main operations"), heading, Qt::AlignLeft);
     gameControlsHeading =
-        makeLabel(this, QRect(336, 8, 104, 13), QStringLiteral("Game controls"), heading, Qt::AlignRight);
+        makeLabel(this, QRect(336, 8, 104, 13), tr("Game controls"), heading, Qt::AlignRight);
 
     for (std::size_t i = 0; i < kKeyDialogRows.size(); ++i) {
         const KeyDialogRow& row = kKeyDialogRows[i];
-        auto* label = makeLabel<ClickLabel>(this, toQRect(row.label), QString::fromLatin1(row.caption),
+        auto* label = makeLabel<ClickLabel>(this, toQRect(row.label), translatedText(row.caption),
                                             dialogFont(11, FontBold),
                                             row.alignedRight ? Qt::AlignRight : Qt::AlignLeft);
         label->setCursor(Qt::PointingHandCursor);
-        label->setToolTip(QStringLiteral("click, then press the key for this button"));
+        label->setToolTip(tr("click, then press the key for this button"));
         label->clicked = [this, i] { armCapture(i); };
         labels[i] = label;
         lists[i] = new QComboBox(this);
@@ -111,11 +115,11 @@ void KeySettingsDialog::buildControls() {
         setListColours(*lists[i]);
     }
 
-    keyPrompt = makeLabel(this, QRect(8, 129, 200, 14), kPressHint, dialogFont(11), Qt::AlignLeft);
+    keyPrompt = makeLabel(this, QRect(8, 129, 200, 14), pressHint(), dialogFont(11), Qt::AlignLeft);
 
-    acceptButton = makeButton(this, QRect(183, 162, 82, 25), QStringLiteral("- ACCEPT -"));
+    acceptButton = makeButton(this, QRect(183, 162, 82, 25), tr("- ACCEPT -"));
     connect(acceptButton, &QPushButton::clicked, this, [this] { acceptClicked(); });
-    defaultsButton = makeButton(this, QRect(8, 162, 82, 25), QStringLiteral("Defaults"));
+    defaultsButton = makeButton(this, QRect(8, 162, 82, 25), tr("Defaults"));
     connect(defaultsButton, &QPushButton::clicked, this, [this] { defaultsClicked(); });
 
     for (std::size_t i = 1; i < lists.size(); ++i) {
@@ -183,15 +187,14 @@ void KeySettingsDialog::defaultsClicked() {
 void KeySettingsDialog::armCapture(std::size_t i) {
     captureRow_ = i;
     capture_->arm();
-    keyPrompt->setText(
-        QStringLiteral("Press the key for %1").arg(QString::fromLatin1(kKeyDialogRows[i].caption)));
+    keyPrompt->setText(tr("Press the key for %1").arg(translatedText(kKeyDialogRows[i].caption)));
     markSharedKeys();
 }
 
 void KeySettingsDialog::keyPressedForCapture(int virtualKey, const QKeyEvent& event) {
     const std::int32_t index = nameIndexOfKey(virtualKey);
     if (index < 0) {
-        keyPrompt->setText(QStringLiteral("Not choosable: %1").arg(keyText(event)));
+        keyPrompt->setText(tr("Not choosable: %1").arg(keyText(event)));
         return;
     }
     QComboBox& list = *lists[captureRow_];
@@ -203,7 +206,7 @@ void KeySettingsDialog::keyPressedForCapture(int virtualKey, const QKeyEvent& ev
 // Back to waiting for a click on a name; the colours of the names follow.
 void KeySettingsDialog::endCapture() {
     capture_->disarm();
-    keyPrompt->setText(kPressHint);
+    keyPrompt->setText(pressHint());
     choiceChanged();
 }
 

@@ -30,7 +30,7 @@ constexpr int kButtonMargin = 4;
 ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, MainWindowLink& main)
     : BuiltOnShowDialog(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paths_(paths),
       main_(main), pageLoader_(pictures) {
-    setWindowTitle(QStringLiteral("Manual"));
+    setWindowTitle(tr("Manual"));
     setFixedSize(415, 270);
 }
 

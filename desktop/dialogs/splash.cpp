@@ -6,6 +6,7 @@
 #include "desktop/dialogs/links.h"
 #include "desktop/dialogs/screen_centring.h"
 #include "desktop/dialogs/splash_artwork.h"
+#include "desktop/qt/translated_text.h"
 #include "desktop/shell/main_window_link.h"
 #include "desktop/shell/scaled_pixmap.h"
 #include "game/handheld.h"
@@ -64,7 +65,7 @@ SplashDialog::SplashDialog(Settings& settings, SoundOutput& sound, Handheld& han
 }
 
 void SplashDialog::buildControls() {
-    setWindowTitle(QStringLiteral("About this game..."));
+    setWindowTitle(tr("About this game..."));
     setFixedSize(460, 420);
     setBackgroundColour(*this, Qt::white);
     setFont(dialogFont(11));
@@ -82,20 +83,18 @@ void SplashDialog::buildControls() {
         makeLabel<QLabel>(this, QRect(0, 28, 460, 15), QString(), title, Qt::white, Qt::AlignHCenter);
     releaseLabel =
         makeLabel<QLabel>(this, QRect(0, 236, 460, 15), QString(), text, Qt::black, Qt::AlignHCenter);
-    websiteCaption =
-        makeLabel<QLabel>(this, QRect(118, 259, 56, 15), QStringLiteral("website:"), text, Qt::black);
+    websiteCaption = makeLabel<QLabel>(this, QRect(118, 259, 56, 15), tr("website:"), text, Qt::black);
     websiteLink = makeLabel<ClickLabel>(this, QRect(174, 259, 168, 15), QString::fromLatin1(kWebsiteText),
                                         link, kMediumBlue);
     websiteLink->setCursor(Qt::PointingHandCursor);
     websiteLink->clicked = [this] { websiteClicked(); };
-    emailCaption =
-        makeLabel<QLabel>(this, QRect(118, 282, 56, 15), QStringLiteral("email:"), text, Qt::black);
+    emailCaption = makeLabel<QLabel>(this, QRect(118, 282, 56, 15), tr("email:"), text, Qt::black);
     emailLink = makeLabel<ClickLabel>(this, QRect(174, 282, 168, 15), QString::fromLatin1(kEmailText), link,
                                       kMediumBlue);
     emailLink->setCursor(Qt::PointingHandCursor);
     emailLink->clicked = [this] { emailClicked(); };
-    soundCaption = makeLabel<QLabel>(this, QRect(98, 308, 116, 15), QStringLiteral("Select sound driver:"),
-                                     text, Qt::black);
+    soundCaption =
+        makeLabel<QLabel>(this, QRect(98, 308, 116, 15), tr("Select sound driver:"), text, Qt::black);
 
     soundList = new QComboBox(this);
     soundList->setGeometry(217, 308, 144, 21);
@@ -103,7 +102,7 @@ void SplashDialog::buildControls() {
     // The font first: a font change lays out the items already in the list, which measures their text.
     soundList->setFont(dialogFont(11));
     for (const SoundChoiceEntry& entry : kSoundChoices) {
-        soundList->addItem(QString::fromUtf8(entry.caption), entry.stored);
+        soundList->addItem(translatedText(entry.caption), entry.stored);
     }
     soundList->setMaxVisibleItems(3);
     setListColours(*soundList);
@@ -111,7 +110,7 @@ void SplashDialog::buildControls() {
 
     playDisabledButton = makePicture(this, QRect(116, 340, 107, 30), Qt::AlignCenter);
     playDisabledButton->setCursor(Qt::WhatsThisCursor);
-    playDisabledButton->setToolTip(QStringLiteral("please select sound driver first"));
+    playDisabledButton->setToolTip(tr("please select sound driver first"));
     playDisabledButton->hide();
     playButton = new ClickLabel(this);
     playButton->setGeometry(116, 340, 107, 30);
@@ -122,7 +121,7 @@ void SplashDialog::buildControls() {
     donateButton->setCursor(Qt::PointingHandCursor);
     donateButton->clicked = [this] { donateClicked(); };
 
-    showAtStartBox = new QCheckBox(QStringLiteral("Display this splash screen at startup"), this);
+    showAtStartBox = new QCheckBox(tr("Display this splash screen at startup"), this);
     showAtStartBox->setGeometry(12, 391, 444, 17);
     showAtStartBox->setFont(dialogFont(12));
     showAtStartBox->setChecked(true);
@@ -135,8 +134,8 @@ void SplashDialog::buildControls() {
 
 void SplashDialog::setUp() {
     titleLabel->setText(QString::fromUtf8(kTitle));
-    versionLabel->setText(QStringLiteral("Version %1 * Final *").arg(QLatin1String(kVersion)));
-    releaseLabel->setText(QStringLiteral("Made by the Brelko team * Released 24 December 2026"));
+    versionLabel->setText(tr("Version %1 * Final *").arg(QLatin1String(kVersion)));
+    releaseLabel->setText(tr("Made by the Brelko team * Released 24 December 2026"));
 
     soundList->setCurrentIndex(soundList->findData(settings_.read(setting::SoundMode)));
     showAtStartBox->setChecked(settings_.read(setting::SplashScreen));

@@ -3,6 +3,7 @@
 #include "desktop/dialogs/dialog_style.h"
 #include "desktop/dialogs/handheld_drawing.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -131,10 +132,10 @@ QImage boxPicture() {
 QImage playButtonPicture(bool enabled) {
     if (enabled) {
         return buttonFace(QColor(74, 150, 232), QColor(20, 70, 150), QColor(10, 40, 96),
-                          QStringLiteral("Play"), Qt::white);
+                          QCoreApplication::translate("SplashArtwork", "Play"), Qt::white);
     }
     return buttonFace(QColor(214, 214, 214), QColor(158, 158, 158), QColor(120, 120, 120),
-                      QStringLiteral("Play"), QColor(236, 236, 236));
+                      QCoreApplication::translate("SplashArtwork", "Play"), QColor(236, 236, 236));
 }
 
 QImage donationBadgePicture() {
@@ -154,9 +155,11 @@ QImage donationBadgePicture() {
     painter.drawPath(heart);
     painter.setFont(dialogFont(13, FontBold));
     painter.setPen(QColor(92, 48, 0));
-    painter.drawText(QRectF(32, 0, 72, 17), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Donate"));
+    painter.drawText(QRectF(32, 0, 72, 17), Qt::AlignLeft | Qt::AlignBottom,
+                     QCoreApplication::translate("SplashArtwork", "Donate"));
     painter.setFont(dialogFont(9, FontBold));
-    painter.drawText(QRectF(32, 16, 72, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("keep it going"));
+    painter.drawText(QRectF(32, 16, 72, 12), Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("SplashArtwork", "keep it going"));
     return image;
 }
 
