@@ -37,6 +37,8 @@ inline constexpr Setting<bool> FullscreenMode{"FullscreenMode", true};
 inline constexpr Setting<bool> SplashScreen{"SplashScreen", true};
 // A running game pauses while a menu or a side window is open or another program has the keyboard.
 inline constexpr Setting<bool> PauseInBackground{"PauseInBackground", true};
+// Short notices confirm commands over the window (host/notice_board.h).
+inline constexpr Setting<bool> ShowNotices{"ShowNotices", true};
 // The chosen sound output: its stored value in sound/sound_choice.h (its position in the splash dialog's
 // list), -1 for none chosen.
 inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};

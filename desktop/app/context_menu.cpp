@@ -39,6 +39,7 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     soundItem_->setData(soundMenu_->menu().title());
     pauseInBackgroundItem_ =
         addItem(tr("Pause when in the background"), "", &ContextMenu::pauseInBackgroundClicked);
+    showNoticesItem_ = addItem(tr("Show notices"), "", &ContextMenu::showNoticesClicked);
     optionsEnd_ = menu_.addSeparator();
     pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
     exitItem_ = addItem(tr("Exit"), "Esc", &ContextMenu::exitClicked);
@@ -48,6 +49,7 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     splashAtStartItem_->setCheckable(true);
     splashAtStartItem_->setChecked(true);
     pauseInBackgroundItem_->setCheckable(true);
+    showNoticesItem_->setCheckable(true);
     pauseItem_->setCheckable(true);
     fullscreenFollows_ = program_.settings.onChange<bool>(
         setting::FullscreenMode, [this](bool on) { fullscreenItem_->setChecked(on); });
@@ -55,6 +57,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
         setting::SplashScreen, [this](bool on) { splashAtStartItem_->setChecked(on); });
     pauseInBackgroundFollows_ = program_.settings.onChange<bool>(
         setting::PauseInBackground, [this](bool on) { pauseInBackgroundItem_->setChecked(on); });
+    showNoticesFollows_ = program_.settings.onChange<bool>(
+        setting::ShowNotices, [this](bool on) { showNoticesItem_->setChecked(on); });
     menu_.setDefaultAction(aboutItem_);
     QFont bold = aboutItem_->font();
     bold.setBold(true);
@@ -101,6 +105,7 @@ void ContextMenu::fillGameMenuItems() {
                      splashAtStartItem_,
                      soundItem_,
                      pauseInBackgroundItem_,
+                     showNoticesItem_,
                      optionsEnd_,
                      pauseItem_,
                      exitItem_};
@@ -196,6 +201,7 @@ void ContextMenu::opening() {
 void ContextMenu::beforeOpen() {
     pausedBefore_ = program_.handheld.paused();
     pauseInBackgroundItem_->setChecked(program_.settings.read(setting::PauseInBackground));
+    showNoticesItem_->setChecked(program_.settings.read(setting::ShowNotices));
     const SplashDialog* splash = mainWindow_.sideWindows().splash;
     const bool boxChecked = splash != nullptr ? splash->showAtStartChecked() : true;
     splashAtStartItem_->setChecked(program_.settings.read(setting::SplashScreen, boxChecked));
@@ -256,6 +262,10 @@ void ContextMenu::splashAtStartClicked() {
 
 void ContextMenu::pauseInBackgroundClicked() {
     program_.settings.write(setting::PauseInBackground, !pauseInBackgroundItem_->isChecked());
+}
+
+void ContextMenu::showNoticesClicked() {
+    program_.settings.write(setting::ShowNotices, !showNoticesItem_->isChecked());
 }
 
 void ContextMenu::pauseClicked() {

@@ -7,12 +7,17 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <cstddef>
 
 class QAction;
 
 namespace brelko {
 
 struct Program;
+
+// The context menu's items, separators included.
+inline constexpr std::size_t kMenuItemCount = 17;
+
 class MainWindow;
 class GameMenu;
 class SoundMenu;
@@ -29,7 +34,7 @@ public:
     ~ContextMenu() override;
 
     // The items in menu order; row i of the in-window game menu mirrors item i.
-    std::array<QAction*, 16> gameMenuItems{};
+    std::array<QAction*, kMenuItemCount> gameMenuItems{};
     void fillGameMenuItems();
 
     void popup(QPoint globalPos);
@@ -66,6 +71,7 @@ public:
     void fullscreenClicked();
     void splashAtStartClicked();
     void pauseInBackgroundClicked();
+    void showNoticesClicked();
     // Pauses a running game, or resumes one that was paused before the menu opened.
     void pauseClicked();
     void exitClicked();
@@ -89,6 +95,7 @@ private:
     QAction* splashAtStartItem_ = nullptr;
     QAction* soundItem_ = nullptr;
     QAction* pauseInBackgroundItem_ = nullptr;
+    QAction* showNoticesItem_ = nullptr;
     QAction* optionsEnd_ = nullptr;
     QAction* pauseItem_ = nullptr;
     QAction* exitItem_ = nullptr;
@@ -99,6 +106,7 @@ private:
     Settings::Subscription fullscreenFollows_;
     Settings::Subscription splashFollows_;
     Settings::Subscription pauseInBackgroundFollows_;
+    Settings::Subscription showNoticesFollows_;
     // The game was paused before the menu opened (or the Pause key was pressed).
     bool pausedBefore_ = false;
 };

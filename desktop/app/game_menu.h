@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/app/context_menu.h"
 #include "desktop/shell/menu_keys.h"
 #include "host/menu_focus.h"
 
@@ -12,7 +13,6 @@ namespace brelko {
 
 struct Program;
 class MainWindow;
-class ContextMenu;
 
 // One text row of the open in-window game menu. Its click (press and release inside the row) runs the
 // mirrored menu item's command; the left release then closes the menu.
@@ -64,7 +64,7 @@ public:
     void showGameMenu();
 
     // The rows while the menu is open, else null.
-    const std::array<GameMenuRow*, 17>& rows() const { return rows_; }
+    const std::array<GameMenuRow*, kMenuItemCount + 1>& rows() const { return rows_; }
     // In the title band while the menu is open, else null: the buttons that make the handheld smaller
     // and larger, and its size between them.
     GameMenuRow* smallerButton() const { return sizeButtons_[0]; }
@@ -82,7 +82,7 @@ private:
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
-    std::array<GameMenuRow*, 17> rows_{};
+    std::array<GameMenuRow*, kMenuItemCount + 1> rows_{};
     QAction smaller_;
     QAction larger_;
     std::array<GameMenuRow*, 2> sizeButtons_{};

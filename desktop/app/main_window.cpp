@@ -4,7 +4,7 @@
 #include "desktop/app/game_menu.h"
 #include "desktop/app/game_menu_picture.h"
 #include "desktop/app/sound_menu.h"
-#include "desktop/app/undo_notice.h"
+#include "desktop/app/window_notices.h"
 #include "desktop/app/x11_parked_shape.h"
 #include "desktop/app/x11_window_state.h"
 #include "desktop/dialogs/splash.h"
@@ -82,9 +82,7 @@ MainWindow::MainWindow(Program& program)
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
     controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
     menuKey = [this](MenuKey key) { return menu_->menuKey(key); };
-    undoNotice_ = new UndoNotice(this);
-    connect(undoNotice_, &UndoNotice::clicked, this, [this] { program_.highScoreUndo.undo(); });
-    program_.highScoreUndo.onChange = [this] { showUndoNotice(); };
+    notices_ = std::make_unique<WindowNotices>(program_, *this);
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
     gameMenuClicked = [this] { menu_->gameMenu().symbolClicked(); };
     controllerPresses_.acceptsPresses = [this] {
@@ -108,7 +106,6 @@ void MainWindow::createGameMenuControls() {
 
 // The face and the program outlive the window; neither may call into it afterwards.
 MainWindow::~MainWindow() {
-    program_.highScoreUndo.onChange = nullptr;
     program_.face.onChange = nullptr;
     program_.controllerInput.onButton = nullptr;
 }
@@ -238,6 +235,7 @@ void MainWindow::setZoom(int zoom) {
     } else if (!parked_) {
         move(middle - QPoint(width() / 2, height() / 2));
     }
+    notices_->sizeChosen(this->zoom());
 }
 
 void MainWindow::zoomBy(ZoomKey key) {
@@ -345,17 +343,13 @@ void MainWindow::resizeClient(QSize size) {
     resize(window);
     canvas_.setSize(face);
     canvas_.setPlacement(factor, shift, window);
-    showUndoNotice();
+    placeNotices();
     update();
 }
 
 // Under the LCD at the face's scale; without an LCD in the skin, at the bottom of the window.
-void MainWindow::showUndoNotice() {
-    if (undoNotice_ == nullptr) {
-        return;
-    }
-    if (!program_.highScoreUndo.offered()) {
-        undoNotice_->hide();
+void MainWindow::placeNotices() {
+    if (!notices_) {
         return;
     }
     const Rect lcd = program_.face.image(ImageId::im_background_screen_top).rect;
@@ -363,9 +357,7 @@ void MainWindow::showUndoNotice() {
                            ? canvas_.placement().windowRect(ImageId::im_background_screen_top, lcd)
                            : QRect(0, height() - 1, width(), 0);
     const double scale = lcd.width > 0 ? double(area.width()) / lcd.width : 1.0;
-    undoNotice_->placeUnder(area, scale);
-    undoNotice_->show();
-    undoNotice_->raise();
+    notices_->place(area, scale);
 }
 
 void MainWindow::faceChanged(ImageId id, const Rect& rect) {

@@ -25,7 +25,7 @@ namespace brelko {
 // routes the mouse and the keys to the handheld. Child widgets added to it (the in-window menu rows)
 // lie above the face.
 class ContextMenu;
-class UndoNotice;
+class WindowNotices;
 
 class MainWindow : public QWidget, public WindowFrame, public MainWindowLink {
     Q_OBJECT
@@ -59,6 +59,7 @@ public:
     void attach(const SideWindows& windows) { sideWindows_ = windows; }
     const SideWindows& sideWindows() const { return sideWindows_; }
     ContextMenu& contextMenu() { return *menu_; }
+    WindowNotices& notices() { return *notices_; }
 
     // The first activation shows the splash dialog while it is pending.
     void activated();
@@ -126,8 +127,8 @@ private:
     void resizeClient(QSize size);
     void faceChanged(ImageId id, const Rect& rect);
     void updateShape();
-    // Shows the undo notice while a reset of the high scores can be taken back, hides it otherwise.
-    void showUndoNotice();
+    // Lays the notices out below the LCD as the window shows it.
+    void placeNotices();
     void imageMouseDown(ImageId id, QMouseEvent* event);
     void imageMouseMove(ImageId id, QMouseEvent* event);
     void imageMouseUp(ImageId id, QMouseEvent* event);
@@ -142,8 +143,8 @@ private:
     FaceCanvas canvas_;
     std::unique_ptr<ContextMenu> menu_;
     SideWindows sideWindows_;
-    // "High scores reset - Undo" while the reset can be taken back.
-    UndoNotice* undoNotice_ = nullptr;
+    // The notices below the LCD.
+    std::unique_ptr<WindowNotices> notices_;
     std::set<int> menuKeysDown_;       // the Qt keys a menu took on their press, until their release
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;

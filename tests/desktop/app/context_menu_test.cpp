@@ -106,6 +106,8 @@ protected:
     }
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+    // Pause stands right before Exit, the last item.
+    QAction* pauseItem() { return menu().gameMenuItems[kMenuItemCount - 2]; }
 
     // The Sound submenu's items: Mute, then the Volume and Output submenus' items by caption.
     QMenu& soundMenu() { return menu().soundMenu().menu(); }
@@ -153,6 +155,7 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "Display splash screen at startup",
                               "Sound",
                               "Pause when in the background",
+                              "Show notices",
                               "",
                               "Pause",
                               "Exit"};
@@ -170,7 +173,8 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
     EXPECT_TRUE(menu().gameMenuItems[9]->isCheckable());
     EXPECT_TRUE(menu().gameMenuItems[10]->isCheckable());
     EXPECT_TRUE(menu().gameMenuItems[12]->isCheckable());
-    EXPECT_TRUE(menu().gameMenuItems[14]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[13]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[15]->isCheckable());
     EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
 
@@ -275,18 +279,19 @@ TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
 
 TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     openGameMenu();
-    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 544}));
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 576}));
     EXPECT_EQ(row(1)->text(), QString("   About..."));
     EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
     EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
     EXPECT_EQ(row(12)->text(), QString("   Sound >"));
     EXPECT_EQ(row(13)->text(), QString("   Pause when in the background [V]"));
-    EXPECT_EQ(row(15)->text(), QString("   Pause"));
-    EXPECT_FALSE(row(15)->isEnabled()) << "no game runs";
-    for (int i : {5, 9, 14}) {
+    EXPECT_EQ(row(14)->text(), QString("   Show notices [V]"));
+    EXPECT_EQ(row(16)->text(), QString("   Pause"));
+    EXPECT_FALSE(row(16)->isEnabled()) << "no game runs";
+    for (int i : {5, 9, 15}) {
         EXPECT_TRUE(row(i)->text().isEmpty()) << i;
     }
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = 1; i <= 17; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
@@ -314,7 +319,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
 TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRowsAndRunARow) {
     const auto focused = [this] {
         QList<int> rows;
-        for (int i = 1; i <= 16; ++i) {
+        for (int i = 1; i <= 17; ++i) {
             if (row(i)->autoFillBackground()) {
                 rows << i;
             }
@@ -331,7 +336,7 @@ TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRo
         key(qtKey, QEvent::KeyRelease);
         steps << focused();
     }
-    EXPECT_EQ(steps, (QList<QList<int>>{{16}, {13}, {16}, {1}, {2}}));
+    EXPECT_EQ(steps, (QList<QList<int>>{{17}, {14}, {17}, {1}, {2}}));
     key(Qt::Key_Right);
     EXPECT_TRUE(mainWindow->gameMenuOpen) << "the row has no submenu";
     key(Qt::Key_Return);
@@ -360,7 +365,7 @@ TEST_F(ContextMenuTest, EscLeftAndTheOpeningKeysCloseTheGameMenuWithoutEndingThe
 
 TEST_F(ContextMenuTest, EnterOnTheSoundRowOpensItsSubmenuWithTheFirstItemFocused) {
     key(Qt::Key_Menu);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         key(Qt::Key_Up);
     }
     ASSERT_TRUE(row(12)->autoFillBackground());
@@ -543,7 +548,7 @@ TEST_F(ContextMenuTest, TheMenusNeverPauseTheClock) {
     handheld().setMode(ModeTime1);
     openAndCloseMenu(menu());
     EXPECT_FALSE(handheld().paused());
-    EXPECT_FALSE(menu().gameMenuItems[14]->isEnabled());
+    EXPECT_FALSE(pauseItem()->isEnabled());
 }
 
 TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
@@ -571,11 +576,11 @@ TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
     // resumes.
     openAndCloseMenu(menu());
     EXPECT_FALSE(handheld().paused());
-    menu().gameMenuItems[14]->trigger();
+    pauseItem()->trigger();
     EXPECT_TRUE(handheld().paused());
     openAndCloseMenu(menu());
-    EXPECT_TRUE(menu().gameMenuItems[14]->isChecked());
-    menu().gameMenuItems[14]->trigger();
+    EXPECT_TRUE(pauseItem()->isChecked());
+    pauseItem()->trigger();
     EXPECT_FALSE(handheld().paused());
 
     // The item switches pausing in the background back on, and the setting keeps it.

@@ -1,4 +1,4 @@
-#include "desktop/app/undo_notice.h"
+#include "desktop/app/notice.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -7,11 +7,15 @@
 
 namespace brelko {
 
-UndoNotice::UndoNotice(QWidget* parent) : QLabel(parent) {
-    setText(tr("High scores reset - <u>Undo</u>"));
-    setTextFormat(Qt::RichText);
+Notice::Notice(QWidget* parent, bool clickable) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
-    setCursor(Qt::PointingHandCursor);
+    if (clickable) {
+        setTextFormat(Qt::RichText);
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     // White on near-black reads on any skin.
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -21,25 +25,25 @@ UndoNotice::UndoNotice(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void UndoNotice::placeUnder(const QRect& lcd, double scale) {
+void Notice::placeUnder(const QRect& above, double scale, int gap) {
     QFont font("Liberation Sans");
     font.setPixelSize(std::max(12, static_cast<int>(std::lround(13 * scale))));
     setFont(font);
     const QSize size = sizeHint() + QSize(font.pixelSize(), font.pixelSize() / 2);
     const QRect window = parentWidget()->rect();
     const int left =
-        std::clamp(lcd.center().x() - size.width() / 2, 0, std::max(0, window.width() - size.width()));
-    const int gap = std::max(2, static_cast<int>(std::lround(12 * scale)));
-    const int top = std::min(lcd.bottom() + 1 + gap, std::max(0, window.height() - size.height()));
+        std::clamp(above.center().x() - size.width() / 2, 0, std::max(0, window.width() - size.width()));
+    const int space = std::max(2, static_cast<int>(std::lround(gap * scale)));
+    const int top = std::min(above.bottom() + 1 + space, std::max(0, window.height() - size.height()));
     setGeometry(QRect(QPoint(left, top), size));
 }
 
-void UndoNotice::mousePressEvent(QMouseEvent* event) {
+void Notice::mousePressEvent(QMouseEvent* event) {
     pressedInside_ = event->button() == Qt::LeftButton;
 }
 
 // A click is a left press and release on the notice.
-void UndoNotice::mouseReleaseEvent(QMouseEvent* event) {
+void Notice::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint())) {
         emit clicked();
     }

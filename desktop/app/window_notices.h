@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/notice_board.h"
+#include "settings/settings.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace brelko {
+
+struct Program;
+class Notice;
+
+// The notices of the main window, below its LCD: "High scores reset - Undo" while a reset of the high
+// scores can be taken back (a click on it takes it back), and under it the short notice of the program's
+// board, which confirms the pause, the sound's mute and volume, the size and a screenshot.
+class WindowNotices : public QObject {
+    Q_OBJECT
+
+public:
+    WindowNotices(Program& program, QWidget& window);
+    ~WindowNotices() override;
+
+    // Shows a notice for 1.5 s.
+    void show(const QString& text);
+    // The handheld's new size, a percentage or Fit.
+    void sizeChosen(int zoom);
+
+    // Lays the notices out anew below the LCD's area on the window, at the face's scale.
+    void place(const QRect& lcd, double scale);
+
+    const Notice& undoNotice() const { return *undo_; }
+    const Notice& notice() const { return *notice_; }
+
+private:
+    void refresh();
+    void followPause();
+
+    Program& program_;
+    NoticeBoard board_;
+    Notice* undo_ = nullptr;
+    Notice* notice_ = nullptr;
+    QRect lcd_;
+    double scale_ = 1;
+    std::string pausedText_;
+    Settings::Subscription mutedFollows_;
+    Settings::Subscription volumeFollows_;
+};
+
+} // namespace brelko
