@@ -80,7 +80,7 @@ def focused_row(screen):
         points = [(x, y) for y in range(top, top + height, 2) for x in range(left, left + width, 2)]
         return sum(panel.pixel(x, y) == (0, 0, 0) for x, y in points) / len(points)
 
-    rows = [n for n in range(1, 17) if black(row_rect(n)) > 0.6]
+    rows = [n for n in range(1, 18) if black(row_rect(n)) > 0.6]
     return rows[0] if len(rows) == 1 else None
 
 
@@ -94,9 +94,11 @@ def game_menu(program, screen, settings, shots):
              lambda: screen.grab(*MENU_PANEL).darkness(body) > closed.darkness(body) + 20, 5)
     wait_for("the first row is not shown under focus", lambda: focused_row(screen) == 1, 5)
     xdotool("key", "Up")
-    wait_for("Up from the first row did not go round to Exit", lambda: focused_row(screen) == 16, 5)
+    wait_for("Up from the first row did not go round to Exit", lambda: focused_row(screen) == 17, 5)
     xdotool("key", "Up")
-    wait_for("Up from Exit did not pass the greyed Pause onto 'Pause when in the background'",
+    wait_for("Up from Exit did not pass the greyed Pause onto 'Show notices'", lambda: focused_row(screen) == 14, 5)
+    xdotool("key", "Up")
+    wait_for("Up from 'Show notices' did not go to 'Pause when in the background'",
              lambda: focused_row(screen) == 13, 5)
     time.sleep(0.3)
     shoot(shots, "game-menu-focus.png")
