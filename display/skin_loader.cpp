@@ -136,6 +136,15 @@ Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screen
     return {left ? 0 : screenWidth - width, top ? 0 : screenHeight - height, width, height};
 }
 
+// The sizes at which shown fits the room, and of them the stored one or the largest.
+void chooseZoom(const WindowFrame& window, bool fullscreen, double fit, ZoomExtent shown, ZoomExtent room,
+                SkinLayout& layout) {
+    layout.zoomChoices = zoomChoices(fullscreen, fit, shown, room);
+    layout.zoom = fittedZoom(window.zoom(), fullscreen, layout.zoomChoices);
+    layout.zoomFactor = zoomFactor(layout.zoom, fit);
+    layout.fitFactor = fit;
+}
+
 Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face,
                          const WindowFrame& window, PictureLoader& loader, SkinLayout& layout) {
     const std::string backdropDir = backdropFolder(ini);
@@ -155,9 +164,9 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
 
     // At a size other than 100 % the layout is made for the screen as it is seen in skin pixels.
     const double fit = fitFactor(window.screenWidth(), window.screenHeight(), gameWidth, gameHeight);
-    const double factor = zoomFactor(window.zoom(), fit);
-    layout.zoomFactor = factor;
-    layout.fitFactor = fit;
+    chooseZoom(window, true, fit, {gameWidth, gameHeight}, {window.screenWidth(), window.screenHeight()},
+               layout);
+    const double factor = layout.zoomFactor;
     const int screenWidth = faceSideFor(window.screenWidth(), factor, gameWidth);
     const int screenHeight = faceSideFor(window.screenHeight(), factor, gameHeight);
     const Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
@@ -207,8 +216,8 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
 // Windowed: every pixel of the transparent colour is see-through and click-through.
 Offsets layOutWindowed(const IniFile& ini, Face& face, const WindowFrame& window, SkinLayout& layout) {
     const double fit = fitFactor(window.screenWidth(), window.screenHeight(), layout.width, layout.height);
-    layout.zoomFactor = zoomFactor(window.zoom(), fit);
-    layout.fitFactor = fit;
+    chooseZoom(window, false, fit, {layout.width, layout.height},
+               {window.availableWidth(), window.availableHeight()}, layout);
     const auto transparent =
         static_cast<std::uint32_t>(ini.readInteger("VideoMode", "TranspColor", 0x00ff00ff));
     layout.background = transparent;

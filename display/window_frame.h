@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace brelko {
 
@@ -13,6 +14,9 @@ struct SkinLayout {
     // would give.
     double zoomFactor = 1;
     double fitFactor = 1;
+    // The handheld's size in use (display/zoom.h) and the sizes that fit the screen, smallest first.
+    int zoom = 100;
+    std::vector<int> zoomChoices{};
     // Colours are 0x00BBGGRR: red in the lowest byte. When transparent (windowed), every pixel of the
     // transparent colour is see-through and lets clicks through.
     std::uint32_t background = 0xFFFFFF;
@@ -27,6 +31,10 @@ public:
     virtual ~WindowFrame() = default;
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    // The part of the screen a window may take, without the desktop's panels; the whole screen unless
+    // the host knows its panels.
+    virtual int availableWidth() const { return screenWidth(); }
+    virtual int availableHeight() const { return screenHeight(); }
     // The handheld's size chosen for the layout being made: a percentage, or kZoomFit (display/zoom.h).
     virtual int zoom() const = 0;
     virtual void applyLayout(const SkinLayout& layout) = 0;

@@ -25,8 +25,19 @@ int zoomFromStored(std::int32_t stored, bool fullscreen) {
     return fullscreen ? kZoomFit : 100;
 }
 
-std::vector<int> zoomChoices(bool fullscreen, double fitFactor) {
-    std::vector<int> choices(kPercents.begin(), kPercents.end());
+std::vector<int> zoomChoices(bool fullscreen, double fitFactor, ZoomExtent shown, ZoomExtent room) {
+    // The handheld's own size is always there: the layout of a skin larger than the screen.
+    std::vector<int> choices{kPercents.front()};
+    for (const int percent : kPercents) {
+        // The side a size gives, as the window rounds it: a hair over a whole pixel counts as that pixel.
+        const auto fits = [percent](int side, int roomSide) {
+            return std::ceil(static_cast<double>(side) * percent / 100 - 1e-6) <= roomSide;
+        };
+        if (percent != kPercents.front() && fits(shown.width, room.width) &&
+            fits(shown.height, room.height)) {
+            choices.push_back(percent);
+        }
+    }
     if (fullscreen) {
         const auto after = std::find_if(choices.begin(), choices.end(),
                                         [fitFactor](int percent) { return percent / 100.0 > fitFactor; });
@@ -35,11 +46,18 @@ std::vector<int> zoomChoices(bool fullscreen, double fitFactor) {
     return choices;
 }
 
-int steppedZoom(int current, int step, bool fullscreen, double fitFactor) {
-    const std::vector<int> choices = zoomChoices(fullscreen, fitFactor);
+int fittedZoom(std::int32_t stored, bool fullscreen, const std::vector<int>& choices) {
+    const int zoom = zoomFromStored(stored, fullscreen);
+    if (choices.empty() || std::find(choices.begin(), choices.end(), zoom) != choices.end()) {
+        return zoom;
+    }
+    return choices.back();
+}
+
+int steppedZoom(int current, int step, const std::vector<int>& choices) {
     const auto at = std::find(choices.begin(), choices.end(), current);
     if (at == choices.end()) {
-        return zoomFromStored(current, fullscreen);
+        return current;
     }
     const auto next = at - choices.begin() + step;
     return next < 0 || next >= static_cast<long>(choices.size()) ? current : choices[next];

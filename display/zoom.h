@@ -13,12 +13,26 @@ inline constexpr int kZoomFit = 0;
 // Fit in full screen.
 int zoomFromStored(std::int32_t stored, bool fullscreen);
 
-// The sizes offered in a mode, smallest first; Fit takes its place by its factor.
-std::vector<int> zoomChoices(bool fullscreen, double fitFactor);
+// A width and a height: of what a size shows, in the skin's pixels, or of the room it must fit in, in the
+// screen's pixels.
+struct ZoomExtent {
+    int width = 0;
+    int height = 0;
+};
 
-// The next size up (step 1) or down (step -1) from current among the mode's choices; at either end,
-// current.
-int steppedZoom(int current, int step, bool fullscreen, double fitFactor);
+// The sizes offered in a mode, smallest first, Fit in its place by its factor: 100 %, the skin's own
+// size; the larger percentages at which shown (in a window the face, in full screen the game area) fits
+// within room (the screen's available area, or the whole screen); and in full screen Fit, which always
+// fits.
+std::vector<int> zoomChoices(bool fullscreen, double fitFactor, ZoomExtent shown, ZoomExtent room);
+
+// The stored size when it is one of the choices; a size of the mode that does not fit takes the largest
+// choice; anything else the mode's default.
+int fittedZoom(std::int32_t stored, bool fullscreen, const std::vector<int>& choices);
+
+// The next size up (step 1) or down (step -1) from current among the choices; at either end, or when
+// current is none of them, current.
+int steppedZoom(int current, int step, const std::vector<int>& choices);
 
 // How many screen pixels a skin pixel takes at a size.
 double zoomFactor(int zoom, double fitFactor);

@@ -232,8 +232,7 @@ void GameMenu::showGameMenu() {
 
 // Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
 void GameMenu::showSizeControls() {
-    const int zoom = mainWindow_.zoom();
-    sizeLabel_ = new QLabel(translatedText(game_menu::sizeText(zoom)), &mainWindow_);
+    sizeLabel_ = new QLabel(translatedText(game_menu::sizeText(mainWindow_.zoomInUse())), &mainWindow_);
     sizeLabel_->setGeometry(toQRect(game_menu::sizeLabelRect()));
     sizeLabel_->setAlignment(Qt::AlignCenter);
     QPalette colours = sizeLabel_->palette();

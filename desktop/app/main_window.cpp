@@ -243,7 +243,7 @@ void MainWindow::zoomBy(ZoomKey key) {
     switch (key) {
     case ZoomKey::Larger:
     case ZoomKey::Smaller:
-        setZoom(steppedZoom(zoom(), key == ZoomKey::Larger ? 1 : -1, fullscreen, fitFactor_));
+        setZoom(steppedZoom(zoomInUse_, key == ZoomKey::Larger ? 1 : -1, zoomChoices_));
         break;
     case ZoomKey::Reset:
         setZoom(zoomFromStored(-1, fullscreen));
@@ -313,9 +313,19 @@ int MainWindow::screenHeight() const {
     return handheldScreen()->geometry().height();
 }
 
+// A window fits beside the desktop's panels.
+int MainWindow::availableWidth() const {
+    return handheldScreen()->availableGeometry().width();
+}
+
+int MainWindow::availableHeight() const {
+    return handheldScreen()->availableGeometry().height();
+}
+
 // The client area is the face, in the skin's pixels; the window shows it at the zoom.
 void MainWindow::applyLayout(const SkinLayout& layout) {
-    fitFactor_ = layout.fitFactor;
+    zoomInUse_ = layout.zoom;
+    zoomChoices_ = layout.zoomChoices;
     zoomFactor_ = layout.zoomFactor;
     canvas_.setColours({layout.background, layout.transparentColor, layout.transparent});
     resizeClient({layout.width, layout.height});

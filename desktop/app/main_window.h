@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace brelko {
 
@@ -48,10 +49,14 @@ public:
     // the same screen: the full-screen switch.
     void relayoutSkin();
 
-    // The handheld's size in the current layout (display/zoom.h), and a new one, stored for the layout
-    // and laid out at once, the window keeping its middle where it was.
+    // The handheld's size stored for the current layout (display/zoom.h), and a new one, stored for the
+    // layout and laid out at once, the window keeping its middle where it was.
     int zoom() const override;
     void setZoom(int zoom);
+    // The size the layout shows (the stored one, or the largest that fits the screen when it does not),
+    // and the sizes that fit, smallest first.
+    int zoomInUse() const { return zoomInUse_; }
+    const std::vector<int>& zoomChoices() const { return zoomChoices_; }
     // Ctrl with Plus, Minus or 0: the next size up or down, or the layout's default size.
     void zoomBy(ZoomKey key);
 
@@ -99,6 +104,8 @@ public:
     // WindowFrame, for the skin loader.
     int screenWidth() const override;
     int screenHeight() const override;
+    int availableWidth() const override;
+    int availableHeight() const override;
     void applyLayout(const SkinLayout& layout) override;
 
     const FaceCanvas& canvas() const { return canvas_; }
@@ -151,7 +158,8 @@ private:
     HandheldScreens screens_;
     // How many of the window's pixels a skin pixel takes, and the factor Fit gives on the screen.
     double zoomFactor_ = 1;
-    double fitFactor_ = 1;
+    int zoomInUse_ = 100;
+    std::vector<int> zoomChoices_;
     // Where the window lay when the current drag began.
     QPoint dragStart_;
     // A game controller's buttons, pressed while no side window is active and the window is enabled.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <algorithm>
 
 namespace brelko {
 
@@ -48,12 +49,12 @@ QAction* SizeMenu::sizeItem(int zoom) const {
     return nullptr;
 }
 
-// Fit is a full-screen size only.
+// Only the sizes that fit the handheld's screen are offered; Fit is a full-screen size only.
 void SizeMenu::refresh() {
-    const int current = mainWindow_.zoom();
+    const std::vector<int>& offered = mainWindow_.zoomChoices();
     for (const auto& [size, item] : sizes_) {
-        item->setVisible(size != kZoomFit || program_.fullscreenActive());
-        item->setChecked(size == current);
+        item->setVisible(std::find(offered.begin(), offered.end(), size) != offered.end());
+        item->setChecked(size == mainWindow_.zoomInUse());
     }
     rememberPlace_->setChecked(program_.settings.read(setting::RememberPlace));
 }

@@ -68,12 +68,16 @@ class FakeWindow : public WindowFrame, public WindowState {
 public:
     int screenWidth() const override { return screenW; }
     int screenHeight() const override { return screenH; }
+    int availableWidth() const override { return availableW > 0 ? availableW : screenW; }
+    int availableHeight() const override { return availableH > 0 ? availableH : screenH; }
     int zoom() const override { return zoomChoice; }
     void applyLayout(const SkinLayout& layout) override {
         ++layouts;
         clientW = layout.width;
         clientH = layout.height;
         zoomFactor = layout.zoomFactor;
+        zoomInUse = layout.zoom;
+        zoomChoices = layout.zoomChoices;
         background = layout.background;
         transparentColor = layout.transparentColor;
         transparentOn = layout.transparent;
@@ -81,7 +85,12 @@ public:
     const WindowState& state() const { return *this; }
 
     int zoomChoice = 100;
+    // The screen less the desktop's panels; 0 for the whole screen.
+    int availableW = 0;
+    int availableH = 0;
     double zoomFactor = 0; // none set
+    int zoomInUse = -1;
+    std::vector<int> zoomChoices;
     int layouts = 0;
 };
 
@@ -273,11 +282,48 @@ TEST_F(GfxLoad, ZoomedFullScreenIsLaidOutOnTheScreenAsTheSkinsPixelsSeeIt) {
 
 TEST_F(GfxLoad, AWindowShowsTheSkinAtItsZoomAndNeverAtFit) {
     writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + bodySection());
+    window.screenW = 1920;
+    window.screenH = 1200;
     window.zoomChoice = 300;
     load(false);
     EXPECT_EQ(window.zoomFactor, 3);
     EXPECT_EQ(window.clientW, 562);
     EXPECT_EQ(window.clientH, 374);
+    window.zoomChoice = kZoomFit;
+    load(false);
+    EXPECT_EQ(window.zoomFactor, 1);
+    EXPECT_EQ(window.zoomInUse, 100);
+}
+
+// A 562 x 374 window at 300 % is 1686 x 1122: on 1920 x 1080, or beside a panel on 1920 x 1200, the
+// largest size that fits is shown and the larger ones are not offered; full screen, only the game area
+// must fit the screen.
+TEST_F(GfxLoad, ASizeThatDoesNotFitTheScreenShowsTheLargestThatDoes) {
+    struct Case {
+        bool fullscreen;
+        int screenH;
+        int availableH;
+        int zoom;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {false, 1080, 0, 200, {100, 150, 200}},
+        {false, 1200, 1100, 200, {100, 150, 200}},
+        {false, 1200, 1122, 300, {100, 150, 200, 300}},
+        {true, 1080, 0, kZoomFit, {100, 150, 200, kZoomFit}},
+        {true, 1200, 1000, 300, {100, 150, 200, kZoomFit, 300}}, // the panels lie under a full screen
+    };
+    writeConfig("[Common]\r\nGameWidth=562\r\nGameHeight=374\r\n" + bodySection());
+    for (const Case& c : cases) {
+        window.screenW = 1920;
+        window.screenH = c.screenH;
+        window.availableH = c.availableH;
+        window.zoomChoice = 300;
+        load(c.fullscreen);
+        EXPECT_EQ(window.zoomInUse, c.zoom) << c.screenH << " " << c.availableH;
+        EXPECT_EQ(window.zoomFactor, zoomFactor(c.zoom, fitFactor(1920, c.screenH, 562, 374)));
+        EXPECT_EQ(window.zoomChoices, c.offered) << c.screenH << " " << c.availableH;
+    }
 }
 
 // A 400 x 100 logo in the top-right corner of the 832 x 468 screen at Fit would reach into the game
@@ -289,17 +335,19 @@ TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) 
         const char* position;
         Rect rect;
         bool stretched;
+        int screenW = 1920;
+        int screenH = 1080;
     };
     const Case cases[] = {
         {kZoomFit, "1", {832 - 188, 0, 188, 47}, true}, // 47 / 100 above beats 135 / 400 beside
         {kZoomFit, "2", {0, 468 - 47, 188, 47}, true},
-        {300, "3", {640, 360, 0, 0}, true}, // no room beside a game area larger than the screen
+        {200, "3", {566, 380, 0, 0}, true, 1130, 760}, // under a quarter's room around the game area
         {100, "1", {1920 - 400, 0, 400, 100}, false},
     };
     for (const Case& c : cases) {
         Face fresh;
-        window.screenW = 1920;
-        window.screenH = 1080;
+        window.screenW = c.screenW;
+        window.screenH = c.screenH;
         window.zoomChoice = c.zoom;
         folder.touch("Graphics/Backdrops/logo.png");
         loader.sizes["logo.png"] = {400, 100};

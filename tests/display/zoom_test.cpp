@@ -36,17 +36,77 @@ TEST(ZoomTest, FitIsTheLargestFactorWithinNinetyPercentOfTheWidthAndEightyOfTheH
     EXPECT_EQ(fitFactor(1920, 1080, 0, 374), 1);
 }
 
-TEST(ZoomTest, TheStepsGoThroughTheModesSizesInOrderOfTheirFactorAndStopAtTheEnds) {
-    const double fit = 864.0 / 374;
-    EXPECT_EQ(zoomChoices(false, fit), (std::vector<int>{100, 150, 200, 300}));
-    EXPECT_EQ(zoomChoices(true, fit), (std::vector<int>{100, 150, 200, kZoomFit, 300}));
-    EXPECT_EQ(zoomChoices(true, 0.8), (std::vector<int>{kZoomFit, 100, 150, 200, 300}));
-    EXPECT_EQ(steppedZoom(200, 1, true, fit), kZoomFit);
-    EXPECT_EQ(steppedZoom(kZoomFit, 1, true, fit), 300);
-    EXPECT_EQ(steppedZoom(kZoomFit, -1, true, fit), 200);
-    EXPECT_EQ(steppedZoom(300, 1, false, fit), 300);
-    EXPECT_EQ(steppedZoom(100, -1, false, fit), 100);
-    EXPECT_EQ(steppedZoom(150, -1, false, fit), 100);
+// The default skin's 562 x 374: in a window the whole face must lie within the screen's available area,
+// in full screen the game area within the screen; Fit always fits, and 100 % is always there.
+TEST(ZoomTest, TheSizesOfferedAreThoseThatFitTheScreenInOrderOfTheirFactor) {
+    struct Case {
+        bool fullscreen;
+        ZoomExtent room;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {false, {1920, 1080}, {100, 150, 200}},      // 300 % is 1686 x 1122
+        {false, {1920, 1050}, {100, 150, 200}},      // a panel takes 30 rows
+        {false, {3840, 2160}, {100, 150, 200, 300}}, // 4K
+        {false, {1124, 748}, {100, 150, 200}},       // 200 % exactly
+        {false, {1123, 748}, {100, 150}},            // a column short
+        {false, {1124, 747}, {100, 150}},            // a row short
+        {false, {800, 600}, {100}},
+        {false, {500, 300}, {100}}, // a skin larger than the screen keeps its own size
+        {true, {1920, 1080}, {100, 150, 200, kZoomFit}},
+        {true, {3840, 2160}, {100, 150, 200, 300, kZoomFit}},
+        {true, {1024, 768}, {100, 150, kZoomFit}},
+        {true, {800, 600}, {100, kZoomFit}},
+        {true, {500, 400}, {kZoomFit, 100}},        // Fit below 100 %
+        {true, {1080, 1920}, {100, 150, kZoomFit}}, // upright: the width decides Fit, 1.73
+    };
+    for (const Case& c : cases) {
+        const double fit = fitFactor(c.room.width, c.room.height, 562, 374);
+        EXPECT_EQ(zoomChoices(c.fullscreen, fit, {562, 374}, c.room), c.offered)
+            << (c.fullscreen ? "full screen " : "window ") << c.room.width << " x " << c.room.height;
+    }
+}
+
+TEST(ZoomTest, AStoredSizeThatDoesNotFitTakesTheLargestThatDoes) {
+    struct Case {
+        std::int32_t stored;
+        bool fullscreen;
+        std::vector<int> offered;
+        int zoom;
+    };
+    const Case cases[] = {
+        {300, false, {100, 150, 200}, 200},
+        {300, true, {100, 150, 200, kZoomFit}, kZoomFit}, // Fit is larger than 200 % there
+        {200, false, {100}, 100},
+        {150, true, {kZoomFit, 100}, 100},
+        {150, false, {100, 150, 200}, 150},     // it fits
+        {100, true, {100, kZoomFit, 150}, 100}, // it fits, below Fit
+        {125, false, {100, 150}, 100},          // no size at all: the default
+        {kZoomFit, false, {100, 150}, 100},     // no window size
+        {-1, true, {100, 150, 200, kZoomFit}, kZoomFit},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fittedZoom(c.stored, c.fullscreen, c.offered), c.zoom) << c.stored;
+    }
+}
+
+TEST(ZoomTest, TheStepsGoThroughTheOfferedSizesAndStopAtTheEnds) {
+    const std::vector<int> fullscreen{100, 150, 200, kZoomFit};
+    const std::vector<int> window{100, 150, 200};
+    struct Case {
+        const std::vector<int>& offered;
+        int current;
+        int step;
+        int next;
+    };
+    const Case cases[] = {
+        {fullscreen, 200, 1, kZoomFit}, {fullscreen, kZoomFit, -1, 200}, {fullscreen, kZoomFit, 1, kZoomFit},
+        {fullscreen, 100, -1, 100},     {window, 200, 1, 200},           {window, 150, -1, 100},
+        {window, 100, 1, 150},          {window, 300, -1, 300}, // none of them
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(steppedZoom(c.current, c.step, c.offered), c.next) << c.current << " by " << c.step;
+    }
 }
 
 TEST(ZoomTest, TheScreenSeenInSkinPixelsCoversTheScreenWithTheGameAreasParity) {

@@ -653,7 +653,7 @@ TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndCloseTheMenu) {
     EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), "Fit");
     click(*menu().gameMenu().smallerButton(), {10, 10}, {10, 10});
     EXPECT_FALSE(mainWindow->gameMenuOpen);
-    const int below = steppedZoom(kZoomFit, -1, true, fitFactor(screen().width(), screen().height(), 60, 40));
+    const int below = steppedZoom(kZoomFit, -1, mainWindow->zoomChoices());
     EXPECT_EQ(mainWindow->zoom(), below);
     EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(below));
 
