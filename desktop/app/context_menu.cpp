@@ -3,9 +3,12 @@
 #include "desktop/app/game_menu.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
+#include "desktop/app/screenshot.h"
 #include "desktop/app/size_menu.h"
 #include "desktop/app/sound_menu.h"
+#include "desktop/app/window_notices.h"
 #include "desktop/dialogs/about.h"
+#include "desktop/dialogs/high_scores.h"
 #include "desktop/dialogs/keys.h"
 #include "desktop/dialogs/manual.h"
 #include "desktop/dialogs/screen_centring.h"
@@ -15,6 +18,9 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 namespace brelko {
@@ -41,6 +47,9 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
         addItem(tr("Pause when in the background"), "", &ContextMenu::pauseInBackgroundClicked);
     showNoticesItem_ = addItem(tr("Show notices"), "", &ContextMenu::showNoticesClicked);
     optionsEnd_ = menu_.addSeparator();
+    screenshotItem_ = addItem(tr("Screenshot"), "Ctrl+Shift+S", &ContextMenu::screenshotClicked);
+    highScoresItem_ = addItem(tr("High scores"), "", &ContextMenu::highScoresClicked);
+    picturesEnd_ = menu_.addSeparator();
     pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
     exitItem_ = addItem(tr("Exit"), "Esc", &ContextMenu::exitClicked);
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
@@ -107,6 +116,9 @@ void ContextMenu::fillGameMenuItems() {
                      pauseInBackgroundItem_,
                      showNoticesItem_,
                      optionsEnd_,
+                     screenshotItem_,
+                     highScoresItem_,
+                     picturesEnd_,
                      pauseItem_,
                      exitItem_};
 }
@@ -166,10 +178,15 @@ bool ContextMenu::shortcutKey(int virtualKey) {
     return true;
 }
 
-bool ContextMenu::controlShortcutKey(int qtKey) {
+bool ContextMenu::controlShortcutKey(int qtKey, bool shift) {
     // Ctrl+Z takes a reset of the high scores back while it can; otherwise it stays a key like any other.
     if (qtKey == Qt::Key_Z) {
         return program_.highScoreUndo.undo();
+    }
+    if (qtKey == Qt::Key_S && shift) {
+        beforeOpen();
+        screenshotClicked();
+        return true;
     }
     if (qtKey != Qt::Key_M) {
         return false;
@@ -266,6 +283,25 @@ void ContextMenu::pauseInBackgroundClicked() {
 
 void ContextMenu::showNoticesClicked() {
     program_.settings.write(setting::ShowNotices, !showNoticesItem_->isChecked());
+}
+
+void ContextMenu::screenshotClicked() {
+    const QString home = QDir::homePath();
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString folder = picturesFolder(
+        home, QDir::isAbsolutePath(configHome) ? configHome : home + QStringLiteral("/.config"));
+    const ScreenshotResult saved =
+        saveScreenshot(mainWindow_.canvas().deviceImage(), folder, QDateTime::currentDateTime());
+    mainWindow_.notices().show(saved.path.isEmpty()
+                                   ? tr("Screenshot not saved: %1").arg(saved.error)
+                                   : tr("Screenshot saved: %1").arg(QFileInfo(saved.path).fileName()));
+}
+
+void ContextMenu::highScoresClicked() {
+    HighScoresDialog& scores = *mainWindow_.sideWindows().highScores;
+    scores.show();
+    scores.raise();
+    scores.activateWindow();
 }
 
 void ContextMenu::pauseClicked() {

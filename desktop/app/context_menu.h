@@ -16,7 +16,7 @@ namespace brelko {
 struct Program;
 
 // The context menu's items, separators included.
-inline constexpr std::size_t kMenuItemCount = 17;
+inline constexpr std::size_t kMenuItemCount = 20;
 
 class MainWindow;
 class GameMenu;
@@ -44,8 +44,9 @@ public:
     bool menuKey(MenuKey key);
     // Runs the command bound to a bare key; true when the key is a shortcut and so never reaches the game.
     bool shortcutKey(int virtualKey);
-    // The same for a Qt key pressed with Ctrl: M mutes, Z takes a reset of the high scores back.
-    bool controlShortcutKey(int qtKey);
+    // The same for a Qt key pressed with Ctrl: M mutes, Z takes a reset of the high scores back, S with
+    // Shift saves a screenshot.
+    bool controlShortcutKey(int qtKey, bool shift);
 
     void setFullscreenChecked(bool checked);
     void setSplashChecked(bool checked);
@@ -72,6 +73,9 @@ public:
     void splashAtStartClicked();
     void pauseInBackgroundClicked();
     void showNoticesClicked();
+    // Saves the window's picture as drawn in the desktop's pictures folder; the notice names the file.
+    void screenshotClicked();
+    void highScoresClicked();
     // Pauses a running game, or resumes one that was paused before the menu opened.
     void pauseClicked();
     void exitClicked();
@@ -97,6 +101,9 @@ private:
     QAction* pauseInBackgroundItem_ = nullptr;
     QAction* showNoticesItem_ = nullptr;
     QAction* optionsEnd_ = nullptr;
+    QAction* screenshotItem_ = nullptr;
+    QAction* highScoresItem_ = nullptr;
+    QAction* picturesEnd_ = nullptr;
     QAction* pauseItem_ = nullptr;
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;

@@ -80,7 +80,7 @@ MainWindow::MainWindow(Program& program)
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
-    controlShortcutKey = [this](int qtKey) { return menu_->controlShortcutKey(qtKey); };
+    controlShortcutKey = [this](int qtKey, bool shift) { return menu_->controlShortcutKey(qtKey, shift); };
     menuKey = [this](MenuKey key) { return menu_->menuKey(key); };
     notices_ = std::make_unique<WindowNotices>(program_, *this);
     contextMenuRequested = [this](QPoint globalPos) { menu_->popup(globalPos); };
@@ -573,8 +573,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         zoomBy(key);
         return;
     }
+    // A key a shortcut took is never pressed for the game, nor released.
     if (event->modifiers().testFlag(Qt::ControlModifier) && controlShortcutKey &&
-        controlShortcutKey(event->key())) {
+        controlShortcutKey(event->key(), event->modifiers().testFlag(Qt::ShiftModifier))) {
+        menuKeysDown_.insert(event->key());
         return;
     }
     keyDown(virtualKeyFor(event->key(), event->modifiers()));

@@ -84,8 +84,8 @@ public:
 
     // Offered every key-down first; true means the key was consumed and never reaches the handheld.
     std::function<bool(int virtualKey)> shortcutKey;
-    // The same for a key pressed with Ctrl, by its Qt key.
-    std::function<bool(int qtKey)> controlShortcutKey;
+    // The same for a key pressed with Ctrl, by its Qt key, and whether Shift was down too.
+    std::function<bool(int qtKey, bool shift)> controlShortcutKey;
     // A key that works the menus (desktop/shell/menu_keys.h); true when a menu took it.
     std::function<bool(MenuKey key)> menuKey;
     // A right-button press anywhere in the window.

@@ -10,9 +10,11 @@ class AboutDialog;
 class KeySettingsDialog;
 class ManualWindow;
 class SplashDialog;
+class HighScoresDialog;
 
-// The five windows of a run and their one owner: created in start-up order, each finishing its
-// creation before the next exists; they go in the reverse order.
+// The windows of a run and their one owner: the five of the start-up, created in its order, each
+// finishing its creation before the next exists, then the high scores' window; they go in the reverse
+// order.
 struct ProgramWindows {
     explicit ProgramWindows(Program& program);
     ~ProgramWindows();
@@ -22,6 +24,7 @@ struct ProgramWindows {
     std::unique_ptr<KeySettingsDialog> keys;
     std::unique_ptr<ManualWindow> manual;
     std::unique_ptr<SplashDialog> splash;
+    std::unique_ptr<HighScoresDialog> highScores;
 };
 
 } // namespace brelko

@@ -3,6 +3,7 @@
 namespace brelko {
 
 class AboutDialog;
+class HighScoresDialog;
 class KeySettingsDialog;
 class ManualWindow;
 class SplashDialog;
@@ -13,6 +14,7 @@ struct SideWindows {
     KeySettingsDialog* keys = nullptr;
     ManualWindow* manual = nullptr;
     SplashDialog* splash = nullptr;
+    HighScoresDialog* highScores = nullptr;
 };
 
 } // namespace brelko

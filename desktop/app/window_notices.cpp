@@ -47,6 +47,14 @@ void WindowNotices::show(const QString& text) {
     board_.show(text.toStdString());
 }
 
+void WindowNotices::hold(const QString& text) {
+    board_.hold(text.toStdString());
+}
+
+void WindowNotices::letGo() {
+    board_.letGo();
+}
+
 void WindowNotices::sizeChosen(int zoom) {
     show(zoom == kZoomFit ? tr("Size Fit") : tr("Size %1 %").arg(zoom));
 }

@@ -25,8 +25,10 @@ public:
     WindowNotices(Program& program, QWidget& window);
     ~WindowNotices() override;
 
-    // Shows a notice for 1.5 s.
+    // Shows a notice for 1.5 s; or until it is let go (host/notice_board.h).
     void show(const QString& text);
+    void hold(const QString& text);
+    void letGo();
     // The handheld's new size, a percentage or Fit.
     void sizeChosen(int zoom);
 

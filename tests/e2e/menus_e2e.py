@@ -49,7 +49,7 @@ HERO_NE = "im_hero_17"
 HEROES = ("im_hero_14", "im_hero_17", "im_hero_24", "im_hero_27")
 # The in-window menu: the symbol, the open panel, and the fourth row ("View manual").
 MENU_SYMBOL = (18, 16)
-MENU_PANEL = (0, 0, 256, 576)
+MENU_PANEL = (0, 0, 256, 672)
 MANUAL_ROW = (60, 32 * 4 + 16)
 
 
@@ -92,10 +92,11 @@ class Face:
         left, top = self.origin()
         return self.screen.grab(left, top, *DEVICE_SIZE)
 
-    def point(self, image):
-        """A screen point in the middle of an image."""
+    def point(self, image, down=0.5):
+        """A screen point across the middle of an image, that far down it (the middle by default)."""
         left, top = self.origin()
-        x, y = centre_of(self.device.layout[image])
+        x = centre_of(self.device.layout[image])[0]
+        y = self.device.layout[image][1] + int(self.device.layout[image][3] * down)
         return left + x, top + y
 
     def same(self, before, after, image):
@@ -191,7 +192,8 @@ def tooltip_width(face, shots=None):
 
 def context_menu(program, face, shots):
     print("context menu: opens at the pointer, Escape closes it and not the program")
-    x, y = face.point(LCD)
+    # Near the LCD's top, so the whole menu fits below the pointer on the screen.
+    x, y = face.point(LCD, 0.1)
     before = visible_windows()
     xdotool("mousemove", str(x), str(y), "click", "3")
     menu = new_window(before, "no menu appeared on a right click")

@@ -1,10 +1,13 @@
 #include "desktop/app/context_menu.h"
 #include "desktop/app/game_menu.h"
 #include "desktop/app/main_window.h"
+#include "desktop/app/notice.h"
 #include "desktop/app/program_windows.h"
 #include "desktop/app/size_menu.h"
 #include "desktop/app/sound_menu.h"
+#include "desktop/app/window_notices.h"
 #include "desktop/dialogs/about.h"
+#include "desktop/dialogs/high_scores.h"
 #include "desktop/dialogs/keys.h"
 #include "desktop/dialogs/manual.h"
 #include "desktop/dialogs/splash.h"
@@ -13,17 +16,23 @@
 #include "sound/sound_output.h"
 #include "tests/desktop/app/skin_test.h"
 #include "tests/sound/pcm_files.h"
+#include "tests/support/settings_home.h"
 #include "tests/support/url_recorder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +115,15 @@ protected:
     }
 
     GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+    // The event loop run until it has nothing left to do, as between a user's events.
+    static void idle() {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const Notice& notice() { return mainWindow->notices().notice(); }
+    QAction* highScoresItem() { return menu().gameMenuItems[16]; }
+
     // Pause stands right before Exit, the last item.
     QAction* pauseItem() { return menu().gameMenuItems[kMenuItemCount - 2]; }
 
@@ -157,6 +175,9 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "Pause when in the background",
                               "Show notices",
                               "",
+                              "Screenshot",
+                              "High scores",
+                              "",
                               "Pause",
                               "Exit"};
     ASSERT_EQ(std::size(captions), menu().gameMenuItems.size());
@@ -174,7 +195,7 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
     EXPECT_TRUE(menu().gameMenuItems[10]->isCheckable());
     EXPECT_TRUE(menu().gameMenuItems[12]->isCheckable());
     EXPECT_TRUE(menu().gameMenuItems[13]->isCheckable());
-    EXPECT_TRUE(menu().gameMenuItems[15]->isCheckable());
+    EXPECT_TRUE(pauseItem()->isCheckable());
     EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
 
@@ -279,19 +300,21 @@ TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
 
 TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     openGameMenu();
-    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 576}));
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 672}));
     EXPECT_EQ(row(1)->text(), QString("   About..."));
     EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
     EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
     EXPECT_EQ(row(12)->text(), QString("   Sound >"));
     EXPECT_EQ(row(13)->text(), QString("   Pause when in the background [V]"));
     EXPECT_EQ(row(14)->text(), QString("   Show notices [V]"));
-    EXPECT_EQ(row(16)->text(), QString("   Pause"));
-    EXPECT_FALSE(row(16)->isEnabled()) << "no game runs";
-    for (int i : {5, 9, 15}) {
+    EXPECT_EQ(row(16)->text(), QString("   Screenshot"));
+    EXPECT_EQ(row(17)->text(), QString("   High scores"));
+    EXPECT_EQ(row(19)->text(), QString("   Pause"));
+    EXPECT_FALSE(row(19)->isEnabled()) << "no game runs";
+    for (int i : {5, 9, 15, 18}) {
         EXPECT_TRUE(row(i)->text().isEmpty()) << i;
     }
-    for (int i = 1; i <= 17; ++i) {
+    for (int i = 1; i <= 20; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
@@ -319,7 +342,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
 TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRowsAndRunARow) {
     const auto focused = [this] {
         QList<int> rows;
-        for (int i = 1; i <= 17; ++i) {
+        for (int i = 1; i <= 20; ++i) {
             if (row(i)->autoFillBackground()) {
                 rows << i;
             }
@@ -336,7 +359,7 @@ TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRo
         key(qtKey, QEvent::KeyRelease);
         steps << focused();
     }
-    EXPECT_EQ(steps, (QList<QList<int>>{{17}, {14}, {17}, {1}, {2}}));
+    EXPECT_EQ(steps, (QList<QList<int>>{{20}, {17}, {20}, {1}, {2}}));
     key(Qt::Key_Right);
     EXPECT_TRUE(mainWindow->gameMenuOpen) << "the row has no submenu";
     key(Qt::Key_Return);
@@ -365,7 +388,7 @@ TEST_F(ContextMenuTest, EscLeftAndTheOpeningKeysCloseTheGameMenuWithoutEndingThe
 
 TEST_F(ContextMenuTest, EnterOnTheSoundRowOpensItsSubmenuWithTheFirstItemFocused) {
     key(Qt::Key_Menu);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         key(Qt::Key_Up);
     }
     ASSERT_TRUE(row(12)->autoFillBackground());
@@ -446,6 +469,97 @@ TEST_F(ContextMenuTest, CtrlMMutesAndUnmutesAndNeverReachesTheGame) {
     key(Qt::Key_3, QEvent::KeyPress, Qt::ControlModifier);
     EXPECT_TRUE(handheld().state().timeHeld);
     EXPECT_EQ(soundMenu().actions()[0]->text(), QString("Mute\tCtrl+M"));
+}
+
+// Mute, volume and size show their notice; the pause shows its own while the game is paused; Show
+// notices switched off shows none.
+TEST_F(ContextMenuTest, CommandsShowTheirNoticeUnlessNoticesAreSwitchedOff) {
+    menu().beforeOpen();
+    EXPECT_TRUE(menu().gameMenuItems[13]->isChecked());
+    handheld().setMode(ModeGameA);
+    key(Qt::Key_Pause);
+    idle();
+    EXPECT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().text(), QString("Paused - press any button to go on"));
+    key(Qt::Key_Pause);
+    idle();
+    EXPECT_FALSE(notice().isVisible());
+
+    key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().text(), QString("Sound muted"));
+    key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_EQ(notice().text(), QString("Sound on"));
+    menu().soundMenu().volumeChosen(35);
+    EXPECT_EQ(notice().text(), QString("Volume 35 %"));
+    mainWindow->setZoom(150);
+    EXPECT_EQ(notice().text(), QString("Size 150 %"));
+    mainWindow->setZoom(kZoomFit);
+    EXPECT_EQ(notice().text(), QString("Size Fit"));
+
+    menu().gameMenuItems[13]->trigger();
+    EXPECT_EQ(stored(setting::ShowNotices.key), "0");
+    EXPECT_FALSE(menu().gameMenuItems[13]->isChecked());
+    EXPECT_FALSE(notice().isVisible());
+    key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
+    key(Qt::Key_Pause);
+    idle();
+    EXPECT_TRUE(handheld().paused());
+    EXPECT_FALSE(notice().isVisible());
+}
+
+// Ctrl+Shift+S and the item save the window's picture, at its size, as a new PNG in the folder
+// user-dirs.dirs names; the notice names the file.
+TEST_F(ContextMenuTest, TheScreenshotGoesToThePicturesFolderAndItsNoticeNamesTheFile) {
+    QTemporaryDir pictures;
+    QFile dirs(test::settingsHome() + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"" + pictures.filePath("shots").toUtf8() + "\"\n");
+    dirs.close();
+    const auto files = [&pictures] {
+        return QDir(pictures.filePath("shots")).entryList({"*.png"}, QDir::Files, QDir::Name);
+    };
+    key(Qt::Key_F12);
+    ASSERT_FALSE(program->fullscreenActive());
+    key(Qt::Key_S, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_TRUE(files().isEmpty()) << "Ctrl+S alone is no screenshot";
+    key(Qt::Key_S, QEvent::KeyPress, Qt::ControlModifier | Qt::ShiftModifier);
+    menu().gameMenuItems[15]->trigger();
+    dirs.remove();
+    const QStringList saved = files();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_TRUE(saved[0].startsWith("Brelko ")) << saved[0].toStdString();
+    EXPECT_EQ(QImage(pictures.filePath("shots/" + saved[0])).size(), mainWindow->size());
+    EXPECT_TRUE(notice().isVisible());
+    EXPECT_TRUE(notice().text() == "Screenshot saved: " + saved[0] ||
+                notice().text() == "Screenshot saved: " + saved[1])
+        << notice().text().toStdString();
+}
+
+TEST_F(ContextMenuTest, HighScoresShowsBothBestScoresAndFollowsThem) {
+    program->settings.write(setting::HiScoreA, 12);
+    program->settings.write(setting::HiScoreB, 34);
+    handheld().startUp();
+    highScoresItem()->trigger();
+    HighScoresDialog& scores = *windows->highScores;
+    ASSERT_TRUE(scores.isVisible());
+    EXPECT_EQ(scores.windowTitle(), QString("High scores"));
+    EXPECT_EQ(scores.gameAScore->text(), QString("12"));
+    EXPECT_EQ(scores.gameBScore->text(), QString("34"));
+    menu().resetHighScoresClicked();
+    EXPECT_EQ(scores.gameAScore->text(), QString("0"));
+    EXPECT_EQ(scores.gameBScore->text(), QString("0"));
+    key(Qt::Key_Z, QEvent::KeyPress, Qt::ControlModifier);
+    EXPECT_EQ(scores.gameAScore->text(), QString("12"));
+    // Enter and Esc each put it away; neither reaches the handheld's window.
+    for (const int qtKey : {Qt::Key_Return, Qt::Key_Escape}) {
+        highScoresItem()->trigger();
+        ASSERT_TRUE(scores.isVisible());
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scores, &press);
+        EXPECT_FALSE(scores.isVisible()) << qtKey;
+    }
+    EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
 TEST_F(ContextMenuTest, TheVolumeItemsStoreTheirStepAndTheCheckFollowsTheSetting) {
