@@ -11,7 +11,7 @@ const std::string kNothing;
 } // namespace
 
 NoticeBoard::NoticeBoard(Settings& settings, TimerFactory& timers)
-    : timer_(timers.createTimer()), enabled_(settings.read(setting::ShowNotices)) {
+    : settings_(settings), timer_(timers.createTimer()) {
     timer_->setInterval(kShowMs);
     timer_->onTimer = [this] {
         timer_->setEnabled(false);
@@ -19,7 +19,6 @@ NoticeBoard::NoticeBoard(Settings& settings, TimerFactory& timers)
         changed();
     };
     enabledFollows_ = settings.onChange<bool>(setting::ShowNotices, [this](bool on) {
-        enabled_ = on;
         if (!on) {
             timer_->setEnabled(false);
             timed_.clear();
@@ -28,8 +27,12 @@ NoticeBoard::NoticeBoard(Settings& settings, TimerFactory& timers)
     });
 }
 
+bool NoticeBoard::enabled() {
+    return settings_.read(setting::ShowNotices);
+}
+
 void NoticeBoard::show(std::string text) {
-    if (!enabled_) {
+    if (!enabled()) {
         return;
     }
     timed_ = std::move(text);
@@ -64,8 +67,8 @@ void NoticeBoard::followPause(bool paused, const std::string& text) {
     }
 }
 
-const std::string& NoticeBoard::text() const {
-    if (!enabled_) {
+const std::string& NoticeBoard::text() {
+    if (!enabled()) {
         return kNothing;
     }
     return timed_.empty() ? held_ : timed_;

@@ -29,8 +29,9 @@ public:
     void followPause(bool paused, const std::string& text);
 
     // What to draw now; empty for nothing.
-    const std::string& text() const;
-    bool enabled() const { return enabled_; }
+    const std::string& text();
+    // Notices are on, as the settings hold it now (they may be opened after the board is made).
+    bool enabled();
 
     // Called whenever text() may have changed.
     std::function<void()> onChange;
@@ -38,11 +39,11 @@ public:
 private:
     void changed();
 
+    Settings& settings_;
     std::unique_ptr<Timer> timer_;
     std::string timed_;
     std::string held_;
     bool paused_ = false;
-    bool enabled_ = true;
     Settings::Subscription enabledFollows_;
 };
 

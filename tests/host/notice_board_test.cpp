@@ -13,12 +13,14 @@ constexpr const char* kPaused = "Paused - press any button to go on";
 
 // A board on virtual time that records the text it showed at each change.
 struct BoardRig {
+    // The stored value, if any, is there once the board exists, as when the settings are opened after
+    // the window's board is made.
     explicit BoardRig(const char* showNotices = nullptr) {
+        board = std::make_unique<NoticeBoard>(settings, clock);
+        board->onChange = [this] { seen.push_back(board->text()); };
         if (showNotices != nullptr) {
             store.values = {{setting::ShowNotices.key, showNotices}};
         }
-        board = std::make_unique<NoticeBoard>(settings, clock);
-        board->onChange = [this] { seen.push_back(board->text()); };
     }
 
     test::MemoryTextStore store;
