@@ -2,6 +2,7 @@
 
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
+#include "desktop/qt/shortcut_text.h"
 #include "display/zoom.h"
 
 #include <QAction>
@@ -22,9 +23,9 @@ SizeMenu::SizeMenu(Program& program, MainWindow& mainWindow, QWidget* parent)
     }
     addSeparator();
     const std::pair<QString, ZoomKey> steps[] = {
-        {tr("Larger") + "\tCtrl++", ZoomKey::Larger},
-        {tr("Smaller") + "\tCtrl+-", ZoomKey::Smaller},
-        {tr("Default size") + "\tCtrl+0", ZoomKey::Reset},
+        {tr("Larger") + '\t' + shortcutText(Qt::CTRL | Qt::Key_Plus), ZoomKey::Larger},
+        {tr("Smaller") + '\t' + shortcutText(Qt::CTRL | Qt::Key_Minus), ZoomKey::Smaller},
+        {tr("Default size") + '\t' + shortcutText(Qt::CTRL | Qt::Key_0), ZoomKey::Reset},
     };
     for (const auto& [caption, key] : steps) {
         connect(addAction(caption), &QAction::triggered, this,

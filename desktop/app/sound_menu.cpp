@@ -1,6 +1,7 @@
 #include "desktop/app/sound_menu.h"
 
 #include "desktop/app/program.h"
+#include "desktop/qt/shortcut_text.h"
 #include "desktop/qt/translated_text.h"
 #include "sound/volume.h"
 
@@ -35,7 +36,8 @@ void checkTheOneHolding(QMenu& menu, std::int32_t value) {
 SoundMenu::SoundMenu(Program& program, QWidget* parent)
     : program_(program), menu_(parent), volumeMenu_(parent), outputMenu_(parent) {
     menu_.setTitle(tr("Sound"));
-    muteItem_ = addCheckItem(menu_, tr("Mute") + "\tCtrl+M", 0, [this] { muteClicked(); });
+    muteItem_ = addCheckItem(menu_, tr("Mute") + '\t' + shortcutText(Qt::CTRL | Qt::Key_M), 0,
+                             [this] { muteClicked(); });
     volumeMenu_.setTitle(tr("Volume"));
     menu_.addMenu(&volumeMenu_);
     for (auto step = kVolumeSteps.rbegin(); step != kVolumeSteps.rend(); ++step) {
