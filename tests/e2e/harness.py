@@ -115,20 +115,22 @@ class Settings:
 
 class Program:
     """The real executable, run from its own folder with its settings and picture cache in the scratch home
-    and its sound on SDL's dummy driver, or with the sound environment given; its output goes to the run's
-    log."""
+    and its sound on SDL's dummy driver, or with the sound environment given; in English, or the language
+    given, whatever the desktop's; its output goes to the run's log."""
 
-    def __init__(self, brelko, settings, sound_environment=None):
+    def __init__(self, brelko, settings, sound_environment=None, language="en"):
         self.brelko = brelko
         self.settings = settings
+        self.language = language
         self.sound_environment = sound_environment if sound_environment is not None else {
             "SDL_AUDIODRIVER": "dummy"}
         self.process = None
 
     def environment(self):
-        """The run's environment: its settings and picture cache in the scratch home, its sound."""
+        """The run's environment: its settings and picture cache in the scratch home, its sound, its
+        language."""
         env = dict(os.environ, XDG_CONFIG_HOME=self.settings.home,
-                   XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"))
+                   XDG_CACHE_HOME=os.path.join(self.settings.home, "cache"), LANGUAGE=self.language)
         env.pop("SDL_AUDIODRIVER", None)
         env.update(self.sound_environment)
         return env
