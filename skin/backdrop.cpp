@@ -1,5 +1,6 @@
 #include "skin/backdrop.h"
 
+#include "skin/densities.h"
 #include "skin/theme.h"
 
 #include <QFont>
@@ -79,8 +80,8 @@ void drawVignette(QPainter& p) {
 
 } // namespace
 
-QImage backdropPicture() {
-    QImage picture(kBackdropWidth, kBackdropHeight, QImage::Format_RGB32);
+QImage backdropPicture(int density) {
+    QImage picture = densityCanvas(QSize(kBackdropWidth, kBackdropHeight), density, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     drawWall(p);
@@ -89,9 +90,8 @@ QImage backdropPicture() {
     return picture;
 }
 
-QImage logoPicture() {
-    QImage logo(300, 86, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
+QImage logoPicture(int density) {
+    QImage logo = densityCanvas(QSize(300, 86), density, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -4,10 +4,10 @@
 
 namespace brelko::skin {
 
-// The full-screen backdrop: a desk by a window in the late afternoon, 1280 x 960.
-QImage backdropPicture();
+// The full-screen backdrop at a density: a desk by a window in the late afternoon, 1280 x 960 at 1x.
+QImage backdropPicture(int density);
 
-// The logo for a corner of the full screen, with alpha.
-QImage logoPicture();
+// The logo for a corner of the full screen at a density, with alpha.
+QImage logoPicture(int density);
 
 } // namespace brelko::skin

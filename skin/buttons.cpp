@@ -1,5 +1,6 @@
 #include "skin/buttons.h"
 
+#include "skin/densities.h"
 #include "skin/layout.h"
 
 #include <QLinearGradient>
@@ -87,9 +88,8 @@ const std::vector<DeviceButton>& deviceButtons() {
     return buttons;
 }
 
-QImage buttonPicture(const DeviceButton& button, bool pressed) {
-    QImage picture(button.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+QImage buttonPicture(const DeviceButton& button, bool pressed, int density) {
+    QImage picture = densityCanvas(button.rect.size(), density, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0.5, 0.5, button.rect.width() - 1.0, button.rect.height() - 1.0);

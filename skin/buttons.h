@@ -19,7 +19,8 @@ struct DeviceButton {
 
 const std::vector<DeviceButton>& deviceButtons();
 
-// The picture of a button, released or pressed, the size of its rectangle, with a round alpha outline.
-QImage buttonPicture(const DeviceButton& button, bool pressed);
+// The picture of a button, released or pressed, the size of its rectangle at a density, with a round alpha
+// outline.
+QImage buttonPicture(const DeviceButton& button, bool pressed, int density);
 
 } // namespace brelko::skin

@@ -1,6 +1,7 @@
 #include "skin/device_body.h"
 
 #include "skin/buttons.h"
+#include "skin/densities.h"
 #include "skin/layout.h"
 #include "skin/palette.h"
 
@@ -112,11 +113,11 @@ void drawPrintedArt(QPainter& p) {
     p.restore();
 }
 
-void drawGhosts(QPainter& p, const std::vector<SkinPicture>& segments, const QImage& eight) {
+void drawGhosts(QPainter& p, const std::vector<SkinPicture>& segments, const QImage& eight, int density) {
     p.save();
     p.setOpacity(kGhostOpacity);
     for (const SkinPicture& segment : segments) {
-        p.drawImage(segment.rect.topLeft(), segment.image);
+        p.drawImage(segment.rect.topLeft(), segment.at(density));
     }
     for (int position = 1; position <= 4; ++position) {
         p.drawImage(QPoint(kDigitLeft[position], kDigitTop), eight);
@@ -168,28 +169,27 @@ void drawGrille(QPainter& p) {
     }
 }
 
-void drawButtons(QPainter& p) {
+void drawButtons(QPainter& p, int density) {
     for (const DeviceButton& button : deviceButtons()) {
-        p.drawImage(button.rect.topLeft(), buttonPicture(button, false));
+        p.drawImage(button.rect.topLeft(), buttonPicture(button, false, density));
     }
 }
 
 } // namespace
 
-QImage deviceBody(const std::vector<SkinPicture>& segments, const QImage& eight) {
-    QImage body(kFaceWidth, kFaceHeight, QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
+QImage deviceBody(const std::vector<SkinPicture>& segments, const QImage& eight, int density) {
+    QImage body = densityCanvas(QSize(kFaceWidth, kFaceHeight), density, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&body);
         drawShell(p);
         drawPlate(p);
         drawGlass(p);
         drawPrintedArt(p);
-        drawGhosts(p, segments, eight);
+        drawGhosts(p, segments, eight, density);
         drawGlassEdge(p);
         drawLabels(p);
         drawGrille(p);
-        drawButtons(p);
+        drawButtons(p, density);
     }
     QImage out = body.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = kKeyColour.rgb() & 0x00ffffffu;
@@ -204,22 +204,22 @@ QImage deviceBody(const std::vector<SkinPicture>& segments, const QImage& eight)
     return out;
 }
 
-QImage litDevice(const QImage& body, const std::vector<SkinPicture>& segments, const QImage& eight) {
+QImage litDevice(const QImage& body, const std::vector<SkinPicture>& segments, const QImage& eight,
+                 int density) {
     QImage lit = body.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&lit);
     for (const SkinPicture& segment : segments) {
-        p.drawImage(segment.rect.topLeft(), segment.image);
+        p.drawImage(segment.rect.topLeft(), segment.at(density));
     }
     for (int position = 1; position <= 4; ++position) {
         p.drawImage(QPoint(kDigitLeft[position], kDigitTop), eight);
     }
-    p.drawImage(kLcd.topLeft(), glassSheen());
+    p.drawImage(kLcd.topLeft(), glassSheen(density));
     return lit;
 }
 
-QImage glassSheen() {
-    QImage sheen(kLcd.size(), QImage::Format_ARGB32_Premultiplied);
-    sheen.fill(Qt::transparent);
+QImage glassSheen(int density) {
+    QImage sheen = densityCanvas(kLcd.size(), density, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&sheen);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -229,7 +229,7 @@ QImage glassSheen() {
     band.setColorAt(0.32, QColor(255, 255, 255, 6));
     band.setColorAt(0.5, QColor(255, 255, 255, 0));
     p.setBrush(band);
-    p.drawRect(sheen.rect());
+    p.drawRect(QRect(QPoint(0, 0), kLcd.size()));
     QLinearGradient shadow(0, 0, 0, 5);
     shadow.setColorAt(0, QColor(0, 0, 0, 70));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));

@@ -1,5 +1,6 @@
 #include "skin/digits.h"
 
+#include "skin/densities.h"
 #include "skin/layout.h"
 #include "skin/palette.h"
 
@@ -36,14 +37,14 @@ constexpr unsigned char kSegmentsOf[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0
 
 } // namespace
 
-QImage digitGlyph(int digit) {
-    QImage glyph(kGlyphWidth, kGlyphHeight, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
+QImage digitGlyph(int digit, int density) {
+    QImage glyph =
+        densityCanvas(QSize(kGlyphWidth, kGlyphHeight), density, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&glyph);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInk);
-    painter.setTransform(QTransform(1, 0, -kLean, 1, kLean * kGlyphHeight, 0));
+    painter.setTransform(QTransform(1, 0, -kLean, 1, kLean * kGlyphHeight, 0), true);
 
     const double left = 2.5;
     const double right = kGlyphWidth - 3.5;

@@ -4,7 +4,8 @@
 
 namespace brelko::skin {
 
-// The seven-segment glyph of a digit 0..9, kGlyphWidth x kGlyphHeight, ink on transparency.
-QImage digitGlyph(int digit);
+// The seven-segment glyph of a digit 0..9, kGlyphWidth x kGlyphHeight skin pixels at a density, ink on
+// transparency.
+QImage digitGlyph(int digit, int density);
 
 } // namespace brelko::skin

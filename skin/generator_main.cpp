@@ -1,25 +1,27 @@
-// Lays out the default skin, sounds and texts in the folder given as the first argument, and the program's
-// icon as <size>.png (the desktop's sizes and the page's 512) and scalable.svg in the folder given as the
-// second.
+// Lays out the default skin, sounds and texts in the folder given as the first argument, every picture
+// also as NAME@2x, @3x and @4x beside NAME, and the program's icon as <size>.png and <size>@2x.png (the
+// desktop's sizes, and the page's 512) and scalable.svg in the folder given as the second.
 
 #include "platform/program_identity.h"
-#include "skin/backdrop.h"
-#include "skin/buttons.h"
 #include "skin/config_writer.h"
-#include "skin/device_body.h"
+#include "skin/densities.h"
 #include "skin/digits.h"
 #include "skin/icon.h"
 #include "skin/image_files.h"
 #include "skin/indicators.h"
 #include "skin/layout.h"
-#include "skin/manual_pages.h"
 #include "skin/segment_sheet.h"
+#include "skin/skin_pictures.h"
 #include "skin/sounds.h"
 #include "skin/texts.h"
 #include "skin/theme.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -32,76 +34,73 @@ namespace {
 // has no use for it.
 constexpr int kPageIconSize = 512;
 
-const QString kBackdropFile = "desk.jpg";
-const QString kLogoFile = "logo.png";
+// Threads drawing and encoding at once, at most: the generator runs beside the other jobs of a build.
+constexpr int kThreads = 4;
+
+// The desktop's icon theme takes icons at twice their size as well.
+constexpr int kIconDensities[] = {1, 2};
 
 class Generator {
 public:
-    Generator(QString root, QString icons) : root_(std::move(root)), icons_(std::move(icons)) {}
+    Generator(QString root, QString icons) : root_(std::move(root)), icons_(std::move(icons)) {
+        pool_.setMaxThreadCount(std::min(kThreads, QThread::idealThreadCount()));
+    }
 
     bool run() {
         SegmentSheet sheet;
-        const QImage eight = digitGlyph(8);
+        const QImage eight = digitGlyph(8, 1);
         for (int position = 1; position <= 4; ++position) {
             sheet.reserve(eight, QPoint(kDigitLeft[position], kDigitTop));
         }
         addIndicators(sheet);
         addGameSegments(sheet);
 
-        const QImage device = deviceBody(sheet.segments(), eight);
-        skinPicture("im_background", device, QPoint(0, 0));
-        skinPicture("im_background_screen_top", glassSheen(), kLcd.topLeft());
-        for (const SkinPicture& segment : sheet.segments()) {
-            skinPicture(segment.name, segment.image, segment.rect.topLeft());
-        }
-        for (int digit = 0; digit <= 9; ++digit) {
-            skinPicture("im_panel_number_" + std::to_string(digit), digitGlyph(digit),
-                        QPoint(kDigitLeft[1], kDigitTop));
-        }
-        for (int position = 1; position <= 4; ++position) {
-            sections_.push_back({"im_panel_digit_pos_" + std::to_string(position), std::nullopt,
-                                 QRect(kDigitLeft[position], kDigitTop, kGlyphWidth, kGlyphHeight)});
-        }
-        for (const DeviceButton& button : deviceButtons()) {
-            sections_.push_back({"btn_" + button.name + "_top", std::nullopt, button.rect});
-            if (button.pressable) {
-                skinPicture("btn_" + button.name + "_down", buttonPicture(button, true),
-                            button.rect.topLeft());
-            }
-        }
-
-        const QByteArray config =
-            configText(sections_, {kBackdropFile.toStdString(), kLogoFile.toStdString()});
-        ok_ = ok_ && !config.isEmpty() && writeBytes(root_ + "/Config.ini", config);
-        image("Graphics/Backdrops/" + kBackdropFile, backdropPicture());
-        image("Graphics/Backdrops/" + kLogoFile, logoPicture());
-        const QImage lit = litDevice(device, sheet.segments(), eight);
-        const std::vector<QImage> pages = manualPages(lit);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            image(QString("Graphics/Manual/%1.bmp").arg(page + 1), pages[page]);
+        // Each density is drawn on a thread of its own, its pictures encoded as they come.
+        std::vector<DrawnSkin> drawn(std::size(kDensities));
+        for (const int density : kDensities) {
+            pool_.start([this, &sheet, &drawn, density] {
+                const QString folder = root_ + "/";
+                drawn[static_cast<std::size_t>(density - 1)] =
+                    drawSkinPictures(sheet.segments(), density,
+                                     [this, &folder, density](const QString& path, const QImage& picture) {
+                                         write(densityFileName(folder + path, density), picture);
+                                     });
+            });
         }
         for (const SoundFile& sound : soundFiles()) {
             bytes("Sound/" + QString::fromStdString(sound.name), wavFile(synthesize(sound.notes)));
         }
         bytes("Readme.txt", readmeText());
         bytes("Whatsnew.txt", whatsnewText());
-        for (const int size : kIconSizes) {
-            ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(size), programIcon(lit, size));
+        pool_.waitForDone();
+
+        const QByteArray config =
+            configText(drawn.front().sections, {kBackdropFile.toStdString(), kLogoFile.toStdString()});
+        ok_ = ok_ && !config.isEmpty() && writeBytes(root_ + "/Config.ini", config);
+        std::vector<QImage> litDevices;
+        for (const DrawnSkin& density : drawn) {
+            litDevices.push_back(density.litDevice);
         }
-        ok_ = ok_ && writeImage(QString("%1/%2.png").arg(icons_).arg(kPageIconSize),
-                                programIcon(lit, kPageIconSize));
+        for (const int size : kIconSizes) {
+            for (const int density : kIconDensities) {
+                write(densityFileName(QString("%1/%2.png").arg(icons_).arg(size), density),
+                      programIcon(litDevices, size, density));
+            }
+        }
+        write(QString("%1/%2.png").arg(icons_).arg(kPageIconSize), programIcon(litDevices, kPageIconSize, 1));
         ok_ = ok_ && writeBytes(icons_ + "/scalable.svg", programIconSvg());
-        return ok_;
+        pool_.waitForDone();
+        return ok_ && written_;
     }
 
 private:
-    void skinPicture(const std::string& name, const QImage& picture, QPoint topLeft) {
-        const std::string file = name + ".png";
-        sections_.push_back({name, file, QRect(topLeft, picture.size())});
-        image("Graphics/Skin/" + QString::fromStdString(file), picture);
-    }
-    void image(const QString& path, const QImage& picture) {
-        ok_ = ok_ && writeImage(root_ + "/" + path, picture);
+    // Encodes and writes a picture on a thread of the pool: the encoding takes most of the time.
+    void write(const QString& path, const QImage& picture) {
+        pool_.start([this, path, picture] {
+            if (!writeImage(path, picture)) {
+                written_ = false;
+            }
+        });
     }
     void bytes(const QString& path, const QByteArray& content) {
         ok_ = ok_ && writeBytes(root_ + "/" + path, content);
@@ -109,8 +108,9 @@ private:
 
     QString root_;
     QString icons_;
-    std::vector<ImageSection> sections_;
     bool ok_ = true;
+    QThreadPool pool_;
+    std::atomic<bool> written_ = true;
 };
 
 } // namespace

@@ -80,17 +80,23 @@ QImage drawnPictogram(int size) {
     return icon;
 }
 
-// The square of the device around its LCD, as wide as the LCD and its bezel's margin.
-QRect faceSquare(const QImage& device) {
-    const int side = std::min({kLcd.width() + 2 * 24, device.width(), device.height()});
+// The square of the device around its LCD in skin pixels, as wide as the LCD and its bezel's margin.
+QRect faceSquare() {
+    const int side = std::min({kLcd.width() + 2 * 24, kFaceWidth, kFaceHeight});
     const QPoint centre = kLcd.center();
-    return QRect(centre.x() - side / 2, centre.y() - side / 2, side, side).intersected(device.rect());
+    return QRect(centre.x() - side / 2, centre.y() - side / 2, side, side)
+        .intersected(QRect(0, 0, kFaceWidth, kFaceHeight));
 }
 
-QImage croppedFace(const QImage& litDevice, int size) {
-    const QImage face = litDevice.copy(faceSquare(litDevice))
-                            .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage croppedFace(const std::vector<QImage>& litDevices, int size) {
+    const QRect square = faceSquare();
+    const int density =
+        std::min(static_cast<int>(litDevices.size()), (size + square.width() - 1) / square.width());
+    const QImage& lit = litDevices[static_cast<std::size_t>(density - 1)];
+    QImage face = lit.copy(QRect(square.topLeft() * density, square.size() * density))
+                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    face.setDevicePixelRatio(1);
+    face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -115,8 +121,9 @@ QString svgNumber(double value) {
 
 } // namespace
 
-QImage programIcon(const QImage& litDevice, int size) {
-    const QImage icon = size >= kDetailedFrom ? croppedFace(litDevice, size) : drawnPictogram(size);
+QImage programIcon(const std::vector<QImage>& litDevices, int size, int density) {
+    const int pixels = size * density;
+    const QImage icon = size >= kDetailedFrom ? croppedFace(litDevices, pixels) : drawnPictogram(pixels);
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 

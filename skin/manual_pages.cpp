@@ -1,5 +1,6 @@
 #include "skin/manual_pages.h"
 
+#include "skin/densities.h"
 #include "skin/digits.h"
 #include "skin/indicators.h"
 #include "skin/layout.h"
@@ -64,9 +65,12 @@ void drawBody(QPainter& p, const char* html, int width) {
 
 // The handheld in miniature beside the text of the first page.
 void drawDevice(QPainter& p, const QImage& device) {
-    const QImage small = device.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                             .scaledToWidth(190, Qt::SmoothTransformation);
-    p.drawImage(QPoint(kManualWidth - kMargin - small.width(), 70), small);
+    constexpr int kWidth = 190;
+    const int density = static_cast<int>(device.devicePixelRatio());
+    QImage small = device.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .scaledToWidth(kWidth * density, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(density);
+    p.drawImage(QPoint(kManualWidth - kMargin - kWidth, 70), small);
 }
 
 // A strip of path on the third page: ducklings on their way, the keeper holding his gate open.
@@ -102,10 +106,11 @@ void drawLcdStrip(QPainter& p, const std::function<void(QPainter&)>& draw) {
 }
 
 void drawDigits(QPainter& p, double left, double top, const int (&digits)[4]) {
+    const int density = static_cast<int>(p.device()->devicePixelRatio());
     for (int position = 0; position < 4; ++position) {
         if (digits[position] >= 0) {
             p.drawImage(QPointF(left + position * 24 + (position >= 2 ? 8 : 0), top),
-                        digitGlyph(digits[position]));
+                        digitGlyph(digits[position], density));
         }
     }
 }
@@ -148,8 +153,8 @@ void drawClockDisplay(QPainter& p) {
     p.drawEllipse(QPointF(70 + 48 + 3, 35), 2.2, 2.2);
 }
 
-QImage drawPage(int number, const ManualPageText& text, const QImage& device) {
-    QImage page(kManualWidth, kManualHeight, QImage::Format_RGB32);
+QImage drawPage(int number, const ManualPageText& text, const QImage& device, int density) {
+    QImage page = densityCanvas(QSize(kManualWidth, kManualHeight), density, QImage::Format_RGB32);
     QPainter p(&page);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -174,10 +179,10 @@ QImage drawPage(int number, const ManualPageText& text, const QImage& device) {
 
 } // namespace
 
-std::vector<QImage> manualPages(const QImage& device) {
+std::vector<QImage> manualPages(const QImage& device, int density) {
     std::vector<QImage> pages;
     for (std::size_t n = 0; n < manualText().size(); ++n) {
-        pages.push_back(drawPage(static_cast<int>(n + 1), manualText()[n], device));
+        pages.push_back(drawPage(static_cast<int>(n + 1), manualText()[n], device, density));
     }
     return pages;
 }

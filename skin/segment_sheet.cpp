@@ -4,7 +4,41 @@
 #include "skin/palette.h"
 
 #include <algorithm>
+
 namespace brelko::skin {
+
+namespace {
+
+QImage inkLayer(QSize size, int density) {
+    return densityCanvas(size, density, QImage::Format_ARGB32_Premultiplied);
+}
+
+void drawInk(QImage& layer, QPoint origin, const std::function<void(QPainter&)>& draw) {
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.translate(-origin);
+    draw(painter);
+}
+
+// The segment drawn again at a density, cleared wherever the 1x picture has no ink.
+QImage denseSegment(const std::function<void(QPainter&)>& draw, const QImage& oneX, QRect rect, int density) {
+    QImage layer = inkLayer(rect.size(), density);
+    drawInk(layer, rect.topLeft(), draw);
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const auto* below = reinterpret_cast<const QRgb*>(oneX.constScanLine(y / density));
+        for (int x = 0; x < layer.width(); ++x) {
+            if (qAlpha(below[x / density]) == 0) {
+                line[x] = 0;
+            }
+        }
+    }
+    return layer.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
 
 SegmentSheet::SegmentSheet() : taken_(static_cast<std::size_t>(kFaceWidth * kFaceHeight), 0) {}
 
@@ -33,15 +67,8 @@ void SegmentSheet::reserve(const QImage& picture, QPoint topLeft) {
 }
 
 void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& draw) {
-    QImage layer(kFaceWidth, kFaceHeight, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        QPainter painter(&layer);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kInk);
-        draw(painter);
-    }
+    QImage layer = inkLayer(QSize(kFaceWidth, kFaceHeight), 1);
+    drawInk(layer, QPoint(0, 0), draw);
     for (int y = 0; y < kFaceHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < kFaceWidth; ++x) {
@@ -52,7 +79,15 @@ void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& d
     }
     claim(layer, QPoint(0, 0));
     const QRect bounds = drawnBounds(layer);
-    segments_.push_back({std::move(name), layer.copy(bounds).convertToFormat(QImage::Format_ARGB32), bounds});
+    SkinPicture picture{std::move(name), bounds, {}};
+    picture.images[0] = layer.copy(bounds).convertToFormat(QImage::Format_ARGB32);
+    for (const int density : kDensities) {
+        if (density > 1) {
+            picture.images[static_cast<std::size_t>(density - 1)] =
+                denseSegment(draw, picture.images[0], bounds, density);
+        }
+    }
+    segments_.push_back(std::move(picture));
 }
 
 QRect drawnBounds(const QImage& image) {

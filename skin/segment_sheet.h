@@ -1,25 +1,33 @@
 #pragma once
 
+#include "skin/densities.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace brelko::skin {
 
-// A finished picture of the skin: its file's base name (the image's name), the picture and the
-// rectangle it is placed at.
+// A finished picture of the skin: its file's base name (the image's name), the rectangle it is placed at
+// and the picture at each density.
 struct SkinPicture {
     std::string name;
-    QImage image;
     QRect rect;
+    std::array<QImage, kMaxDensity> images;
+
+    // The picture at a density, that many times the rectangle's size.
+    const QImage& at(int density) const { return images[static_cast<std::size_t>(density - 1)]; }
 };
 
 // Collects the LCD segments, each drawn on its own layer of the whole face, and makes them into pictures
 // the way LCD glass is etched: no pixel of a segment touches a pixel of an earlier segment (a one-pixel
-// gap is kept), and each picture is cropped to its drawn pixels.
+// gap is kept), and each picture is cropped to its drawn pixels. The gaps and crops are worked out at 1x;
+// each higher density is drawn again with the same code and keeps only what lies on the 1x picture's
+// pixels, so every density shows the same segment within the same rectangle.
 class SegmentSheet {
 public:
     SegmentSheet();
@@ -27,7 +35,7 @@ public:
     // Claims the drawn pixels of a picture placed at topLeft without making a segment of it: the digit
     // positions, which show copies of the glyphs.
     void reserve(const QImage& picture, QPoint topLeft);
-    // Draws a segment with ink on a painter with antialiasing on.
+    // Draws a segment with ink on a painter with antialiasing on, once per density.
     void add(std::string name, const std::function<void(QPainter&)>& draw);
 
     const std::vector<SkinPicture>& segments() const { return segments_; }

@@ -63,10 +63,13 @@ def main():
                                   check=True).stdout.split("\n")
         paths = {line.split()[-1].lstrip(".") for line in contents if line.strip()}
         for path in ("/usr/bin/brelko", "/usr/share/brelko/Config.ini", "/usr/share/brelko/Sound/Gameover.wav",
-                     "/usr/share/brelko/Graphics/Manual/8.bmp", "/usr/share/brelko/Readme.txt",
+                     "/usr/share/brelko/Graphics/Manual/8.bmp", "/usr/share/brelko/Graphics/Manual/8@4x.png",
+                     "/usr/share/brelko/Graphics/Skin/im_background@2x.png",
+                     "/usr/share/brelko/Graphics/Backdrops/desk@3x.jpg", "/usr/share/brelko/Readme.txt",
                      "/usr/share/applications/%s.desktop" % desktop_id,
                      "/usr/share/metainfo/%s.metainfo.xml" % desktop_id,
-                     "/usr/share/icons/hicolor/256x256/apps/%s.png" % desktop_id, "/usr/share/man/man6/brelko.6",
+                     "/usr/share/icons/hicolor/256x256/apps/%s.png" % desktop_id,
+                     "/usr/share/icons/hicolor/256x256@2/apps/%s.png" % desktop_id, "/usr/share/man/man6/brelko.6",
                      "/usr/lib/%s/libretro/brelko_libretro.so" % multiarch(),
                      "/usr/share/libretro/info/brelko_libretro.info"):
             if path not in paths:

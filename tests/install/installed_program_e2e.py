@@ -55,6 +55,12 @@ def install(prefix):
     expected += [os.path.join(data, "Sound", name + ".wav")
                  for name in ("Gameover", "Got", "Miss", "Start", "Moveup", "Movedown")]
     expected += [os.path.join(data, "Graphics", "Manual", "%d.bmp" % page) for page in range(1, 9)]
+    # Every picture also at the higher densities, the manual's pages as PNG.
+    expected += [os.path.join(data, "Graphics", folder, "%s@%dx.%s" % (name, density, extension))
+                 for density in (2, 3, 4)
+                 for folder, name, extension in (("Skin", "im_background", "png"), ("Skin", "im_item_11", "png"),
+                                                 ("Backdrops", "desk", "jpg"), ("Backdrops", "logo", "png"),
+                                                 ("Manual", "8", "png"))]
     for path in expected:
         if not os.path.isfile(path):
             fail("not installed: " + os.path.relpath(path, prefix))
@@ -62,14 +68,18 @@ def install(prefix):
         fail("the installed program is not executable")
     if len(os.listdir(os.path.join(data, "Graphics", "Skin"))) < 60:
         fail("the skin's pictures are not installed")
+    # Each size also at twice the density, in the theme's SIZExSIZE@2 folder.
     for size in ICON_SIZES:
-        icon = os.path.join(prefix, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps", DESKTOP_ID + ".png")
-        if not os.path.isfile(icon):
-            fail("no %d px icon" % size)
-        with open(icon, "rb") as png:
-            header = png.read(24)
-        if header[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", header[16:24]) != (size, size):
-            fail("the %d px icon is not a %d x %d PNG" % (size, size, size))
+        for scale in (1, 2):
+            folder = "%dx%d" % (size, size) + ("@2" if scale == 2 else "")
+            icon = os.path.join(prefix, "share", "icons", "hicolor", folder, "apps", DESKTOP_ID + ".png")
+            if not os.path.isfile(icon):
+                fail("no %s icon" % folder)
+            with open(icon, "rb") as png:
+                header = png.read(24)
+            pixels = size * scale
+            if header[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", header[16:24]) != (pixels, pixels):
+                fail("the %s icon is not a %d x %d PNG" % (folder, pixels, pixels))
     svg = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", DESKTOP_ID + ".svg")
     if not os.path.isfile(svg) or not open(svg, encoding="utf-8").read().startswith("<svg "):
         fail("no scalable icon")

@@ -8,7 +8,7 @@ namespace {
 // The placed picture's alpha at a point of the face; 0 outside it.
 int alphaAt(const SkinPicture& segment, QPoint face) {
     const QPoint local = face - segment.rect.topLeft();
-    return segment.image.rect().contains(local) ? qAlpha(segment.image.pixel(local)) : 0;
+    return segment.at(1).rect().contains(local) ? qAlpha(segment.at(1).pixel(local)) : 0;
 }
 
 TEST(SegmentSheet, LaterSegmentsGiveWayWithAGapAndAreCroppedToWhatIsLeft) {
@@ -22,7 +22,7 @@ TEST(SegmentSheet, LaterSegmentsGiveWayWithAGapAndAreCroppedToWhatIsLeft) {
     EXPECT_EQ(segments[1].rect, QRect(121, 100, 19, 10));
     EXPECT_EQ(alphaAt(segments[1], QPoint(120, 105)), 0);
     EXPECT_EQ(alphaAt(segments[1], QPoint(121, 105)), 255);
-    EXPECT_EQ(segments[1].image.size(), segments[1].rect.size());
+    EXPECT_EQ(segments[1].at(1).size(), segments[1].rect.size());
 }
 
 TEST(SegmentSheet, ReservedPixelsAreKeptFreeButMakeNoSegment) {
@@ -41,6 +41,33 @@ TEST(SegmentSheet, ReservedPixelsAreKeptFreeButMakeNoSegment) {
     }
     EXPECT_EQ(alphaAt(over, QPoint(53, 55)), 255);
     EXPECT_EQ(over.rect, QRect(50, 50, 10, 10));
+}
+
+// Drawn again at each density, a segment keeps the rectangle and the gaps worked out at 1x: the
+// reserved pixel and the gap around it stay clear in all of its device pixels, the ink beside them is
+// solid, and the picture is the density times the rectangle.
+TEST(SegmentSheet, EachDensityKeepsTheGapsAndTheRectangleOfTheOneXPicture) {
+    SegmentSheet sheet;
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(qRgba(0, 0, 0, 255));
+    sheet.reserve(dot, QPoint(55, 55));
+    sheet.add("over", [](QPainter& p) { p.drawEllipse(QRectF(50, 50, 10, 10)); });
+    const SkinPicture& over = sheet.segments()[0];
+    for (const int density : {2, 3, 4}) {
+        const QImage& dense = over.at(density);
+        ASSERT_EQ(dense.size(), over.rect.size() * density) << density;
+        const auto alpha = [&](QPoint face, int dx, int dy) {
+            return qAlpha(dense.pixel((face - over.rect.topLeft()) * density + QPoint(dx, dy)));
+        };
+        for (int dy = 0; dy < density; ++dy) {
+            for (int dx = 0; dx < density; ++dx) {
+                for (const QPoint gap : {QPoint(54, 54), QPoint(55, 55), QPoint(56, 56), QPoint(54, 56)}) {
+                    EXPECT_EQ(alpha(gap, dx, dy), 0) << density << " at " << gap.x() << "," << gap.y();
+                }
+                EXPECT_EQ(alpha(QPoint(53, 55), dx, dy), 255) << density;
+            }
+        }
+    }
 }
 
 TEST(SegmentSheet, DrawnBoundsFindTheOpaquePixelsOnly) {
