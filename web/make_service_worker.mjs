@@ -24,7 +24,9 @@ function packed() {
   return new Set(Object.keys(JSON.parse(bytes.subarray(4, 4 + length))).map((path) => `skin/${path}`));
 }
 
-const files = filesBelow(site).filter((file) => file !== worker);
+// The pictures of higher densities (NAME@2x.png and so on) are fetched only for a screen that needs them,
+// so no list names them.
+const files = filesBelow(site).filter((file) => file !== worker && !/@[234]x\.[^/]+$/.test(file));
 const inPack = packed();
 const samples = files.filter((file) => file.startsWith('skin/Sound/'));
 const skin = files.filter((file) => file.startsWith('skin/') && !samples.includes(file) && !inPack.has(file));

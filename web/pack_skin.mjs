@@ -17,9 +17,11 @@ function filesBelow(path) {
   });
 }
 
-// The manual's pages are fetched only when the manual opens; everything else the face may need.
+// The manual's pages are fetched only when the manual opens; everything else the face may need at 1x. The
+// pictures of higher densities (NAME@2x.png and so on) are fetched only for a screen that needs them.
+const denser = /@[234]x\.[^/]+$/;
 const files = filesBelow(join(folder, 'Graphics')).filter((file) => pictures.test(file) &&
-  !relative(folder, file).startsWith('Graphics/Manual/'));
+  !denser.test(file) && !relative(folder, file).startsWith('Graphics/Manual/'));
 const index = {};
 const parts = [];
 let offset = 0;
