@@ -3,7 +3,7 @@
 
 brelko_packages=(
     build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
-    qt6-base-dev qt6-wayland libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev libxext-dev
+    qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n libsdl2-dev libsdl2-mixer-dev zlib1g-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox python3 openbox pulseaudio pulseaudio-utils

@@ -4,6 +4,7 @@
 #include "desktop/app/display_opening.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
+#include "desktop/app/program_translation.h"
 #include "desktop/app/program_windows.h"
 #include "desktop/app/session_end.h"
 #include "desktop/app/settings_notices.h"
@@ -11,6 +12,7 @@
 #include "desktop/qt/qt_desktop.h"
 #include "desktop/qt/window_system.h"
 #include "display/skin_loader.h"
+#include "platform/data_folder.h"
 
 #include <QApplication>
 #include <optional>
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     std::optional<DisplayOpening> opening(std::in_place);
     QApplication app(argc, argv);
     opening.reset();
+    const ProgramTranslation translation(dataFolderFor(executableFolder()));
     takeDesktopIdentity();
     requestDetectableAutoRepeat();
     const std::optional<DataFolders> folders = enterDataFolder(commandLine.skinFolder);

@@ -32,18 +32,18 @@ struct CardRow {
 const QColor kLinkYellow(255, 255, 0);
 
 const std::array<CardRow, 7> kCard{{
-    {QT_TRANSLATE_NOOP("AboutDialog", "Name:"), QT_TRANSLATE_NOOP("AboutDialog", "The Brelko team"), 147,
-     FontBold},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Birthplace:"), QT_TRANSLATE_NOOP("AboutDialog", "The internet"), 101,
-     FontBold},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Birth date:"), QT_TRANSLATE_NOOP("AboutDialog", "December 2026"), 101,
-     FontBold},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Occupation:"), QT_TRANSLATE_NOOP("AboutDialog", "Simulator makers"),
-     133, FontBold},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Hobby:"), QT_TRANSLATE_NOOP("AboutDialog", "LCD handhelds"), 93,
-     FontBold | FontItalic},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Website:"), kWebsiteText, 168, FontBold | FontUnderline},
-    {QT_TRANSLATE_NOOP("AboutDialog", "Email:"), kEmailText, 168, FontBold | FontUnderline},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Name:"),
+     QT_TRANSLATE_NOOP("brelko::AboutDialog", "The Brelko team"), 147, FontBold},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Birthplace:"),
+     QT_TRANSLATE_NOOP("brelko::AboutDialog", "The internet"), 101, FontBold},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Birth date:"),
+     QT_TRANSLATE_NOOP("brelko::AboutDialog", "December 2026"), 101, FontBold},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Occupation:"),
+     QT_TRANSLATE_NOOP("brelko::AboutDialog", "Simulator makers"), 133, FontBold},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Hobby:"),
+     QT_TRANSLATE_NOOP("brelko::AboutDialog", "LCD handhelds"), 93, FontBold | FontItalic},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Website:"), kWebsiteText, 168, FontBold | FontUnderline},
+    {QT_TRANSLATE_NOOP("brelko::AboutDialog", "Email:"), kEmailText, 168, FontBold | FontUnderline},
 }};
 
 } // namespace

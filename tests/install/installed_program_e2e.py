@@ -61,6 +61,7 @@ def install(prefix):
                  for folder, name, extension in (("Skin", "im_background", "png"), ("Skin", "im_item_11", "png"),
                                                  ("Backdrops", "desk", "jpg"), ("Backdrops", "logo", "png"),
                                                  ("Manual", "8", "png"))]
+    expected += [os.path.join(data, "translations", "brelko_%s.qm" % language) for language in ("de", "fr", "es")]
     for path in expected:
         if not os.path.isfile(path):
             fail("not installed: " + os.path.relpath(path, prefix))

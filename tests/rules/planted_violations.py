@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Each rule the build holds fails on a violation planted in a scratch copy and passes without it: the
-formatting, the tidy checks over the core, the order of the folders, and the include path of the core and
-of the host layer, which holds no Qt, SDL, X11 or Emscripten header.
+formatting, the tidy checks over the core, the order of the folders, the include path of the core and
+of the host layer, which holds no Qt, SDL, X11 or Emscripten header, and the translations, which hold a
+finished entry for every text of the desktop, the core and the page.
 
 Usage: planted_violations.py SOURCE-ROOT BUILD-FOLDER"""
 
@@ -113,8 +114,48 @@ def check_core_includes(scratch):
                    cwd=directory)
 
 
+def cached(name):
+    """A value of the build's CMake cache."""
+    for line in (BUILD / "CMakeCache.txt").read_text().splitlines():
+        if line.startswith(name + ":"):
+            return line.split("=", 1)[1]
+    return None
+
+
+def check_translations(scratch):
+    tree = scratch / "translations"
+    for folder in ("desktop", "host", "platform", "display", "settings", "game", "clock", "sound", "web/page",
+                   "translations"):
+        shutil.copytree(ROOT / folder, tree / folder)
+    command = ["python3", str(ROOT / "translations/texts.py"), "check", cached("BRELKO_LUPDATE"), str(tree)]
+    expect(True, "the translations as they are", command)
+    french = tree / "translations/brelko_fr.ts"
+    kept = french.read_text(encoding="utf-8")
+    for what, path, text in [
+        ("a desktop text without a translation", "desktop/app/planted.cpp",
+         '#include <QCoreApplication>\nQString planted() { return QCoreApplication::translate("Planted", '
+         '"A planted desktop text"); }\n'),
+        ("a core text without a translation", "game/planted.cpp",
+         '#include "platform/shown_text.h"\nconst char* planted = brelko::shownText("A planted core text");\n'),
+        ("a page text without a translation", "web/page/planted.js", "const planted = pageText('A planted text');\n"),
+    ]:
+        write(tree / path, text)
+        expect(False, what, command)
+        (tree / path).unlink()
+    for what, source, planted in [
+        ("a translation that lost its placeholder", "Appuyez sur la touche pour %1", "Appuyez sur la touche"),
+        ("an entry left unfinished", "<translation>Quitter</translation>",
+         '<translation type="unfinished">Quitter</translation>'),
+    ]:
+        french.write_text(kept.replace(source, planted, 1), encoding="utf-8")
+        expect(False, what, command)
+    french.write_text(kept, encoding="utf-8")
+    expect(True, "the translations put back", command)
+
+
 with tempfile.TemporaryDirectory() as folder:
     scratch = Path(folder)
+    check_translations(scratch)
     check_format(scratch)
     check_layers(scratch)
     check_tidy(scratch)

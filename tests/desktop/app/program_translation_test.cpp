@@ -1,0 +1,102 @@
+#include "desktop/app/context_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program_translation.h"
+#include "desktop/app/program_windows.h"
+#include "desktop/app/sound_menu.h"
+#include "desktop/dialogs/about.h"
+#include "desktop/dialogs/keys.h"
+#include "tests/desktop/app/skin_test.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace brelko {
+namespace {
+
+// The built translations, loaded from the run folder, reach every kind of text: a menu row (its class's
+// context), a submenu's title, a row of the about card (a context named by hand), a key dialog row and a
+// key name of the host layer, and the window titles.
+class ProgramTranslationTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        makeSkin(test::TestSkin(60, 40)
+                     .image(1, {0, 0, 60, 40}, "body.png")
+                     .picture("Skin/body.png", {60, 40}, Qt::gray));
+    }
+
+    void SetUp() override {
+        SkinTest::SetUp();
+        storeSplashSkipped();
+    }
+
+    void TearDown() override {
+        windows.reset();
+        program.reset();
+        translation.reset();
+        SkinTest::TearDown();
+    }
+
+    void startIn(const char* language) {
+        translation.emplace(qEnvironmentVariable("BRELKO_RUN_DIR").toStdString(), QLocale(language));
+        program = std::make_unique<Program>();
+        program->paths.configPath = configPath().toStdString();
+        windows = std::make_unique<ProgramWindows>(*program);
+    }
+
+    QString menuRow(std::size_t i) {
+        return windows->mainWindow->contextMenu().gameMenuItems[i]->data().toString();
+    }
+
+    std::optional<ProgramTranslation> translation;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+struct Language {
+    const char* locale;
+    const char* exit;
+    const char* soundTitle;
+    const char* birthplace;
+    const char* nwRow;
+    const char* shiftKey;
+    const char* keysTitle;
+};
+
+TEST_F(ProgramTranslationTest, EachLanguageReachesMenusDialogsAndTheHostLayersTexts) {
+    for (const Language& c : {
+             Language{"de_DE", "Beenden", "Ton", "Geburtsort:", "NW (oben links)", "<UMSCHALT>",
+                      "Tastenbelegung"},
+             Language{"fr_FR", "Quitter", "Son", "Né à :", "NW (haut gauche)", "<MAJ>",
+                      "Configuration des touches"},
+             Language{"es_ES", "Salir", "Sonido", "Origen:", "NW (arriba izq.)", "<MAYÚS>",
+                      "Configuración de teclas"},
+             // English, and a language the program does not speak, keep the source texts.
+             Language{"en_GB", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings"},
+             Language{"ja_JP", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings"},
+         }) {
+        SCOPED_TRACE(c.locale);
+        startIn(c.locale);
+        EXPECT_EQ(menuRow(15), QString::fromUtf8(c.exit));
+        EXPECT_EQ(windows->mainWindow->contextMenu().soundMenu().menu().title(),
+                  QString::fromUtf8(c.soundTitle));
+        windows->about->show();
+        EXPECT_EQ(windows->about->captions[1]->text(), QString::fromUtf8(c.birthplace));
+        windows->about->hide();
+        windows->keys->show();
+        EXPECT_EQ(windows->keys->windowTitle(), QString::fromUtf8(c.keysTitle));
+        EXPECT_EQ(windows->keys->labels[3]->text(), QString::fromUtf8(c.nwRow));
+        EXPECT_GE(windows->keys->lists[0]->findText(QString::fromUtf8(c.shiftKey)), 0);
+        windows->keys->hide();
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
+} // namespace brelko

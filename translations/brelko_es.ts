@@ -1,0 +1,413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+    <context>
+        <name>AboutPicture</name>
+        <message>
+            <source>made by</source>
+            <translation>hecho por</translation>
+        </message>
+        <message>
+            <source>the Brelko team</source>
+            <translation>el equipo Brelko</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameMenu</name>
+        <message>
+            <source>Game menu</source>
+            <translation>Menú</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeySettingsDialog</name>
+        <message>
+            <source>Click a name, then press its key</source>
+            <translation>Pulse un nombre y luego su tecla</translation>
+        </message>
+        <message>
+            <source>that key</source>
+            <translation>esa tecla</translation>
+        </message>
+    </context>
+    <context>
+        <name>QSettingsTextStore</name>
+        <message>
+            <source>its lock file cannot be made</source>
+            <translation>no se puede crear su archivo de bloqueo</translation>
+        </message>
+        <message>
+            <source>it is larger than 1 MiB</source>
+            <translation>ocupa más de 1 MiB</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>The settings cannot be saved in %1: %2. They are kept in memory while the program runs.</source>
+            <translation>No se pueden guardar los ajustes en %1: %2. Se conservan en memoria mientras el programa esté abierto.</translation>
+        </message>
+        <message>
+            <source>something other than a lock file stands in its lock's place</source>
+            <translation>otra cosa ocupa el lugar de su archivo de bloqueo</translation>
+        </message>
+        <message>
+            <source>another copy of the program holds its lock</source>
+            <translation>otra copia del programa tiene su bloqueo</translation>
+        </message>
+        <message>
+            <source>it was replaced by something else</source>
+            <translation>fue sustituido por otra cosa</translation>
+        </message>
+        <message>
+            <source>it cannot be read</source>
+            <translation>no se puede leer</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtDesktop</name>
+        <message>
+            <source>The desktop has no program to open this file:
+
+%1</source>
+            <translation>El escritorio no tiene ningún programa para abrir este archivo:
+
+%1</translation>
+        </message>
+        <message>
+            <source>The desktop has no program to open this address:
+
+%1</source>
+            <translation>El escritorio no tiene ningún programa para abrir esta dirección:
+
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashArtwork</name>
+        <message>
+            <source>Play</source>
+            <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Donar</translation>
+        </message>
+        <message>
+            <source>keep it going</source>
+            <translation>para seguir</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::AboutDialog</name>
+        <message>
+            <source>About the author...</source>
+            <translation>Acerca del autor...</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message>
+            <source>The Brelko team</source>
+            <translation>El equipo Brelko</translation>
+        </message>
+        <message>
+            <source>Birthplace:</source>
+            <translation>Origen:</translation>
+        </message>
+        <message>
+            <source>The internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message>
+            <source>Birth date:</source>
+            <translation>Nacimiento:</translation>
+        </message>
+        <message>
+            <source>December 2026</source>
+            <translation>Diciembre de 2026</translation>
+        </message>
+        <message>
+            <source>Occupation:</source>
+            <translation>Ocupación:</translation>
+        </message>
+        <message>
+            <source>Simulator makers</source>
+            <translation>Creadores de simuladores</translation>
+        </message>
+        <message>
+            <source>Hobby:</source>
+            <translation>Afición:</translation>
+        </message>
+        <message>
+            <source>LCD handhelds</source>
+            <translation>Consolas LCD</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Web:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>Correo:</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::ContextMenu</name>
+        <message>
+            <source>About...</source>
+            <translation>Acerca de...</translation>
+        </message>
+        <message>
+            <source>View 'Readme.txt'</source>
+            <translation>Ver 'Readme.txt'</translation>
+        </message>
+        <message>
+            <source>View 'Whatsnew.txt'</source>
+            <translation>Ver 'Whatsnew.txt'</translation>
+        </message>
+        <message>
+            <source>View manual</source>
+            <translation>Ver el manual</translation>
+        </message>
+        <message>
+            <source>Edit configuration file</source>
+            <translation>Editar el archivo de configuración</translation>
+        </message>
+        <message>
+            <source>Key settings</source>
+            <translation>Configuración de teclas</translation>
+        </message>
+        <message>
+            <source>Reset Hiscores</source>
+            <translation>Borrar los récords</translation>
+        </message>
+        <message>
+            <source>Display in fullscreen mode</source>
+            <translation>Mostrar en pantalla completa</translation>
+        </message>
+        <message>
+            <source>Display splash screen at startup</source>
+            <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
+        </message>
+        <message>
+            <source>Pause when in the background</source>
+            <translation>Pausar en segundo plano</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::KeySettingsDialog</name>
+        <message>
+            <source>Key settings</source>
+            <translation>Configuración de teclas</translation>
+        </message>
+        <message>
+            <source>Main operations</source>
+            <translation>Funciones</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Movimientos</translation>
+        </message>
+        <message>
+            <source>click, then press the key for this button</source>
+            <translation>haga clic y pulse la tecla de este botón</translation>
+        </message>
+        <message>
+            <source>- ACCEPT -</source>
+            <translation>- ACEPTAR -</translation>
+        </message>
+        <message>
+            <source>Defaults</source>
+            <translation>Por defecto</translation>
+        </message>
+        <message>
+            <source>Press the key for %1</source>
+            <translation>Pulse la tecla para %1</translation>
+        </message>
+        <message>
+            <source>Not choosable: %1</source>
+            <translation>No se puede elegir: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::ManualWindow</name>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::SizeMenu</name>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Fit the screen</source>
+            <translation>Ajustar a la pantalla</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Larger</source>
+            <translation>Más grande</translation>
+        </message>
+        <message>
+            <source>Smaller</source>
+            <translation>Más pequeño</translation>
+        </message>
+        <message>
+            <source>Default size</source>
+            <translation>Tamaño predeterminado</translation>
+        </message>
+        <message>
+            <source>Start where last left</source>
+            <translation>Iniciar en la última posición</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::SoundMenu</name>
+        <message>
+            <source>Sound</source>
+            <translation>Sonido</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Silenciar</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Salida</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::SplashDialog</name>
+        <message>
+            <source>About this game...</source>
+            <translation>Acerca de este juego...</translation>
+        </message>
+        <message>
+            <source>website:</source>
+            <translation>web:</translation>
+        </message>
+        <message>
+            <source>email:</source>
+            <translation>correo:</translation>
+        </message>
+        <message>
+            <source>Select sound driver:</source>
+            <translation>Salida de sonido:</translation>
+        </message>
+        <message>
+            <source>please select sound driver first</source>
+            <translation>elija primero una salida de sonido</translation>
+        </message>
+        <message>
+            <source>Display this splash screen at startup</source>
+            <translation>Mostrar esta pantalla al iniciar</translation>
+        </message>
+        <message>
+            <source>Version %1 * Final *</source>
+            <translation>Versión %1 * Final *</translation>
+        </message>
+        <message>
+            <source>Made by the Brelko team * Released 24 December 2026</source>
+            <translation>Hecho por el equipo Brelko * Publicado el 24 de diciembre de 2026</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::UndoNotice</name>
+        <message>
+            <source>High scores reset - &lt;u&gt;Undo&lt;/u&gt;</source>
+            <translation>Récords borrados - &lt;u&gt;Deshacer&lt;/u&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko</name>
+        <message>
+            <source>Fit</source>
+            <translation>Ajustar</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>NW (upper-left)</source>
+            <translation>NW (arriba izq.)</translation>
+        </message>
+        <message>
+            <source>NE (upper-right)</source>
+            <translation>NE (arriba der.)</translation>
+        </message>
+        <message>
+            <source>SW (lower-left)</source>
+            <translation>SW (abajo izq.)</translation>
+        </message>
+        <message>
+            <source>SE (lower-right)</source>
+            <translation>SE (abajo der.)</translation>
+        </message>
+        <message>
+            <source>&lt;ALT&gt;</source>
+            <translation>&lt;ALT&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;CTRL&gt;</source>
+            <translation>&lt;CTRL&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;SHIFT&gt;</source>
+            <translation>&lt;MAYÚS&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;SPACEBAR&gt;</source>
+            <translation>&lt;ESPACIO&gt;</translation>
+        </message>
+        <message>
+            <source>Configuration file (Config.ini) not found. Please reinstall the game.</source>
+            <translation>No se encuentra el archivo de configuración (Config.ini). Vuelva a instalar el juego.</translation>
+        </message>
+        <message>
+            <source>Desktop sound server</source>
+            <translation>Servidor de sonido</translation>
+        </message>
+        <message>
+            <source>(no sound)</source>
+            <translation>(sin sonido)</translation>
+        </message>
+        <message>
+            <source>Sound folder unproperly installed. Please reinstall the game.</source>
+            <translation>La carpeta Sound no está bien instalada. Vuelva a instalar el juego.</translation>
+        </message>
+    </context>
+</TS>
