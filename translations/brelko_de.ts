@@ -204,6 +204,10 @@
             <source>Exit</source>
             <translation>Beenden</translation>
         </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Hinweise zeigen</translation>
+        </message>
     </context>
     <context>
         <name>brelko::KeySettingsDialog</name>
@@ -337,10 +341,34 @@
         </message>
     </context>
     <context>
-        <name>brelko::UndoNotice</name>
+        <name>brelko::WindowNotices</name>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>Pause - zum Weiterspielen einen Knopf drücken</translation>
+        </message>
         <message>
             <source>High scores reset - &lt;u&gt;Undo&lt;/u&gt;</source>
             <translation>Highscores zurückgesetzt - &lt;u&gt;Rückgängig&lt;/u&gt;</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Ton aus</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Ton an</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Lautstärke %1 %</translation>
+        </message>
+        <message>
+            <source>Size Fit</source>
+            <translation>Größe: passend</translation>
+        </message>
+        <message>
+            <source>Size %1 %</source>
+            <translation>Größe %1 %</translation>
         </message>
     </context>
     <context>

@@ -204,6 +204,10 @@
             <source>Exit</source>
             <translation>Salir</translation>
         </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Mostrar avisos</translation>
+        </message>
     </context>
     <context>
         <name>brelko::KeySettingsDialog</name>
@@ -337,10 +341,34 @@
         </message>
     </context>
     <context>
-        <name>brelko::UndoNotice</name>
+        <name>brelko::WindowNotices</name>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>En pausa - pulse cualquier botón para seguir</translation>
+        </message>
         <message>
             <source>High scores reset - &lt;u&gt;Undo&lt;/u&gt;</source>
             <translation>Récords borrados - &lt;u&gt;Deshacer&lt;/u&gt;</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Sonido silenciado</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Sonido activado</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Volumen %1 %</translation>
+        </message>
+        <message>
+            <source>Size Fit</source>
+            <translation>Tamaño: ajustado</translation>
+        </message>
+        <message>
+            <source>Size %1 %</source>
+            <translation>Tamaño %1 %</translation>
         </message>
     </context>
     <context>

@@ -204,6 +204,10 @@
             <source>Exit</source>
             <translation>Quitter</translation>
         </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Afficher les notifications</translation>
+        </message>
     </context>
     <context>
         <name>brelko::KeySettingsDialog</name>
@@ -337,10 +341,34 @@
         </message>
     </context>
     <context>
-        <name>brelko::UndoNotice</name>
+        <name>brelko::WindowNotices</name>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>Pause - appuyez sur un bouton pour continuer</translation>
+        </message>
         <message>
             <source>High scores reset - &lt;u&gt;Undo&lt;/u&gt;</source>
             <translation>Meilleurs scores effacés - &lt;u&gt;Annuler&lt;/u&gt;</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Son coupé</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Son activé</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Volume %1 %</translation>
+        </message>
+        <message>
+            <source>Size Fit</source>
+            <translation>Taille : ajustée</translation>
+        </message>
+        <message>
+            <source>Size %1 %</source>
+            <translation>Taille %1 %</translation>
         </message>
     </context>
     <context>

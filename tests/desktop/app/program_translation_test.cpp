@@ -49,8 +49,9 @@ protected:
         windows = std::make_unique<ProgramWindows>(*program);
     }
 
-    QString menuRow(std::size_t i) {
-        return windows->mainWindow->contextMenu().gameMenuItems[i]->data().toString();
+    // The menu's last row, Exit.
+    QString lastMenuRow() {
+        return windows->mainWindow->contextMenu().gameMenuItems.back()->data().toString();
     }
 
     std::optional<ProgramTranslation> translation;
@@ -82,7 +83,7 @@ TEST_F(ProgramTranslationTest, EachLanguageReachesMenusDialogsAndTheHostLayersTe
          }) {
         SCOPED_TRACE(c.locale);
         startIn(c.locale);
-        EXPECT_EQ(menuRow(15), QString::fromUtf8(c.exit));
+        EXPECT_EQ(lastMenuRow(), QString::fromUtf8(c.exit));
         EXPECT_EQ(windows->mainWindow->contextMenu().soundMenu().menu().title(),
                   QString::fromUtf8(c.soundTitle));
         windows->about->show();
