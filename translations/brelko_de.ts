@@ -85,6 +85,17 @@
         </message>
     </context>
     <context>
+        <name>Screenshot</name>
+        <message>
+            <source>cannot make the folder %1</source>
+            <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+        </message>
+        <message>
+            <source>no free file name in %1</source>
+            <translation>kein freier Dateiname in %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SplashArtwork</name>
         <message>
             <source>Play</source>
@@ -207,6 +218,45 @@
         <message>
             <source>Show notices</source>
             <translation>Hinweise zeigen</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Bildschirmfoto</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Highscores</translation>
+        </message>
+        <message>
+            <source>Screenshot not saved: %1</source>
+            <translation>Bildschirmfoto nicht gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Bildschirmfoto gespeichert: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::HighScoresDialog</name>
+        <message>
+            <source>High scores</source>
+            <translation>Highscores</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
+        </message>
+        <message>
+            <source>%1 best score</source>
+            <translation>Bester Punktestand %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
     </context>
     <context>

@@ -85,6 +85,17 @@
         </message>
     </context>
     <context>
+        <name>Screenshot</name>
+        <message>
+            <source>cannot make the folder %1</source>
+            <translation>no se puede crear la carpeta %1</translation>
+        </message>
+        <message>
+            <source>no free file name in %1</source>
+            <translation>no hay ningún nombre de archivo libre en %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SplashArtwork</name>
         <message>
             <source>Play</source>
@@ -207,6 +218,45 @@
         <message>
             <source>Show notices</source>
             <translation>Mostrar avisos</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Récords</translation>
+        </message>
+        <message>
+            <source>Screenshot not saved: %1</source>
+            <translation>Captura no guardada: %1</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Captura guardada: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::HighScoresDialog</name>
+        <message>
+            <source>High scores</source>
+            <translation>Récords</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
+        </message>
+        <message>
+            <source>%1 best score</source>
+            <translation>Mejor puntuación de %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>

@@ -85,6 +85,17 @@
         </message>
     </context>
     <context>
+        <name>Screenshot</name>
+        <message>
+            <source>cannot make the folder %1</source>
+            <translation>impossible de créer le dossier %1</translation>
+        </message>
+        <message>
+            <source>no free file name in %1</source>
+            <translation>aucun nom de fichier libre dans %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SplashArtwork</name>
         <message>
             <source>Play</source>
@@ -207,6 +218,45 @@
         <message>
             <source>Show notices</source>
             <translation>Afficher les notifications</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Meilleurs scores</translation>
+        </message>
+        <message>
+            <source>Screenshot not saved: %1</source>
+            <translation>Capture d'écran non enregistrée : %1</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Capture d'écran enregistrée : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>brelko::HighScoresDialog</name>
+        <message>
+            <source>High scores</source>
+            <translation>Meilleurs scores</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
+        </message>
+        <message>
+            <source>%1 best score</source>
+            <translation>Meilleur score %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
     <context>
