@@ -20,11 +20,14 @@ QFont indicatorFont() {
 }
 
 void addLabel(SegmentSheet& sheet, const char* name, const char* text, QRect box) {
-    sheet.add(name, [&](QPainter& p) {
-        p.setFont(indicatorFont());
-        p.setPen(kInk);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
-    });
+    sheet.add(
+        name,
+        [&](QPainter& p) {
+            p.setFont(indicatorFont());
+            p.setPen(kInk);
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        },
+        SegmentSheet::Dense::FitToOneX);
 }
 
 void drawBell(QPainter& p, QRectF box) {

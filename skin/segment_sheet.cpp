@@ -13,19 +13,42 @@ QImage inkLayer(QSize size, int density) {
     return densityCanvas(size, density, QImage::Format_ARGB32_Premultiplied);
 }
 
-void drawInk(QImage& layer, QPoint origin, const std::function<void(QPainter&)>& draw) {
+// Draws on a layer whose top left is at origin on the face, the drawing moved by `fit` first.
+void drawInk(QImage& layer, QPoint origin, const QTransform& fit,
+             const std::function<void(QPainter&)>& draw) {
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInk);
     painter.translate(-origin);
+    if (!fit.isIdentity()) {
+        painter.setTransform(fit, true);
+    }
     draw(painter);
 }
 
+// How far past the 1x picture a drawing's ink may reach at a higher density.
+constexpr int kFitMargin = 3;
+
+// Maps where a drawing's ink lies at a density onto the 1x picture's rectangle, both in skin pixels.
+QTransform fitToOneX(const std::function<void(QPainter&)>& draw, QRect rect, int density) {
+    const QRect around = rect.adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
+    QImage layer = inkLayer(around.size(), density);
+    drawInk(layer, around.topLeft(), QTransform(), draw);
+    const QRect drawn = drawnBounds(layer);
+    const QRectF ink(QPointF(drawn.topLeft()) / density + around.topLeft(), QSizeF(drawn.size()) / density);
+    return QTransform::fromTranslate(-ink.left(), -ink.top()) *
+           QTransform::fromScale(rect.width() / ink.width(), rect.height() / ink.height()) *
+           QTransform::fromTranslate(rect.left(), rect.top());
+}
+
 // The segment drawn again at a density, cleared wherever the 1x picture has no ink.
-QImage denseSegment(const std::function<void(QPainter&)>& draw, const QImage& oneX, QRect rect, int density) {
+QImage denseSegment(const std::function<void(QPainter&)>& draw, const QImage& oneX, QRect rect, int density,
+                    SegmentSheet::Dense dense) {
     QImage layer = inkLayer(rect.size(), density);
-    drawInk(layer, rect.topLeft(), draw);
+    const QTransform fit =
+        dense == SegmentSheet::Dense::FitToOneX ? fitToOneX(draw, rect, density) : QTransform();
+    drawInk(layer, rect.topLeft(), fit, draw);
     for (int y = 0; y < layer.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         const auto* below = reinterpret_cast<const QRgb*>(oneX.constScanLine(y / density));
@@ -66,9 +89,9 @@ void SegmentSheet::reserve(const QImage& picture, QPoint topLeft) {
     claim(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), topLeft);
 }
 
-void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& draw) {
+void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& draw, Dense dense) {
     QImage layer = inkLayer(QSize(kFaceWidth, kFaceHeight), 1);
-    drawInk(layer, QPoint(0, 0), draw);
+    drawInk(layer, QPoint(0, 0), QTransform(), draw);
     for (int y = 0; y < kFaceHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < kFaceWidth; ++x) {
@@ -84,7 +107,7 @@ void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& d
     for (const int density : kDensities) {
         if (density > 1) {
             picture.images[static_cast<std::size_t>(density - 1)] =
-                denseSegment(draw, picture.images[0], bounds, density);
+                denseSegment(draw, picture.images[0], bounds, density, dense);
         }
     }
     segments_.push_back(std::move(picture));

@@ -35,8 +35,12 @@ public:
     // Claims the drawn pixels of a picture placed at topLeft without making a segment of it: the digit
     // positions, which show copies of the glyphs.
     void reserve(const QImage& picture, QPoint topLeft);
+    // How a segment is drawn at the higher densities: as at 1x, or stretched so that its ink fills the 1x
+    // picture's rectangle, for printed words whose small 1x letters are hinted to whole pixels and so
+    // stand taller and wider than their true shapes.
+    enum class Dense { AsDrawn, FitToOneX };
     // Draws a segment with ink on a painter with antialiasing on, once per density.
-    void add(std::string name, const std::function<void(QPainter&)>& draw);
+    void add(std::string name, const std::function<void(QPainter&)>& draw, Dense dense = Dense::AsDrawn);
 
     const std::vector<SkinPicture>& segments() const { return segments_; }
 

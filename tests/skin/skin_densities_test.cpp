@@ -93,6 +93,25 @@ double meanDifference(const QImage& a, const QImage& b) {
     return total / (4.0 * a.width() * a.height());
 }
 
+// A picture's ink in skin pixels: how much (the alpha summed, a skin pixel fully inked counting 1) and
+// its middle.
+struct Ink {
+    double amount;
+    QPointF middle;
+};
+Ink inkOf(const QImage& picture, int density) {
+    double amount = 0;
+    QPointF sum;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const double alpha = qAlpha(picture.pixel(x, y)) / 255.0;
+            amount += alpha;
+            sum += alpha * QPointF(x + 0.5, y + 0.5);
+        }
+    }
+    return {amount / (density * density), sum / amount / density};
+}
+
 bool isHintedWord(const std::string& file) {
     for (const char* word :
          {"game_a", "game_b", "time_1", "time_2", "time_am", "time_pm", "alarm", "chrono", "date"}) {
@@ -139,8 +158,9 @@ TEST_F(SkinDensities, TheOneXPicturesAndIconsAreTheArtAsItWas) {
 
 // Every picture at 2x, 3x and 4x is exactly that many times the 1x picture and, reduced again, the 1x
 // picture within a small difference: the same picture, not another one or one moved by a pixel. The
-// LCD's printed words differ more: at 1x their 9 px letters are fully hinted, strokes snapped to whole
-// pixels, while the higher densities show the letters' true shapes.
+// LCD's printed words are compared by their ink instead, its amount and its middle: at 1x their 9 px
+// letters are fully hinted, strokes snapped to whole pixels, while the higher densities show the
+// letters' true shapes.
 TEST_F(SkinDensities, EveryPictureComesAtEveryDensityAsTheSamePicture) {
     const std::vector<std::string> files = oneXPictures(skin.root(), "Graphics");
     ASSERT_GT(files.size(), 80u);
@@ -151,7 +171,15 @@ TEST_F(SkinDensities, EveryPictureComesAtEveryDensityAsTheSamePicture) {
             const QImage dense = picture(skin.root() / name);
             ASSERT_FALSE(dense.isNull()) << name;
             ASSERT_EQ(dense.size(), oneX.size() * density) << name;
-            EXPECT_LT(meanDifference(reduced(dense, density), oneX), isHintedWord(file) ? 13.0 : 3.0) << name;
+            if (isHintedWord(file)) {
+                const Ink word = inkOf(oneX, 1);
+                const Ink drawn = inkOf(dense, density);
+                EXPECT_NEAR(drawn.amount / word.amount, 1.0, 0.15) << name;
+                EXPECT_NEAR(drawn.middle.x(), word.middle.x(), 0.5) << name;
+                EXPECT_NEAR(drawn.middle.y(), word.middle.y(), 0.5) << name;
+            } else {
+                EXPECT_LT(meanDifference(reduced(dense, density), oneX), 3.0) << name;
+            }
         }
     }
 }
