@@ -153,4 +153,17 @@ void Segments::clearDigit(int position) {
     face_.clearPicture(tables_.digitSlot(position));
 }
 
+int Segments::shownDigit(int position) const {
+    const PictureRef& picture = face_.image(tables_.digitSlot(position)).picture;
+    if (!picture) {
+        return kNoDigit;
+    }
+    for (std::size_t d = 0; d < tables_.numberGlyphs.size(); ++d) {
+        if (face_.image(tables_.numberGlyphs[d]).picture == picture) {
+            return static_cast<int>(d);
+        }
+    }
+    return kOtherPicture;
+}
+
 } // namespace brelko

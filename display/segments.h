@@ -44,6 +44,7 @@ public:
     SegmentTables& tables() { return tables_; }
     const SegmentTables& tables() const { return tables_; }
     Face& face() { return face_; }
+    const Face& face() const { return face_; }
 
     void showAll(bool lit);
     void showAllHeroes(bool lit);
@@ -57,6 +58,12 @@ public:
     // Puts the glyph of digit 0..9 into digit position 1..4, or clears the position.
     void setDigit(int position, int digit);
     void clearDigit(int position);
+
+    // What digit position 1..4 shows: the digit 0..9 whose glyph's picture it holds, kNoDigit when it is
+    // clear, kOtherPicture when it holds another picture.
+    static constexpr int kNoDigit = -1;
+    static constexpr int kOtherPicture = -2;
+    int shownDigit(int position) const;
 
 private:
     Face& face_;

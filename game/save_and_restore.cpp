@@ -7,18 +7,13 @@ namespace brelko {
 
 namespace {
 
-// The digit a position shows: the glyph whose picture it holds, nothing, or another picture.
-std::uint8_t digitOf(const Face& face, const SegmentTables& tables, ImageId slot) {
-    const PictureRef& picture = face.image(slot).picture;
-    if (!picture) {
+// The digit a position shows as the saved state numbers it: 0..9, clear, or another picture.
+std::uint8_t savedDigit(const Segments& segments, int position) {
+    const int digit = segments.shownDigit(position);
+    if (digit == Segments::kNoDigit) {
         return SavedState::kDigitClear;
     }
-    for (std::size_t d = 0; d < tables.numberGlyphs.size(); ++d) {
-        if (face.image(tables.numberGlyphs[d]).picture == picture) {
-            return static_cast<std::uint8_t>(d);
-        }
-    }
-    return SavedState::kDigitOther;
+    return digit == Segments::kOtherPicture ? SavedState::kDigitOther : static_cast<std::uint8_t>(digit);
 }
 
 } // namespace
@@ -50,9 +45,8 @@ std::vector<std::uint8_t> HandheldRoutines::saveState() const {
         s.lit[static_cast<std::size_t>(i)] =
             face_.image(static_cast<ImageId>(index(SavedState::kFirstLcdImage) + i)).visible;
     }
-    const SegmentTables& tables = segments.tables();
-    for (std::size_t i = 0; i < tables.digitSlots.size(); ++i) {
-        s.digits[i] = digitOf(face_, tables, tables.digitSlots[i]);
+    for (std::size_t i = 0; i < s.digits.size(); ++i) {
+        s.digits[i] = savedDigit(segments, static_cast<int>(i) + 1);
     }
     s.random = random_.state();
     return s.encode();

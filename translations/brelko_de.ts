@@ -295,6 +295,13 @@
         </message>
     </context>
     <context>
+        <name>brelko::LcdAccessible</name>
+        <message>
+            <source>The handheld's LCD</source>
+            <translation>Die Anzeige des Spielgeräts</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::ManualWindow</name>
         <message>
             <source>Manual</source>
@@ -470,6 +477,70 @@
         <message>
             <source>&lt;SPACEBAR&gt;</source>
             <translation>&lt;LEERTASTE&gt;</translation>
+        </message>
+        <message>
+            <source>All segments lit</source>
+            <translation>Alle Segmente leuchten</translation>
+        </message>
+        <message>
+            <source>TIME 1</source>
+            <translation>TIME 1</translation>
+        </message>
+        <message>
+            <source>TIME 2</source>
+            <translation>TIME 2</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Wecker</translation>
+        </message>
+        <message>
+            <source>Chronograph</source>
+            <translation>Stoppuhr</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>month %1, day %2</source>
+            <translation>Monat %1, Tag %2</translation>
+        </message>
+        <message>
+            <source>%1 AM</source>
+            <translation>%1 AM</translation>
+        </message>
+        <message>
+            <source>%1 PM</source>
+            <translation>%1 PM</translation>
+        </message>
+        <message>
+            <source>%1 paused</source>
+            <translation>%1 angehalten</translation>
+        </message>
+        <message>
+            <source>%1, high score %2</source>
+            <translation>%1, Bestwert %2</translation>
+        </message>
+        <message>
+            <source>%1, score %2, %3</source>
+            <translation>%1, Punkte %2, %3</translation>
+        </message>
+        <message>
+            <source>1 miss</source>
+            <translation>1 Fehler</translation>
+        </message>
+        <message>
+            <source>%1 misses</source>
+            <translation>%1 Fehler</translation>
+        </message>
+        <message>
+            <source>%1 over, score %2</source>
+            <translation>%1 beendet, Punkte %2</translation>
         </message>
         <message>
             <source>Configuration file (Config.ini) not found. Please reinstall the game.</source>

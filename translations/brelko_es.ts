@@ -295,6 +295,13 @@
         </message>
     </context>
     <context>
+        <name>brelko::LcdAccessible</name>
+        <message>
+            <source>The handheld's LCD</source>
+            <translation>La pantalla LCD de la consola</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::ManualWindow</name>
         <message>
             <source>Manual</source>
@@ -470,6 +477,70 @@
         <message>
             <source>&lt;SPACEBAR&gt;</source>
             <translation>&lt;ESPACIO&gt;</translation>
+        </message>
+        <message>
+            <source>All segments lit</source>
+            <translation>Todos los segmentos encendidos</translation>
+        </message>
+        <message>
+            <source>TIME 1</source>
+            <translation>TIME 1</translation>
+        </message>
+        <message>
+            <source>TIME 2</source>
+            <translation>TIME 2</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Alarma</translation>
+        </message>
+        <message>
+            <source>Chronograph</source>
+            <translation>Cronómetro</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>month %1, day %2</source>
+            <translation>mes %1, día %2</translation>
+        </message>
+        <message>
+            <source>%1 AM</source>
+            <translation>%1 a. m.</translation>
+        </message>
+        <message>
+            <source>%1 PM</source>
+            <translation>%1 p. m.</translation>
+        </message>
+        <message>
+            <source>%1 paused</source>
+            <translation>%1 en pausa</translation>
+        </message>
+        <message>
+            <source>%1, high score %2</source>
+            <translation>%1, récord %2</translation>
+        </message>
+        <message>
+            <source>%1, score %2, %3</source>
+            <translation>%1, puntos %2, %3</translation>
+        </message>
+        <message>
+            <source>1 miss</source>
+            <translation>1 fallo</translation>
+        </message>
+        <message>
+            <source>%1 misses</source>
+            <translation>%1 fallos</translation>
+        </message>
+        <message>
+            <source>%1 over, score %2</source>
+            <translation>%1 terminado, puntos %2</translation>
         </message>
         <message>
             <source>Configuration file (Config.ini) not found. Please reinstall the game.</source>

@@ -295,6 +295,13 @@
         </message>
     </context>
     <context>
+        <name>brelko::LcdAccessible</name>
+        <message>
+            <source>The handheld's LCD</source>
+            <translation>L'écran LCD de la console</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::ManualWindow</name>
         <message>
             <source>Manual</source>
@@ -470,6 +477,70 @@
         <message>
             <source>&lt;SPACEBAR&gt;</source>
             <translation>&lt;ESPACE&gt;</translation>
+        </message>
+        <message>
+            <source>All segments lit</source>
+            <translation>Tous les segments allumés</translation>
+        </message>
+        <message>
+            <source>TIME 1</source>
+            <translation>TIME 1</translation>
+        </message>
+        <message>
+            <source>TIME 2</source>
+            <translation>TIME 2</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Alarme</translation>
+        </message>
+        <message>
+            <source>Chronograph</source>
+            <translation>Chronomètre</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>month %1, day %2</source>
+            <translation>mois %1, jour %2</translation>
+        </message>
+        <message>
+            <source>%1 AM</source>
+            <translation>%1 AM</translation>
+        </message>
+        <message>
+            <source>%1 PM</source>
+            <translation>%1 PM</translation>
+        </message>
+        <message>
+            <source>%1 paused</source>
+            <translation>%1 en pause</translation>
+        </message>
+        <message>
+            <source>%1, high score %2</source>
+            <translation>%1, meilleur score %2</translation>
+        </message>
+        <message>
+            <source>%1, score %2, %3</source>
+            <translation>%1, score %2, %3</translation>
+        </message>
+        <message>
+            <source>1 miss</source>
+            <translation>1 raté</translation>
+        </message>
+        <message>
+            <source>%1 misses</source>
+            <translation>%1 ratés</translation>
+        </message>
+        <message>
+            <source>%1 over, score %2</source>
+            <translation>%1 terminé, score %2</translation>
         </message>
         <message>
             <source>Configuration file (Config.ini) not found. Please reinstall the game.</source>

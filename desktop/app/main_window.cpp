@@ -3,6 +3,7 @@
 #include "desktop/app/context_menu.h"
 #include "desktop/app/game_menu.h"
 #include "desktop/app/game_menu_picture.h"
+#include "desktop/app/lcd_accessible.h"
 #include "desktop/app/sound_menu.h"
 #include "desktop/app/window_notices.h"
 #include "desktop/app/x11_parked_shape.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Program& program)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resizeClient({562, 374});
+    lcd_ = new LcdAccessible(*this, program_.handheld.state());
     program_.face.onChange = [this](ImageId id, const Rect& rect) { faceChanged(id, rect); };
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
@@ -374,6 +376,7 @@ void MainWindow::faceChanged(ImageId id, const Rect& rect) {
     const QRect dirty = toQRect(rect);
     canvas_.recompose(id, dirty);
     update(canvas_.repaintRect(id, dirty));
+    lcd_->faceChanged();
 }
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the

@@ -26,6 +26,7 @@ namespace brelko {
 // routes the mouse and the keys to the handheld. Child widgets added to it (the in-window menu rows)
 // lie above the face.
 class ContextMenu;
+class LcdAccessible;
 class WindowNotices;
 
 class MainWindow : public QWidget, public WindowFrame, public MainWindowLink {
@@ -152,6 +153,8 @@ private:
     SideWindows sideWindows_;
     // The notices below the LCD.
     std::unique_ptr<WindowNotices> notices_;
+    // What the LCD shows, for a screen reader.
+    LcdAccessible* lcd_ = nullptr;
     std::set<int> menuKeysDown_;       // the Qt keys a menu took on their press, until their release
     ImageId pressed_ = ImageId::Count; // the image that holds the pointer from press to release
     bool centreOnShow_ = false;
