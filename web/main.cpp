@@ -140,6 +140,28 @@ EMSCRIPTEN_KEEPALIVE void brelko_choose_pause_in_background(int on) {
     host->settings().write(setting::PauseInBackground, on != 0);
 }
 
+// The notices below the LCD: one shown for 1.5 s, the pause's held while paused (the script looks after
+// each of its calls into the core), the text to draw now, and whether they are on.
+EMSCRIPTEN_KEEPALIVE void brelko_show_notice(const char* text) {
+    host->notices().show(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_follow_pause(const char* text) {
+    host->notices().followPause(host->handheld().paused(), text);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_notice() {
+    return host->notices().text().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelko_show_notices_chosen() {
+    return host->notices().enabled() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_choose_show_notices(int on) {
+    host->settings().write(setting::ShowNotices, on != 0);
+}
+
 // The sound menu: the volume steps, the volume and mute, the output.
 EMSCRIPTEN_KEEPALIVE const char* brelko_volume_steps() {
     std::vector<std::string> steps;

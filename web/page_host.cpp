@@ -12,6 +12,8 @@ namespace brelko {
 
 namespace {
 
+EM_JS(void, pageNoticeChanged, (), { Module.page.notices.changed(); });
+
 // What the script is told a point holds besides the seven buttons.
 constexpr int kMenuSymbol = 7;
 constexpr int kNothing = -1;
@@ -26,6 +28,7 @@ PageHost::PageHost(std::string dataFolder) {
     };
     // The in-window menu's frame lies at the top-left corner, closed: only the symbol shows.
     game_menu::placeAtCorner(face_);
+    notices_.onChange = [] { pageNoticeChanged(); };
 }
 
 void PageHost::start() {

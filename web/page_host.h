@@ -5,6 +5,7 @@
 #include "game/controller_input.h"
 #include "game/handheld.h"
 #include "host/controller_presses.h"
+#include "host/notice_board.h"
 #include "platform/local_time.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
@@ -74,6 +75,10 @@ public:
     void keyDown(int virtualKey);
     void keyUp(int virtualKey);
 
+    // The short notices the page draws over its canvas below the LCD; the page's script is told of each
+    // change.
+    NoticeBoard& notices() { return notices_; }
+
     PageTimerFactory& timers() { return timers_; }
     PageWindow& window() { return window_; }
     Handheld& handheld() { return handheld_; }
@@ -101,6 +106,7 @@ private:
     ControllerInput controllers_;
     ControllerPresses controllerPresses_{handheld_};
     PageManual manual_;
+    NoticeBoard notices_{settings_, timers_};
     SkinPaths paths_;
     bool fullscreen_ = false;
 };

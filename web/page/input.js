@@ -53,11 +53,13 @@ export class Input {
 
   keyDown(event) {
     const key = virtualKeyOf(event);
-    // Ctrl+M mutes and unmutes, as the sound menu's Mute.
-    if (event.ctrlKey && event.code === 'KeyM' && !this.page.windows.blocking()) {
+    // Ctrl+M mutes and unmutes, as the sound menu's Mute; Ctrl+Shift+S takes a screenshot. Neither
+    // reaches the handheld.
+    const command = !event.ctrlKey ? null : event.code === 'KeyM' ? 'mute' : event.code === 'KeyS' && event.shiftKey ? 'screenshot' : null;
+    if (command !== null && !this.page.windows.blocking()) {
       event.preventDefault();
       if (!event.repeat) {
-        this.page.windows.command('mute');
+        this.page.windows.command(command);
       }
       return;
     }

@@ -7,8 +7,10 @@ import { Core } from './core.js';
 import { FaceCanvas } from './face.js';
 import { Input } from './input.js';
 import { useKeyTables } from './keys.js';
+import { Notices, noticeTexts } from './notices.js';
 import { keepAlso, keepOffline } from './offline.js';
 import { Pictures, writeFile } from './pictures.js';
+import { downloadScreenshot } from './screenshot.js';
 import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
 import { Windows } from './windows.js';
 
@@ -41,6 +43,7 @@ class Page {
     this.face = new FaceCanvas(document.getElementById('face'), this.pictures);
     this.face.mayShow = () => !this.ended;
     this.audio = new PageAudio();
+    this.notices = new Notices(this);
     this.ended = false;
     this.version = '';
     this.samplesFetched = null;
@@ -85,6 +88,7 @@ class Page {
     const module = await createBrelko({ page: this });
     this.module = module;
     this.core = new Core(module);
+    this.core.afterCalls = () => this.notices.followPause();
     useKeyTables(this.core);
     this.version = module.ccall('brelko_version', 'string', [], []);
     this.limits = this.core.fileLimits();
@@ -192,6 +196,14 @@ class Page {
 
   async loadFullscreenPictures() {
     await this.fetchPictures(1);
+  }
+
+  // The handheld's picture downloaded, the notice naming its file.
+  async screenshot() {
+    const name = await downloadScreenshot(this.face.canvas, new Date());
+    if (name !== null) {
+      this.notices.show(noticeTexts.screenshot(name));
+    }
   }
 
   // A hidden tab's timers are held back by the browser: a running game pauses while it is hidden, and

@@ -3,6 +3,7 @@
 // One of them, or the handheld, holds the keyboard: the one last clicked or opened.
 
 import { vk } from './keys.js';
+import { noticeTexts } from './notices.js';
 
 // The program's addresses, as its about card and splash name them.
 const addresses = {
@@ -259,6 +260,7 @@ export class Windows {
         this.closeMenu();
         if (item.dataset.volume !== undefined) {
           this.page.core.setVolume(Number(item.dataset.volume));
+          this.page.notices.show(noticeTexts.volume(this.page.core.volume()));
         } else if (item.dataset.output !== undefined) {
           this.page.switchSound(Number(item.dataset.output));
         } else {
@@ -284,6 +286,7 @@ export class Windows {
     pause.disabled = core.mode() !== 8 && core.mode() !== 9;
     pause.setAttribute('aria-checked', String(this.pausedBefore));
     menu.querySelector('[data-command=pauseInBackground]').setAttribute('aria-checked', String(core.pauseInBackgroundChosen()));
+    menu.querySelector('[data-command=notices]').setAttribute('aria-checked', String(core.showNoticesChosen()));
     core.pauseInBackground();
     menu.querySelector('[data-command=mute]').setAttribute('aria-checked', String(core.muted()));
     for (const item of menu.querySelectorAll('[data-volume]')) {
@@ -375,6 +378,18 @@ export class Windows {
         break;
       case 'mute':
         core.setMuted(!core.muted());
+        this.page.notices.show(core.muted() ? noticeTexts.muted : noticeTexts.soundOn);
+        break;
+      case 'notices':
+        core.chooseShowNotices(!core.showNoticesChosen());
+        break;
+      case 'screenshot':
+        this.page.screenshot();
+        break;
+      case 'scores':
+        $('#score-a').textContent = String(core.highScore(0));
+        $('#score-b').textContent = String(core.highScore(1));
+        this.show($('#scores'));
         break;
       case 'pause':
         if (this.pausedBefore ?? core.paused()) {
