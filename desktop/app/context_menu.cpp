@@ -286,6 +286,11 @@ void ContextMenu::showNoticesClicked() {
 }
 
 void ContextMenu::screenshotClicked() {
+    // Taken from the in-window menu, the picture shows the handheld, not the menu's panel without its rows.
+    if (mainWindow_.gameMenuOpen) {
+        mainWindow_.gameMenuOpen = false;
+        gameMenu_->showGameMenu();
+    }
     const QString home = QDir::homePath();
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString folder = picturesFolder(

@@ -536,6 +536,24 @@ TEST_F(ContextMenuTest, TheScreenshotGoesToThePicturesFolderAndItsNoticeNamesThe
         << notice().text().toStdString();
 }
 
+// From the in-window menu's row, the picture shows the handheld where the menu's panel lay.
+TEST_F(ContextMenuTest, AScreenshotFromTheGameMenuLeavesTheMenuOut) {
+    QTemporaryDir pictures;
+    QFile dirs(test::settingsHome() + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"" + pictures.path().toUtf8() + "\"\n");
+    dirs.close();
+    openGameMenu();
+    click(*row(16), {20, 10}, {20, 10});
+    dirs.remove();
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
+    const QStringList saved = QDir(pictures.path()).entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    const QImage picture(pictures.filePath(saved[0]));
+    EXPECT_EQ(picture.size(), mainWindow->size());
+    EXPECT_EQ(picture.pixel(100, 300), QColor(Qt::gray).rgb()) << "the body, undarkened";
+}
+
 TEST_F(ContextMenuTest, HighScoresShowsBothBestScoresAndFollowsThem) {
     program->settings.write(setting::HiScoreA, 12);
     program->settings.write(setting::HiScoreB, 34);
