@@ -3,33 +3,70 @@
 #include "display/zoom.h"
 #include "platform/shown_text.h"
 
+#include <algorithm>
+
 namespace brelko::game_menu {
 
 namespace {
 
 constexpr int kSizeLabelWidth = 56;
 constexpr int kSmallerLeft = 132;
+constexpr int kScreenRowsPerScale = 1080;
+
+Rect scaled(const Rect& rect, int scale) {
+    return {rect.left * scale, rect.top * scale, rect.width * scale, rect.height * scale};
+}
 
 } // namespace
 
-Rect rowRect(int n) {
-    return {0, kRowHeight * (n + 1), kRowWidth, kRowHeight};
+int menuScale(int screenHeight) {
+    return std::max(1, screenHeight / kScreenRowsPerScale);
 }
 
-Rect openRect(const Rect& frame, int rows) {
-    return {frame.left, frame.top, kRowWidth, kRowHeight * (rows + 1)};
+Rect closedRect(int scale) {
+    return scaled(kClosedGameMenu, scale);
 }
 
-Rect smallerButtonRect() {
-    return {kSmallerLeft, 0, kRowHeight, kRowHeight};
+Rect rowRect(int n, int scale) {
+    return scaled({0, kRowHeight * (n + 1), kRowWidth, kRowHeight}, scale);
 }
 
-Rect sizeLabelRect() {
-    return {kSmallerLeft + kRowHeight, 0, kSizeLabelWidth, kRowHeight};
+Rect openRect(const Rect& frame, int rows, int scale) {
+    return {frame.left, frame.top, kRowWidth * scale, kRowHeight * (rows + 1) * scale};
 }
 
-Rect largerButtonRect() {
-    return {kSmallerLeft + kRowHeight + kSizeLabelWidth, 0, kRowHeight, kRowHeight};
+Rect smallerButtonRect(int scale) {
+    return scaled({kSmallerLeft, 0, kRowHeight, kRowHeight}, scale);
+}
+
+Rect sizeLabelRect(int scale) {
+    return scaled({kSmallerLeft + kRowHeight, 0, kSizeLabelWidth, kRowHeight}, scale);
+}
+
+Rect largerButtonRect(int scale) {
+    return scaled({kSmallerLeft + kRowHeight + kSizeLabelWidth, 0, kRowHeight, kRowHeight}, scale);
+}
+
+// A 16-pixel character cell for the rows: the glyphs' em is the cell less the font's leading.
+int rowFontPixels(int scale) {
+    return 14 * scale;
+}
+
+int titleFontPixels(int scale) {
+    return 16 * scale;
+}
+
+Rect submenuRect(const Rect& beside, int rows, int scale, int windowWidth, int windowHeight) {
+    const int width = kRowWidth * scale;
+    const int height = kRowHeight * rows * scale;
+    const int right = beside.left + beside.width;
+    const int left = right + width <= windowWidth || beside.left < width ? right : beside.left - width;
+    const int top = std::max(0, std::min(beside.top, windowHeight - height));
+    return {left, top, width, height};
+}
+
+Rect submenuRowRect(int n, int scale) {
+    return scaled({0, kRowHeight * n, kRowWidth, kRowHeight}, scale);
 }
 
 std::string rowText(const std::string& caption, bool checked, bool submenu) {
@@ -41,8 +78,12 @@ std::string sizeText(int zoom) {
 }
 
 void placeAtCorner(Face& face) {
-    face.setRect(ImageId::btn_game_menu_background, kClosedGameMenu);
-    face.setRect(ImageId::btn_game_menu_top, kClosedGameMenu);
+    placeClosed(face, 1);
+}
+
+void placeClosed(Face& face, int scale) {
+    face.setRect(ImageId::btn_game_menu_background, closedRect(scale));
+    face.setRect(ImageId::btn_game_menu_top, closedRect(scale));
 }
 
 } // namespace brelko::game_menu

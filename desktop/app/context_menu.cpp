@@ -53,7 +53,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
     exitItem_ = addItem(tr("Exit"), "Esc", &ContextMenu::exitClicked);
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
-    menu_.insertMenu(splashAtStartItem_, sizeMenu_);
+    sizeItem_ = menu_.insertMenu(splashAtStartItem_, sizeMenu_);
+    sizeItem_->setData(sizeMenu_->title());
     fullscreenItem_->setCheckable(true);
     splashAtStartItem_->setCheckable(true);
     splashAtStartItem_->setChecked(true);
@@ -111,6 +112,7 @@ void ContextMenu::fillGameMenuItems() {
                      resetHighScoresItem_,
                      settingsEnd_,
                      fullscreenItem_,
+                     sizeItem_,
                      splashAtStartItem_,
                      soundItem_,
                      pauseInBackgroundItem_,

@@ -16,7 +16,7 @@ namespace brelko {
 struct Program;
 
 // The context menu's items, separators included.
-inline constexpr std::size_t kMenuItemCount = 20;
+inline constexpr std::size_t kMenuItemCount = 21;
 
 class MainWindow;
 class GameMenu;
@@ -96,6 +96,7 @@ private:
     QAction* resetHighScoresItem_ = nullptr;
     QAction* settingsEnd_ = nullptr;
     QAction* fullscreenItem_ = nullptr;
+    QAction* sizeItem_ = nullptr;
     QAction* splashAtStartItem_ = nullptr;
     QAction* soundItem_ = nullptr;
     QAction* pauseInBackgroundItem_ = nullptr;

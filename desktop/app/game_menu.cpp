@@ -1,94 +1,48 @@
 #include "desktop/app/game_menu.h"
 
 #include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu_picture.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
+#include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
 #include "desktop/qt/translated_text.h"
+#include "display/zoom.h"
 #include "host/game_menu_layout.h"
 
-#include <QAction>
-#include <QEnterEvent>
 #include <QFont>
-#include <QMouseEvent>
-#include <QTimer>
+#include <QMenu>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace brelko {
 
-GameMenuRow::GameMenuRow(QWidget* parent, QAction* item) : QLabel(parent) {
-    setAutoFillBackground(false);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QString caption = item->data().toString();
-    if (item->isSeparator()) {
-        return;
+namespace {
+
+// A control of the open menu goes at once from the screen; it is deleted once the event that closed the
+// menu, perhaps its own release, has been delivered.
+template <typename Control> void removeLater(Control*& control) {
+    if (control) {
+        control->hide();
+        control->deleteLater();
+        control = nullptr;
     }
-    active_ = item->isEnabled();
-    // A 16-pixel character cell: the glyphs' em is the cell less the font's leading.
-    QFont font("Liberation Sans");
-    font.setPixelSize(14);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    colours.setColor(QPalette::Window, Qt::black);
-    setPalette(colours);
-    setText(QString::fromStdString(
-        game_menu::rowText(caption.toStdString(), item->isChecked(), item->menu() != nullptr)));
-    setCursor(Qt::PointingHandCursor);
-    setEnabled(active_);
 }
 
-void GameMenuRow::setFocusLook(bool focused) {
-    focused_ = focused;
-    showLook();
-}
+const std::vector<GameMenuRow*> kNoRows;
 
-void GameMenuRow::showLook() {
-    setAutoFillBackground(active_ && (hovered_ || focused_));
-    update();
-}
-
-void GameMenuRow::enterEvent(QEnterEvent* event) {
-    QLabel::enterEvent(event);
-    hovered_ = true;
-    showLook();
-}
-
-void GameMenuRow::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    hovered_ = false;
-    showLook();
-}
-
-void GameMenuRow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
-        emit rightPressed(event->globalPosition().toPoint());
-        return;
-    }
-    pressedInside_ = active_ && event->button() == Qt::LeftButton;
-}
-
-// A click is a left press and release inside the row; it comes before the release itself, as the menu
-// closes on the release after the row's command has run.
-void GameMenuRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (!active_) {
-        return;
-    }
-    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
-    pressedInside_ = false;
-    emit released(event->button());
-}
+} // namespace
 
 GameMenu::GameMenu(Program& program, MainWindow& mainWindow, ContextMenu& menu)
     : program_(program), mainWindow_(mainWindow), menu_(menu) {
-    smaller_.setData(QString("-"));
-    larger_.setData(QString("+"));
-    connect(&smaller_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Smaller); });
-    connect(&larger_, &QAction::triggered, this, [this] { mainWindow_.zoomBy(ZoomKey::Larger); });
+    smaller_.setText(QStringLiteral("-"));
+    larger_.setText(QStringLiteral("+"));
+    connect(&smaller_, &QAction::triggered, this, [this] { stepSize(ZoomKey::Smaller); });
+    connect(&larger_, &QAction::triggered, this, [this] { stepSize(ZoomKey::Larger); });
+}
+
+const std::vector<GameMenuRow*>& GameMenu::rows() const {
+    return levels_.empty() ? kNoRows : levels_.front().rows;
 }
 
 void GameMenu::symbolClicked() {
@@ -103,26 +57,30 @@ void GameMenu::symbolClicked() {
 void GameMenu::toggleByKeyboard() {
     symbolClicked();
     if (mainWindow_.gameMenuOpen) {
-        moveFocus(true);
+        moveFocus(levels_.front(), true);
     }
 }
 
 bool GameMenu::key(MenuKey key) {
-    if (!mainWindow_.gameMenuOpen) {
+    if (!mainWindow_.gameMenuOpen || levels_.empty()) {
         return false;
     }
     switch (key) {
     case MenuKey::Up:
     case MenuKey::Down:
-        moveFocus(key == MenuKey::Down);
+        moveFocus(levels_.back(), key == MenuKey::Down);
         return true;
     case MenuKey::Right:
     case MenuKey::Enter:
-        runFocused(key == MenuKey::Right);
+        enterFocused(key == MenuKey::Right);
         return true;
     case MenuKey::Left:
     case MenuKey::Escape:
-        close();
+        if (levels_.size() > 1) {
+            closeSubmenusAbove(levels_.size() - 2);
+        } else {
+            close();
+        }
         return true;
     case MenuKey::Open:
     case MenuKey::None:
@@ -131,41 +89,33 @@ bool GameMenu::key(MenuKey key) {
     return false;
 }
 
-void GameMenu::moveFocus(bool down) {
-    const std::optional<int> before = focus_.row();
+void GameMenu::moveFocus(Level& level, bool down) {
+    const std::optional<int> before = level.focus.row();
     if (down) {
-        focus_.down();
+        level.focus.down();
     } else {
-        focus_.up();
+        level.focus.up();
     }
     if (before) {
-        rows_[*before + 1]->setFocusLook(false);
+        level.rows[static_cast<std::size_t>(*before)]->setFocusLook(false);
     }
-    if (const std::optional<int> row = focus_.row()) {
-        rows_[*row + 1]->setFocusLook(true);
+    if (const std::optional<int> row = level.focus.row()) {
+        level.rows[static_cast<std::size_t>(*row)]->setFocusLook(true);
     }
 }
 
-void GameMenu::runFocused(bool submenusOnly) {
-    const std::optional<int> row = focus_.row();
+void GameMenu::enterFocused(bool submenusOnly) {
+    const std::size_t level = levels_.size() - 1;
+    const std::optional<int> row = levels_[level].focus.row();
     if (!row) {
         return;
     }
-    QAction* item = menu_.gameMenuItems[static_cast<std::size_t>(*row)];
-    QMenu* submenu = item->menu();
-    if (submenu == nullptr && submenusOnly) {
-        return;
-    }
-    // The rows go with the menu: the submenu's place is taken before it closes.
-    const QPoint beside = rows_[*row + 1]->mapToGlobal(QPoint(rows_[*row + 1]->width(), 0));
-    close();
-    if (submenu != nullptr) {
-        submenu->popup(beside);
-        // Opened from the keyboard, its first item has the focus, as in the context menu after Down.
-        if (!submenu->actions().isEmpty()) {
-            submenu->setActiveAction(submenu->actions().constFirst());
-        }
-    } else {
+    QAction* item = levels_[level].items[static_cast<std::size_t>(*row)];
+    if (item->menu() != nullptr) {
+        openSubmenu(level, *row, true);
+    } else if (!submenusOnly) {
+        // The rows go before the command runs, as after a click.
+        close();
         item->trigger();
     }
 }
@@ -175,47 +125,78 @@ void GameMenu::close() {
     showGameMenu();
 }
 
-void GameMenu::showGameMenu() {
-    Face& face = program_.face;
-    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
-    if (!mainWindow_.gameMenuOpen) {
-        // A row may be closing the menu from inside its own release event: it is deleted once that event
-        // has been delivered, and hidden at once.
-        const auto close = [](auto*& control) {
-            if (control) {
-                control->hide();
-                control->deleteLater();
-                control = nullptr;
-            }
-        };
-        for (GameMenuRow*& row : rows_) {
-            close(row);
-        }
-        for (GameMenuRow*& button : sizeButtons_) {
-            close(button);
-        }
-        close(sizeLabel_);
-        closeGameMenu(face);
+void GameMenu::rowClicked(std::size_t level, int row) {
+    QAction* item = levels_[level].items[static_cast<std::size_t>(row)];
+    if (item->menu() == nullptr) {
+        item->trigger();
         return;
     }
-    const int count = static_cast<int>(menu_.gameMenuItems.size());
+    // A second click on the row that opened the submenu closes it.
+    const bool open = levels_.size() > level + 1 && levels_[level + 1].openedBy == row;
+    closeSubmenusAbove(level);
+    if (!open) {
+        openSubmenu(level, row, false);
+    }
+}
+
+void GameMenu::openSubmenu(std::size_t level, int row, bool byKeyboard) {
+    closeSubmenusAbove(level);
+    QMenu& submenu = *levels_[level].items[static_cast<std::size_t>(row)]->menu();
+    // The submenu brings its items up to date as it does before it pops up.
+    emit submenu.aboutToShow();
+    Level opened;
+    opened.openedBy = row;
+    for (QAction* item : submenu.actions()) {
+        if (item->isVisible()) {
+            opened.items.push_back(item);
+        }
+    }
+    const GameMenuRow& beside = *levels_[level].rows[static_cast<std::size_t>(row)];
+    const QRect place = toQRect(game_menu::submenuRect(
+        fromQRect(QRect(beside.mapTo(&mainWindow_, QPoint(0, 0)), beside.size())),
+        static_cast<int>(opened.items.size()), scale_, mainWindow_.width(), mainWindow_.height()));
+    opened.panel = new GameMenuPanel(&mainWindow_);
+    opened.panel->setGeometry(place);
+    levels_.push_back(std::move(opened));
+    addRows(levels_.size() - 1, levels_.back().panel);
+    levels_.back().panel->show();
+    levels_.back().panel->raise();
+    if (byKeyboard) {
+        moveFocus(levels_.back(), true);
+    }
+}
+
+void GameMenu::closeSubmenusAbove(std::size_t level) {
+    while (levels_.size() > level + 1) {
+        for (GameMenuRow*& row : levels_.back().rows) {
+            removeLater(row);
+        }
+        removeLater(levels_.back().panel);
+        levels_.pop_back();
+    }
+}
+
+void GameMenu::addRows(std::size_t level, QWidget* parent) {
     std::vector<bool> takesFocus;
-    for (int i = 1; i <= count; ++i) {
-        QAction* item = menu_.gameMenuItems[i - 1];
-        auto* row = new GameMenuRow(&mainWindow_, item);
-        rows_[i] = row;
-        row->setGeometry(toQRect(game_menu::rowRect(i - 1)));
+    Level& adding = levels_[level];
+    for (std::size_t i = 0; i < adding.items.size(); ++i) {
+        QAction* item = adding.items[i];
+        auto* row = new GameMenuRow(parent, item, scale_);
+        adding.rows.push_back(row);
+        const int n = static_cast<int>(i);
+        row->setGeometry(
+            toQRect(level == 0 ? game_menu::rowRect(n, scale_) : game_menu::submenuRowRect(n, scale_)));
         takesFocus.push_back(!item->isSeparator() && item->isEnabled());
         if (takesFocus.back()) {
-            if (item->menu() != nullptr) {
-                // A submenu opens beside its row, as the context menu opens it beside its item.
-                connect(row, &GameMenuRow::clicked, item->menu(), [row, submenu = item->menu()] {
-                    submenu->popup(row->mapToGlobal(QPoint(row->width(), 0)));
+            connect(row, &GameMenuRow::clicked, this, [this, level, n] { rowClicked(level, n); });
+            // A row that opens a submenu leaves the menu open.
+            if (item->menu() == nullptr) {
+                connect(row, &GameMenuRow::released, this, [this](Qt::MouseButton button) {
+                    if (button == Qt::LeftButton) {
+                        close();
+                    }
                 });
-            } else {
-                connect(row, &GameMenuRow::clicked, item, &QAction::trigger);
             }
-            connect(row, &GameMenuRow::released, this, &GameMenu::rowReleased);
         }
         connect(row, &GameMenuRow::rightPressed, &mainWindow_, [this](QPoint globalPos) {
             if (mainWindow_.contextMenuRequested) {
@@ -225,15 +206,60 @@ void GameMenu::showGameMenu() {
         row->show();
         row->raise();
     }
-    focus_ = MenuFocus(std::move(takesFocus));
-    showSizeControls();
-    face.setRect(ImageId::btn_game_menu_background, game_menu::openRect(frame, count));
+    adding.focus = MenuFocus(std::move(takesFocus));
 }
 
-// Right of the title: "-", the size, "+". A click on either button changes the size and closes the menu.
+void GameMenu::showGameMenu() {
+    Face& face = program_.face;
+    if (!mainWindow_.gameMenuOpen) {
+        closeSubmenusAbove(0);
+        if (!levels_.empty()) {
+            for (GameMenuRow*& row : levels_.front().rows) {
+                removeLater(row);
+            }
+            levels_.clear();
+        }
+        for (GameMenuRow*& button : sizeButtons_) {
+            removeLater(button);
+        }
+        removeLater(sizeLabel_);
+        game_menu::placeClosed(face, scale_);
+        return;
+    }
+    if (!levels_.empty()) {
+        return;
+    }
+    Level menu;
+    menu.items.assign(menu_.gameMenuItems.begin(), menu_.gameMenuItems.end());
+    levels_.push_back(std::move(menu));
+    addRows(0, &mainWindow_);
+    showSizeControls();
+    const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
+    face.setRect(ImageId::btn_game_menu_background,
+                 game_menu::openRect(frame, static_cast<int>(menu_.gameMenuItems.size()), scale_));
+}
+
+void GameMenu::placeClosed() {
+    scale_ = game_menu::menuScale(mainWindow_.screenHeight());
+    const double ratio = mainWindow_.devicePixelRatioF();
+    if (scale_ != pictureScale_ || ratio != pictureRatio_) {
+        pictureScale_ = scale_;
+        pictureRatio_ = ratio;
+        program_.face.setPicture(
+            ImageId::btn_game_menu_background,
+            makeQtPicture(drawGameMenuPicture(static_cast<int>(menu_.gameMenuItems.size()), scale_, ratio)));
+    }
+    game_menu::placeClosed(program_.face, scale_);
+}
+
+// Right of the title: "-", the size, "+", each button greyed where the size goes no further that way.
 void GameMenu::showSizeControls() {
-    sizeLabel_ = new QLabel(translatedText(game_menu::sizeText(mainWindow_.zoomInUse())), &mainWindow_);
-    sizeLabel_->setGeometry(toQRect(game_menu::sizeLabelRect()));
+    const int zoom = mainWindow_.zoomInUse();
+    const std::vector<int>& offered = mainWindow_.zoomChoices();
+    smaller_.setEnabled(steppedZoom(zoom, -1, offered) != zoom);
+    larger_.setEnabled(steppedZoom(zoom, 1, offered) != zoom);
+    sizeLabel_ = new QLabel(translatedText(game_menu::sizeText(zoom)), &mainWindow_);
+    sizeLabel_->setGeometry(toQRect(game_menu::sizeLabelRect(scale_)));
     sizeLabel_->setAlignment(Qt::AlignCenter);
     QPalette colours = sizeLabel_->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -241,14 +267,13 @@ void GameMenu::showSizeControls() {
     for (GameMenuRow*& button : sizeButtons_) {
         const bool smaller = &button == &sizeButtons_[0];
         QAction* step = smaller ? &smaller_ : &larger_;
-        button = new GameMenuRow(&mainWindow_, step);
+        button = new GameMenuRow(&mainWindow_, step, scale_);
         sizeLabel_->setFont(button->font());
-        button->setText(step->data().toString());
         button->setAlignment(Qt::AlignCenter);
+        button->setText(step->text());
         button->setGeometry(
-            toQRect(smaller ? game_menu::smallerButtonRect() : game_menu::largerButtonRect()));
+            toQRect(smaller ? game_menu::smallerButtonRect(scale_) : game_menu::largerButtonRect(scale_)));
         connect(button, &GameMenuRow::clicked, step, &QAction::trigger);
-        connect(button, &GameMenuRow::released, this, &GameMenu::rowReleased);
     }
     for (QWidget* control : {static_cast<QWidget*>(sizeLabel_), static_cast<QWidget*>(sizeButtons_[0]),
                              static_cast<QWidget*>(sizeButtons_[1])}) {
@@ -257,10 +282,11 @@ void GameMenu::showSizeControls() {
     }
 }
 
-void GameMenu::rowReleased(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) {
-        close();
-    }
+// The new layout closes the menu: it opens again at once, its rows made anew.
+void GameMenu::stepSize(ZoomKey key) {
+    mainWindow_.zoomBy(key);
+    mainWindow_.gameMenuOpen = true;
+    showGameMenu();
 }
 
 } // namespace brelko

@@ -1,52 +1,28 @@
 #pragma once
 
 #include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu_panel.h"
+#include "desktop/app/game_menu_row.h"
 #include "desktop/shell/menu_keys.h"
+#include "desktop/shell/zoom_keys.h"
 #include "host/menu_focus.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QObject>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace brelko {
 
 struct Program;
 class MainWindow;
 
-// One text row of the open in-window game menu. Its click (press and release inside the row) runs the
-// mirrored menu item's command; the left release then closes the menu.
-class GameMenuRow : public QLabel {
-    Q_OBJECT
-
-public:
-    GameMenuRow(QWidget* parent, QAction* item);
-
-    // The row under the keyboard's focus looks as the hovered one does.
-    void setFocusLook(bool focused);
-
-signals:
-    void clicked();
-    void released(Qt::MouseButton button);
-    void rightPressed(QPoint globalPos);
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void showLook();
-
-    bool active_ = false;
-    bool hovered_ = false;
-    bool focused_ = false;
-    bool pressedInside_ = false;
-};
-
 // The in-window game menu of the full-screen layout: the symbol at the window's top-left corner unfolds
-// into a translucent panel with one row per context-menu item.
+// into a translucent panel with one row per context-menu item; a row with a submenu opens a panel of the
+// same look beside it, and one of that submenu's rows a further one. The menu is drawn at the scale of
+// the screen (game_menu::menuScale).
 class GameMenu : public QObject {
     Q_OBJECT
 
@@ -56,15 +32,24 @@ public:
     void symbolClicked();
     // The Menu key or Shift+F10: opens the menu with its first row under focus, or closes it.
     void toggleByKeyboard();
-    // A key while the menu is open: Up and Down move the focus, Right enters the focused row's submenu,
-    // Enter runs the row or enters its submenu, Left and Esc close the menu. False when the menu is closed
-    // or the key is none of these.
+    // A key while the menu is open, worked in the innermost open submenu or else the menu: Up and Down
+    // move the focus, Right opens the focused row's submenu, Enter opens it or runs the row, Left and Esc
+    // close the submenu, or the menu when none is open. False when the menu is closed or the key is
+    // none of these.
     bool key(MenuKey key);
     // Brings the rows into the state gameMenuOpen holds.
     void showGameMenu();
+    // After a full-screen layout: the closed menu at the corner at the screen's scale, its picture drawn
+    // for that scale and the window's scale factor.
+    void placeClosed();
+    int scale() const { return scale_; }
 
-    // The rows while the menu is open, else null.
-    const std::array<GameMenuRow*, kMenuItemCount + 1>& rows() const { return rows_; }
+    // The rows of the open menu, one per item in item order, else none.
+    const std::vector<GameMenuRow*>& rows() const;
+    // The open submenus, outermost first: each one's panel and rows.
+    std::size_t submenuCount() const { return levels_.empty() ? 0 : levels_.size() - 1; }
+    GameMenuPanel* submenuPanel(std::size_t n) const { return levels_[n + 1].panel; }
+    const std::vector<GameMenuRow*>& submenuRows(std::size_t n) const { return levels_[n + 1].rows; }
     // In the title band while the menu is open, else null: the buttons that make the handheld smaller
     // and larger, and its size between them.
     GameMenuRow* smallerButton() const { return sizeButtons_[0]; }
@@ -72,22 +57,42 @@ public:
     QLabel* sizeLabel() const { return sizeLabel_; }
 
 private:
-    void rowReleased(Qt::MouseButton button);
+    // The menu (level 0) or an open submenu: its items and rows, the row under focus, and the row of the
+    // level below that opened it.
+    struct Level {
+        GameMenuPanel* panel = nullptr;
+        std::vector<QAction*> items;
+        std::vector<GameMenuRow*> rows;
+        MenuFocus focus;
+        int openedBy = -1;
+    };
+
     void close();
-    void moveFocus(bool down);
-    // Runs the focused row's command, or opens its submenu, then closes the menu as a click does.
-    void runFocused(bool submenusOnly);
+    // A level's rows for its items, at the places the layout gives them.
+    void addRows(std::size_t level, QWidget* parent);
+    void rowClicked(std::size_t level, int row);
+    void openSubmenu(std::size_t level, int row, bool byKeyboard);
+    // Closes the submenus above a level.
+    void closeSubmenusAbove(std::size_t level);
+    void moveFocus(Level& level, bool down);
+    // Opens the focused row's submenu, or runs its command and closes the menu unless submenusOnly.
+    void enterFocused(bool submenusOnly);
     void showSizeControls();
+    // - and + change the size and leave the menu open.
+    void stepSize(ZoomKey key);
 
     Program& program_;
     MainWindow& mainWindow_;
     ContextMenu& menu_;
-    std::array<GameMenuRow*, kMenuItemCount + 1> rows_{};
+    std::vector<Level> levels_;
     QAction smaller_;
     QAction larger_;
     std::array<GameMenuRow*, 2> sizeButtons_{};
     QLabel* sizeLabel_ = nullptr;
-    MenuFocus focus_;
+    int scale_ = 1;
+    // The scale and the scale factor the menu's picture is drawn for; 0 before it is.
+    int pictureScale_ = 0;
+    double pictureRatio_ = 0;
 };
 
 } // namespace brelko

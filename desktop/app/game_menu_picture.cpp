@@ -1,21 +1,29 @@
 #include "desktop/app/game_menu_picture.h"
 
+#include "host/game_menu_layout.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
+#include <cmath>
 
 namespace brelko {
 
-QImage drawGameMenuPicture() {
-    QImage picture(256, 544, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(QColor(0, 0, 0, 204));
+QImage drawGameMenuPicture(int rows, int scale, double ratio) {
+    const int width = game_menu::kRowWidth * scale;
+    const int height = game_menu::kRowHeight * (rows + 1) * scale;
+    QImage picture(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(kGameMenuPanelColour);
     QPainter painter(&picture);
-    painter.fillRect(0, 0, 256, 32, Qt::black);
+    painter.scale(scale, scale);
+    painter.fillRect(0, 0, game_menu::kRowWidth, game_menu::kRowHeight, Qt::black);
     for (int line = 0; line < 3; ++line) {
         painter.fillRect(8, 9 + line * 6, 20, 3, Qt::white);
     }
     QFont font("Liberation Sans");
-    font.setPixelSize(16);
+    font.setPixelSize(game_menu::titleFontPixels(1));
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(36, 0, 89, 32), Qt::AlignLeft | Qt::AlignVCenter,

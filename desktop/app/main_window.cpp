@@ -2,7 +2,6 @@
 
 #include "desktop/app/context_menu.h"
 #include "desktop/app/game_menu.h"
-#include "desktop/app/game_menu_picture.h"
 #include "desktop/app/lcd_accessible.h"
 #include "desktop/app/sound_menu.h"
 #include "desktop/app/window_notices.h"
@@ -284,9 +283,9 @@ void MainWindow::keepOnScreens() {
 void MainWindow::loadSkin() {
     loadGameSkin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
                  program_.desktop);
-    // The menu's picture shows in full screen only; it is drawn, with its text, the first time it is.
-    if (program_.fullscreenActive() && !program_.face.image(ImageId::btn_game_menu_background).picture) {
-        program_.face.setPicture(ImageId::btn_game_menu_background, makeQtPicture(drawGameMenuPicture()));
+    // The in-window menu shows in full screen only, at the scale of the screen.
+    if (program_.fullscreenActive()) {
+        menu_->gameMenu().placeClosed();
     }
     updateShape();
 }

@@ -81,7 +81,7 @@ def focused_row(screen):
         points = [(x, y) for y in range(top, top + height, 2) for x in range(left, left + width, 2)]
         return sum(panel.pixel(x, y) == (0, 0, 0) for x, y in points) / len(points)
 
-    rows = [n for n in range(1, 21) if black(row_rect(n)) > 0.6]
+    rows = [n for n in range(1, 22) if black(row_rect(n)) > 0.6]
     return rows[0] if len(rows) == 1 else None
 
 
@@ -95,9 +95,9 @@ def game_menu(program, screen, settings, shots):
              lambda: screen.grab(*MENU_PANEL).darkness(body) > closed.darkness(body) + 20, 5)
     wait_for("the first row is not shown under focus", lambda: focused_row(screen) == 1, 5)
     xdotool("key", "Up")
-    wait_for("Up from the first row did not go round to Exit", lambda: focused_row(screen) == 20, 5)
+    wait_for("Up from the first row did not go round to Exit", lambda: focused_row(screen) == 21, 5)
     # Up past the greyed Pause and the separators, through High scores, Screenshot and Show notices.
-    for row in (17, 16, 14, 13):
+    for row in (18, 17, 15, 14):
         xdotool("key", "Up")
         wait_for("Up did not go on to row %d" % row, lambda row=row: focused_row(screen) == row, 5)
     time.sleep(0.3)

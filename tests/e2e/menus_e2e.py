@@ -49,7 +49,7 @@ HERO_NE = "im_hero_17"
 HEROES = ("im_hero_14", "im_hero_17", "im_hero_24", "im_hero_27")
 # The in-window menu: the symbol, the open panel, and the fourth row ("View manual").
 MENU_SYMBOL = (18, 16)
-MENU_PANEL = (0, 0, 256, 672)
+MENU_PANEL = (0, 0, 256, 704)
 MANUAL_ROW = (60, 32 * 4 + 16)
 
 

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -114,7 +115,11 @@ protected:
         ASSERT_TRUE(mainWindow->gameMenuOpen);
     }
 
-    GameMenuRow* row(int i) { return menu().gameMenu().rows()[i]; }
+    // Row i of the open in-window menu, 1 for the first item; null when there is none.
+    GameMenuRow* row(int i) {
+        const std::vector<GameMenuRow*>& rows = menu().gameMenu().rows();
+        return i >= 1 && i <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i - 1)] : nullptr;
+    }
     // The event loop run until it has nothing left to do, as between a user's events.
     static void idle() {
         QEventLoop loop;
@@ -122,7 +127,7 @@ protected:
         loop.exec();
     }
     const Notice& notice() { return mainWindow->notices().notice(); }
-    QAction* highScoresItem() { return menu().gameMenuItems[16]; }
+    QAction* highScoresItem() { return menu().gameMenuItems[17]; }
 
     // Pause stands right before Exit, the last item.
     QAction* pauseItem() { return menu().gameMenuItems[kMenuItemCount - 2]; }
@@ -170,6 +175,7 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
                               "Reset Hiscores",
                               "",
                               "Display in fullscreen mode",
+                              "Size",
                               "Display splash screen at startup",
                               "Sound",
                               "Pause when in the background",
@@ -192,9 +198,9 @@ TEST_F(ContextMenuTest, TheItemsStandInMenuOrderWithTheirCaptions) {
     }
     EXPECT_EQ(menu().menu().defaultAction(), menu().gameMenuItems[0]);
     EXPECT_TRUE(menu().gameMenuItems[9]->isCheckable());
-    EXPECT_TRUE(menu().gameMenuItems[10]->isCheckable());
-    EXPECT_TRUE(menu().gameMenuItems[12]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[11]->isCheckable());
     EXPECT_TRUE(menu().gameMenuItems[13]->isCheckable());
+    EXPECT_TRUE(menu().gameMenuItems[14]->isCheckable());
     EXPECT_TRUE(pauseItem()->isCheckable());
     EXPECT_EQ(menu().fullscreenChecked(), program->fullscreenActive());
 }
@@ -269,7 +275,7 @@ TEST_F(ContextMenuTest, ResetKeepsTheDigitsShownUntilTheNextDraw) {
 TEST_F(ContextMenuTest, TheSplashItemShowsTheStoredValueOrElseTheCheckBox) {
     menu().beforeOpen();
     EXPECT_FALSE(menu().splashChecked());
-    menu().gameMenuItems[10]->trigger();
+    menu().gameMenuItems[11]->trigger();
     EXPECT_TRUE(menu().splashChecked());
     EXPECT_EQ(stored(setting::SplashScreen.key), "1");
     // The splash that skipped itself has no box; it counts as unchecked, as the stored value it skipped by.
@@ -300,21 +306,21 @@ TEST_F(ContextMenuTest, KeySettingsOpenCentredWithTheMainWindowDisabled) {
 
 TEST_F(ContextMenuTest, TheGameMenuMirrorsTheItemsRowByRow) {
     openGameMenu();
-    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 672}));
+    EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 704}));
     EXPECT_EQ(row(1)->text(), QString("   About..."));
     EXPECT_EQ(row(10)->text(), QString("   Display in fullscreen mode [V]"));
-    EXPECT_EQ(row(11)->text(), QString("   Display splash screen at startup"));
-    EXPECT_EQ(row(12)->text(), QString("   Sound >"));
-    EXPECT_EQ(row(13)->text(), QString("   Pause when in the background [V]"));
-    EXPECT_EQ(row(14)->text(), QString("   Show notices [V]"));
-    EXPECT_EQ(row(16)->text(), QString("   Screenshot"));
-    EXPECT_EQ(row(17)->text(), QString("   High scores"));
-    EXPECT_EQ(row(19)->text(), QString("   Pause"));
-    EXPECT_FALSE(row(19)->isEnabled()) << "no game runs";
-    for (int i : {5, 9, 15, 18}) {
+    EXPECT_EQ(row(12)->text(), QString("   Display splash screen at startup"));
+    EXPECT_EQ(row(13)->text(), QString("   Sound >"));
+    EXPECT_EQ(row(14)->text(), QString("   Pause when in the background [V]"));
+    EXPECT_EQ(row(15)->text(), QString("   Show notices [V]"));
+    EXPECT_EQ(row(17)->text(), QString("   Screenshot"));
+    EXPECT_EQ(row(18)->text(), QString("   High scores"));
+    EXPECT_EQ(row(20)->text(), QString("   Pause"));
+    EXPECT_FALSE(row(20)->isEnabled()) << "no game runs";
+    for (int i : {5, 9, 16, 19}) {
         EXPECT_TRUE(row(i)->text().isEmpty()) << i;
     }
-    for (int i = 1; i <= 20; ++i) {
+    for (int i = 1; i <= 21; ++i) {
         EXPECT_EQ(row(i)->geometry(), QRect(0, 32 * i, 256, 32)) << i;
     }
     click(*mainWindow, {10, 10}, {10, 10});
@@ -342,7 +348,7 @@ TEST_F(ContextMenuTest, ARowRunsItsCommandOnlyWhenReleasedInsideAndThenCloses) {
 TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRowsAndRunARow) {
     const auto focused = [this] {
         QList<int> rows;
-        for (int i = 1; i <= 20; ++i) {
+        for (int i = 1; i <= 21; ++i) {
             if (row(i)->autoFillBackground()) {
                 rows << i;
             }
@@ -359,7 +365,7 @@ TEST_F(ContextMenuTest, KeysOpenTheGameMenuMoveItsFocusPastSeparatorsAndGreyedRo
         key(qtKey, QEvent::KeyRelease);
         steps << focused();
     }
-    EXPECT_EQ(steps, (QList<QList<int>>{{20}, {17}, {20}, {1}, {2}}));
+    EXPECT_EQ(steps, (QList<QList<int>>{{21}, {18}, {21}, {1}, {2}}));
     key(Qt::Key_Right);
     EXPECT_TRUE(mainWindow->gameMenuOpen) << "the row has no submenu";
     key(Qt::Key_Return);
@@ -384,19 +390,6 @@ TEST_F(ContextMenuTest, EscLeftAndTheOpeningKeysCloseTheGameMenuWithoutEndingThe
     EXPECT_TRUE(opened.localFiles().isEmpty());
     key(Qt::Key_Escape);
     EXPECT_TRUE(program->desktop.terminationRequested());
-}
-
-TEST_F(ContextMenuTest, EnterOnTheSoundRowOpensItsSubmenuWithTheFirstItemFocused) {
-    key(Qt::Key_Menu);
-    for (int i = 0; i < 6; ++i) {
-        key(Qt::Key_Up);
-    }
-    ASSERT_TRUE(row(12)->autoFillBackground());
-    key(Qt::Key_Right);
-    EXPECT_FALSE(mainWindow->gameMenuOpen);
-    EXPECT_TRUE(soundMenu().isVisible());
-    EXPECT_EQ(soundMenu().activeAction(), muteItem());
-    soundMenu().close();
 }
 
 TEST_F(ContextMenuTest, WindowedTheMenuKeyPopsTheContextMenuUp) {
@@ -475,7 +468,7 @@ TEST_F(ContextMenuTest, CtrlMMutesAndUnmutesAndNeverReachesTheGame) {
 // notices switched off shows none.
 TEST_F(ContextMenuTest, CommandsShowTheirNoticeUnlessNoticesAreSwitchedOff) {
     menu().beforeOpen();
-    EXPECT_TRUE(menu().gameMenuItems[13]->isChecked());
+    EXPECT_TRUE(menu().gameMenuItems[14]->isChecked());
     handheld().setMode(ModeGameA);
     key(Qt::Key_Pause);
     idle();
@@ -497,9 +490,9 @@ TEST_F(ContextMenuTest, CommandsShowTheirNoticeUnlessNoticesAreSwitchedOff) {
     mainWindow->setZoom(kZoomFit);
     EXPECT_EQ(notice().text(), QString("Size Fit"));
 
-    menu().gameMenuItems[13]->trigger();
+    menu().gameMenuItems[14]->trigger();
     EXPECT_EQ(stored(setting::ShowNotices.key), "0");
-    EXPECT_FALSE(menu().gameMenuItems[13]->isChecked());
+    EXPECT_FALSE(menu().gameMenuItems[14]->isChecked());
     EXPECT_FALSE(notice().isVisible());
     key(Qt::Key_M, QEvent::KeyPress, Qt::ControlModifier);
     key(Qt::Key_Pause);
@@ -524,7 +517,7 @@ TEST_F(ContextMenuTest, TheScreenshotGoesToThePicturesFolderAndItsNoticeNamesThe
     key(Qt::Key_S, QEvent::KeyPress, Qt::ControlModifier);
     EXPECT_TRUE(files().isEmpty()) << "Ctrl+S alone is no screenshot";
     key(Qt::Key_S, QEvent::KeyPress, Qt::ControlModifier | Qt::ShiftModifier);
-    menu().gameMenuItems[15]->trigger();
+    menu().gameMenuItems[16]->trigger();
     dirs.remove();
     const QStringList saved = files();
     ASSERT_EQ(saved.size(), 2);
@@ -645,15 +638,6 @@ TEST_F(ContextMenuTest, TheOutputItemsReopenTheSoundAndStoreTheChoiceAsTheSplash
     EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
-TEST_F(ContextMenuTest, TheSoundRowOfTheGameMenuOpensTheSubmenuBesideIt) {
-    openGameMenu();
-    click(*row(12), {20, 10}, {20, 10});
-    EXPECT_TRUE(soundMenu().isVisible());
-    EXPECT_EQ(soundMenu().pos().x(), mainWindow->mapToGlobal(QPoint(256, 0)).x());
-    EXPECT_FALSE(mainWindow->gameMenuOpen);
-    soundMenu().hide();
-}
-
 // The context menu as the user opens it, and closed again.
 void openAndCloseMenu(ContextMenu& menu) {
     menu.popup({5, 5});
@@ -672,8 +656,9 @@ TEST_F(ContextMenuTest, OpeningEitherMenuMidGamePausesItAndAButtonPressResumesIt
     ASSERT_TRUE(program->fullscreenActive());
     openGameMenu();
     EXPECT_TRUE(handheld().paused());
-    EXPECT_TRUE(row(15)->isEnabled());
-    EXPECT_FALSE(row(15)->text().contains("[V]"));
+    // The Pause row works in a game, unchecked: the game was running when the menu opened.
+    EXPECT_EQ(row(20)->text(), QString("   Pause"));
+    EXPECT_TRUE(row(20)->isEnabled());
 }
 
 TEST_F(ContextMenuTest, TheMenusNeverPauseTheClock) {
@@ -697,7 +682,7 @@ TEST_F(ContextMenuTest, ASideWindowTakingTheKeyboardPausesTheGame) {
 
 TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
     program->settings.write(setting::PauseInBackground, false);
-    EXPECT_FALSE(menu().gameMenuItems[12]->isChecked());
+    EXPECT_FALSE(menu().gameMenuItems[13]->isChecked());
     handheld().setMode(ModeGameA);
     key(Qt::Key_Pause);
     EXPECT_TRUE(handheld().paused());
@@ -716,7 +701,7 @@ TEST_F(ContextMenuTest, ThePauseKeyAndThePauseItemPauseAndResume) {
     EXPECT_FALSE(handheld().paused());
 
     // The item switches pausing in the background back on, and the setting keeps it.
-    menu().gameMenuItems[12]->trigger();
+    menu().gameMenuItems[13]->trigger();
     EXPECT_EQ(stored(setting::PauseInBackground.key), "1");
     openAndCloseMenu(menu());
     EXPECT_TRUE(handheld().paused());
@@ -745,7 +730,7 @@ TEST_P(PauseInBackgroundSettingTest, OpeningTheMenuMidGamePausesAsTheSettingSays
     handheld().setMode(ModeGameA);
     openAndCloseMenu(menu());
     EXPECT_EQ(handheld().paused(), GetParam().pauses);
-    EXPECT_EQ(menu().gameMenuItems[12]->isChecked(), GetParam().pauses);
+    EXPECT_EQ(menu().gameMenuItems[13]->isChecked(), GetParam().pauses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, PauseInBackgroundSettingTest,
@@ -779,21 +764,177 @@ TEST_F(ContextMenuTest, TheSizeSubmenuOffersTheLayoutsSizesAndSetsThem) {
     EXPECT_EQ(stored(setting::RememberPlace.key), "0");
 }
 
-// The open in-window menu shows the size between its - and + buttons; each steps it and closes the menu.
-TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndCloseTheMenu) {
+// The open in-window menu shows the size between its - and + buttons; each steps it and leaves the menu
+// open, greyed where the size goes no further that way.
+TEST_F(ContextMenuTest, TheGameMenusSizeButtonsStepTheSizeAndKeepTheMenuOpen) {
     openGameMenu();
     EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), "Fit");
-    click(*menu().gameMenu().smallerButton(), {10, 10}, {10, 10});
-    EXPECT_FALSE(mainWindow->gameMenuOpen);
-    const int below = steppedZoom(kZoomFit, -1, mainWindow->zoomChoices());
-    EXPECT_EQ(mainWindow->zoom(), below);
-    EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(below));
+    EXPECT_FALSE(menu().gameMenu().largerButton()->isEnabled()) << "Fit is the largest size here";
+    struct Step {
+        bool larger;
+        int zoom;
+        const char* shown;
+    };
+    for (const Step& step : {Step{false, 300, "300 %"}, Step{false, 200, "200 %"}, Step{false, 150, "150 %"},
+                             Step{false, 100, "100 %"}, Step{true, 150, "150 %"}}) {
+        GameMenu& gameMenu = menu().gameMenu();
+        click(step.larger ? *gameMenu.largerButton() : *gameMenu.smallerButton(), {10, 10}, {10, 10});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(mainWindow->gameMenuOpen) << step.shown;
+        EXPECT_EQ(mainWindow->zoomInUse(), step.zoom);
+        EXPECT_EQ(stored(setting::FullscreenZoom.key), QString::number(step.zoom));
+        EXPECT_EQ(gameMenu.sizeLabel()->text(), step.shown);
+        EXPECT_EQ(gameMenu.smallerButton()->isEnabled(), step.zoom != 100) << step.shown;
+        ASSERT_NE(row(1), nullptr) << step.shown;
+        EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect, (Rect{0, 0, 256, 704}));
+    }
+}
 
+// The brightest pixel of a widget as drawn: a row's text on a black background.
+int brightest(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            most = std::max(most, qGray(image.pixel(x, y)));
+        }
+    }
+    return most;
+}
+
+TEST_F(ContextMenuTest, ThePauseRowIsGreyedWhileNoGameRunsAndWhiteInOne) {
     openGameMenu();
-    EXPECT_EQ(menu().gameMenu().sizeLabel()->text(), QString("%1 %").arg(below));
-    click(*menu().gameMenu().largerButton(), {10, 10}, {10, 10});
-    EXPECT_EQ(mainWindow->zoom(), kZoomFit);
-    EXPECT_EQ(menu().gameMenu().sizeLabel(), nullptr);
+    ASSERT_FALSE(row(20)->isEnabled());
+    const int greyed = brightest(*row(20));
+    EXPECT_GT(greyed, 60) << "the greyed text still reads";
+    EXPECT_LT(greyed, 160);
+    EXPECT_GT(brightest(*row(1)), 240);
+    click(*mainWindow, {10, 10}, {10, 10});
+    handheld().setMode(ModeGameA);
+    openGameMenu();
+    EXPECT_TRUE(row(20)->isEnabled());
+    EXPECT_GT(brightest(*row(20)), 240);
+}
+
+QStringList texts(const std::vector<GameMenuRow*>& rows) {
+    QStringList shown;
+    for (const GameMenuRow* row : rows) {
+        shown << row->text();
+    }
+    return shown;
+}
+
+GameMenuRow* rowReading(const std::vector<GameMenuRow*>& rows, const QString& text) {
+    for (GameMenuRow* row : rows) {
+        if (row->text() == text) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// Sound opens beside its row in the window, Volume beside Sound's, and a volume row sets the volume and
+// closes the menu; no pop-up of the desktop opens.
+TEST_F(ContextMenuTest, TheSoundRowOpensItsSubmenuInTheWindowBesideItAndVolumeOneBesideThat) {
+    openGameMenu();
+    GameMenu& gameMenu = menu().gameMenu();
+    click(*row(13), {20, 10}, {20, 10});
+    EXPECT_TRUE(mainWindow->gameMenuOpen);
+    EXPECT_FALSE(soundMenu().isVisible());
+    ASSERT_EQ(gameMenu.submenuCount(), 1u);
+    EXPECT_EQ(gameMenu.submenuPanel(0)->geometry(), QRect(256, 32 * 13, 256, 96));
+    EXPECT_EQ(texts(gameMenu.submenuRows(0)), QStringList({"   Mute", "   Volume >", "   Output >"}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gameMenu.submenuRows(0)[static_cast<std::size_t>(i)]->geometry(),
+                  QRect(0, 32 * i, 256, 32));
+    }
+
+    click(*gameMenu.submenuRows(0)[1], {20, 10}, {20, 10});
+    ASSERT_EQ(gameMenu.submenuCount(), 2u);
+    // Level with the Volume row, unless that passes the window's bottom.
+    EXPECT_EQ(gameMenu.submenuPanel(1)->geometry(),
+              QRect(512, std::min(32 * 14, screen().height() - 9 * 32), 256, 9 * 32));
+    EXPECT_EQ(gameMenu.submenuRows(1)[0]->text(), QString("   100 % [V]"));
+    click(*rowReading(gameMenu.submenuRows(1), "   35 %"), {20, 10}, {20, 10});
+    EXPECT_EQ(stored(setting::Volume.key), "35");
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
+    EXPECT_EQ(gameMenu.submenuCount(), 0u);
+
+    // A second click on the row that opened a submenu closes it, the menu staying open.
+    openGameMenu();
+    click(*row(13), {20, 10}, {20, 10});
+    click(*gameMenu.submenuRows(0)[1], {20, 10}, {20, 10});
+    click(*row(13), {20, 10}, {20, 10});
+    EXPECT_EQ(gameMenu.submenuCount(), 0u);
+    EXPECT_TRUE(mainWindow->gameMenuOpen);
+}
+
+// The Size row offers the sizes of the layout with the one in use checked, the steps and the place.
+TEST_F(ContextMenuTest, TheSizeRowOpensTheSizesInTheWindowAndOneSetsTheSize) {
+    openGameMenu();
+    GameMenu& gameMenu = menu().gameMenu();
+    EXPECT_EQ(row(11)->text(), QString("   Size >"));
+    click(*row(11), {20, 10}, {20, 10});
+    ASSERT_EQ(gameMenu.submenuCount(), 1u);
+    EXPECT_EQ(
+        texts(gameMenu.submenuRows(0)),
+        QStringList({"   100 %", "   150 %", "   200 %", "   300 %", "   Fit the screen [V]", "", "   Larger",
+                     "   Smaller", "   Default size", "", "   Start where last left [V]"}));
+    click(*gameMenu.submenuRows(0)[1], {20, 10}, {20, 10});
+    EXPECT_EQ(stored(setting::FullscreenZoom.key), "150");
+    EXPECT_EQ(mainWindow->canvas().placement().zoom, 1.5);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
+}
+
+// Right or Enter opens the focused row's submenu with its first row under focus; Up and Down then move
+// in the submenu; Left or Esc close the innermost submenu, the row that opened it keeping the focus, and
+// then the menu; Enter runs a submenu's row.
+TEST_F(ContextMenuTest, KeysOpenMoveInAndCloseTheGameMenusSubmenus) {
+    GameMenu& gameMenu = menu().gameMenu();
+    const auto focused = [](const std::vector<GameMenuRow*>& rows) {
+        QList<int> at;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->autoFillBackground()) {
+                at << static_cast<int>(i);
+            }
+        }
+        return at;
+    };
+    const auto press = [this](int qtKey) {
+        key(qtKey);
+        key(qtKey, QEvent::KeyRelease);
+    };
+    press(Qt::Key_Menu);
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Up);
+    }
+    ASSERT_EQ(focused(gameMenu.rows()), QList<int>{12}) << "Sound";
+    press(Qt::Key_Right);
+    ASSERT_EQ(gameMenu.submenuCount(), 1u);
+    EXPECT_EQ(focused(gameMenu.submenuRows(0)), QList<int>{0}) << "Mute";
+    EXPECT_EQ(focused(gameMenu.rows()), QList<int>{12});
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(gameMenu.submenuCount(), 2u) << "Enter on Volume opens it";
+    EXPECT_EQ(focused(gameMenu.submenuRows(1)), QList<int>{0});
+    press(Qt::Key_Left);
+    EXPECT_EQ(gameMenu.submenuCount(), 1u);
+    EXPECT_EQ(focused(gameMenu.submenuRows(0)), QList<int>{1}) << "Volume";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(gameMenu.submenuCount(), 0u);
+    EXPECT_TRUE(mainWindow->gameMenuOpen);
+    EXPECT_EQ(focused(gameMenu.rows()), QList<int>{12});
+    EXPECT_FALSE(program->desktop.terminationRequested());
+
+    press(Qt::Key_Return);
+    ASSERT_EQ(gameMenu.submenuCount(), 1u);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(program->sound.muted());
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
+    press(Qt::Key_Menu);
+    press(Qt::Key_Left);
+    EXPECT_FALSE(mainWindow->gameMenuOpen);
+    EXPECT_FALSE(program->desktop.terminationRequested());
 }
 
 } // namespace
