@@ -537,7 +537,8 @@ TEST_F(ContextMenuTest, AScreenshotFromTheGameMenuLeavesTheMenuOut) {
     dirs.write("XDG_PICTURES_DIR=\"" + pictures.path().toUtf8() + "\"\n");
     dirs.close();
     openGameMenu();
-    click(*row(16), {20, 10}, {20, 10});
+    ASSERT_EQ(row(17)->text(), QString("   Screenshot"));
+    click(*row(17), {20, 10}, {20, 10});
     dirs.remove();
     EXPECT_FALSE(mainWindow->gameMenuOpen);
     const QStringList saved = QDir(pictures.path()).entryList({"*.png"}, QDir::Files);

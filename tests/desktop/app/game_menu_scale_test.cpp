@@ -1,0 +1,119 @@
+#include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/program_windows.h"
+#include "desktop/drawing/qt_picture_loader.h"
+#include "tests/desktop/app/skin_test.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brelko {
+namespace {
+
+// A 4K screen at the scale factor 1 and, to its right, one at the factor 2, which the windows see as
+// 1920 x 1080; the offscreen platform is told of them before the application exists.
+class GameMenuScaleTest : public test::SkinTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        screensFolder = new QTemporaryDir;
+        const QString path = screensFolder->path() + "/screens.json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "B", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+        ]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+        makeSkin(test::TestSkin(40, 30)
+                     .image(1, {0, 0, 40, 30}, "body.png")
+                     .picture("Skin/body.png", {40, 30}, Qt::gray));
+    }
+
+    static void TearDownTestSuite() {
+        delete screensFolder;
+        SkinTest::TearDownTestSuite();
+    }
+
+    void SetUp() override {
+        SkinTest::SetUp();
+        storeSplashSkipped();
+    }
+
+    void TearDown() override {
+        windows.reset();
+        program.reset();
+        SkinTest::TearDown();
+    }
+
+    // A run that comes up windowed on a screen and is switched to full screen there.
+    MainWindow& fullScreenOn(const QScreen& screen) {
+        windows.reset();
+        program = programStartingIn(true);
+        windows = std::make_unique<ProgramWindows>(*program);
+        MainWindow& mainWindow = *windows->mainWindow;
+        mainWindow.show();
+        mainWindow.move(screen.geometry().topLeft() + QPoint(100, 100));
+        mainWindow.contextMenu().fullscreenClicked();
+        return mainWindow;
+    }
+
+    const QImage& menuPicture() const {
+        return dynamic_cast<const QtPicture&>(*program->face.image(ImageId::btn_game_menu_background).picture)
+            .image();
+    }
+
+    static inline QTemporaryDir* screensFolder = nullptr;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+// On the 4K screen the menu is twice its size in the window's pixels; on the screen at the factor 2 it
+// keeps its size there, which the factor doubles, and its picture is drawn in the device's pixels. Either
+// way the symbol is 72 x 64 device pixels and a row 64 high.
+TEST_F(GameMenuScaleTest, TheMenuGrowsWithTheScreenAndIsDrawnAtItsScaleFactor) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    struct Case {
+        const QScreen* screen;
+        int scale;
+        double ratio;
+    };
+    for (const Case& c : {Case{screens[0], 2, 1.0}, Case{screens[1], 1, 2.0}}) {
+        MainWindow& mainWindow = fullScreenOn(*c.screen);
+        ASSERT_EQ(mainWindow.handheldScreen(), c.screen) << c.scale;
+        ASSERT_EQ(mainWindow.devicePixelRatioF(), c.ratio);
+        GameMenu& menu = mainWindow.contextMenu().gameMenu();
+        EXPECT_EQ(menu.scale(), c.scale);
+        const int rows = static_cast<int>(kMenuItemCount);
+        EXPECT_EQ(menuPicture().size(), QSize(512, 64 * (rows + 1))) << c.scale;
+        EXPECT_EQ(menuPicture().devicePixelRatio(), c.ratio);
+        EXPECT_EQ(program->face.image(ImageId::btn_game_menu_top).rect,
+                  (Rect{0, 0, 36 * c.scale, 32 * c.scale}));
+
+        // The symbol, where the scale puts it, opens the menu.
+        const QPoint symbol(30 * c.scale, 28 * c.scale);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(symbol), QPointF(mainWindow.mapToGlobal(symbol)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&mainWindow, &event);
+        }
+        ASSERT_TRUE(mainWindow.gameMenuOpen) << c.scale;
+        EXPECT_EQ(program->face.image(ImageId::btn_game_menu_background).rect,
+                  (Rect{0, 0, 256 * c.scale, 32 * (rows + 1) * c.scale}));
+        EXPECT_EQ(menu.rows().front()->geometry(), QRect(0, 32 * c.scale, 256 * c.scale, 32 * c.scale));
+        EXPECT_EQ(menu.rows().front()->font().pixelSize(), 14 * c.scale);
+        EXPECT_EQ(menu.largerButton()->geometry(), QRect(220 * c.scale, 0, 32 * c.scale, 32 * c.scale));
+    }
+}
+
+} // namespace
+} // namespace brelko
