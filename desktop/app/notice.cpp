@@ -25,17 +25,11 @@ Notice::Notice(QWidget* parent, bool clickable) : QLabel(parent) {
     hide();
 }
 
-void Notice::placeUnder(const QRect& above, double scale, int gap) {
+void Notice::fitTo(double scale) {
     QFont font("Liberation Sans");
     font.setPixelSize(std::max(12, static_cast<int>(std::lround(13 * scale))));
     setFont(font);
-    const QSize size = sizeHint() + QSize(font.pixelSize(), font.pixelSize() / 2);
-    const QRect window = parentWidget()->rect();
-    const int left =
-        std::clamp(above.center().x() - size.width() / 2, 0, std::max(0, window.width() - size.width()));
-    const int space = std::max(2, static_cast<int>(std::lround(gap * scale)));
-    const int top = std::min(above.bottom() + 1 + space, std::max(0, window.height() - size.height()));
-    setGeometry(QRect(QPoint(left, top), size));
+    resize(sizeHint() + QSize(font.pixelSize(), font.pixelSize() / 2));
 }
 
 void Notice::mousePressEvent(QMouseEvent* event) {

@@ -16,9 +16,8 @@ class Notice : public QLabel {
 public:
     Notice(QWidget* parent, bool clickable);
 
-    // Centred under the area `above` (the LCD, or the notice above this one) on the window, a gap of that
-    // many skin pixels between, its text at the face's scale (never below 12 px), kept within the window.
-    void placeUnder(const QRect& above, double scale, int gap);
+    // Sized for its text at the face's scale (never below 12 px).
+    void fitTo(double scale);
 
 signals:
     void clicked();

@@ -7,12 +7,16 @@
 
 #include <QAbstractEventDispatcher>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace brelko {
 
 namespace {
 
-// Skin pixels between the LCD and the first notice, and between two notices.
+// Skin pixels between the LCD and the notices, and between two notices.
 constexpr int kGapBelowLcd = 12;
 constexpr int kGapBetween = 4;
 
@@ -69,26 +73,44 @@ void WindowNotices::place(const QRect& lcd, double scale) {
     refresh();
 }
 
-// The undo notice right under the LCD, the short notice under it, or under the LCD when alone.
+// The undo notice and the short notice one above the other, centred across the LCD: below it where the
+// window has the room, else above it, and only where it has room on neither side at the window's bottom.
 void WindowNotices::refresh() {
-    QRect above = lcd_;
-    if (program_.highScoreUndo.offered()) {
-        undo_->placeUnder(above, scale_, kGapBelowLcd);
-        undo_->show();
-        undo_->raise();
-        above = undo_->geometry();
-    } else {
-        undo_->hide();
-    }
     const QString text = QString::fromStdString(board_.text());
-    if (text.isEmpty()) {
-        notice_->hide();
+    notice_->setText(text);
+    std::vector<Notice*> shown;
+    for (const auto& [notice, showing] :
+         {std::pair{undo_, program_.highScoreUndo.offered()}, std::pair{notice_, !text.isEmpty()}}) {
+        notice->setVisible(showing);
+        if (showing) {
+            notice->fitTo(scale_);
+            shown.push_back(notice);
+        }
+    }
+    if (shown.empty()) {
         return;
     }
-    notice_->setText(text);
-    notice_->placeUnder(above, scale_, above == lcd_ ? kGapBelowLcd : kGapBetween);
-    notice_->show();
-    notice_->raise();
+    const auto pixels = [this](int skinPixels) {
+        return std::max(2, static_cast<int>(std::lround(skinPixels * scale_)));
+    };
+    const int between = pixels(kGapBetween);
+    int height = between * static_cast<int>(shown.size() - 1);
+    for (const Notice* notice : shown) {
+        height += notice->height();
+    }
+    const QSize window = undo_->parentWidget()->size();
+    const int below = lcd_.bottom() + 1 + pixels(kGapBelowLcd);
+    const int above = lcd_.top() - pixels(kGapBelowLcd) - height;
+    int top = below + height <= window.height() ? below
+              : above >= 0                      ? above
+                                                : std::max(0, window.height() - height);
+    for (Notice* notice : shown) {
+        const int left = std::clamp(lcd_.center().x() - notice->width() / 2, 0,
+                                    std::max(0, window.width() - notice->width()));
+        notice->move(left, top);
+        notice->raise();
+        top += notice->height() + between;
+    }
 }
 
 } // namespace brelko
