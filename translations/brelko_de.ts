@@ -559,4 +559,223 @@
             <translation>Der Ordner Sound ist nicht richtig installiert. Bitte installieren Sie das Spiel neu.</translation>
         </message>
     </context>
+    <context>
+        <name>page</name>
+        <message>
+            <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
+            <translation>Die Seite konnte die Config.ini des Skins nicht von ihrem Server lesen. Prüfen Sie die Adresse des Skins und laden Sie die Seite dann neu.</translation>
+        </message>
+        <message>
+            <source>The page could not fetch the skin's sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.</source>
+            <translation>Die Seite konnte die Töne des Skins nicht von ihrem Server laden. Laden Sie die Seite neu, um es noch einmal zu versuchen, oder wählen Sie „(kein Ton)“, um ohne Ton zu spielen.</translation>
+        </message>
+        <message>
+            <source>Version %1 * Final *</source>
+            <translation>Version %1 * Final *</translation>
+        </message>
+        <message>
+            <source>please select sound driver first</source>
+            <translation>bitte zuerst einen Soundtreiber wählen</translation>
+        </message>
+        <message>
+            <source>About this game...</source>
+            <translation>Über dieses Spiel...</translation>
+        </message>
+        <message>
+            <source>Made by the Brelko team * Released 24 December 2026</source>
+            <translation>Vom Brelko-Team * Erschienen am 24. Dezember 2026</translation>
+        </message>
+        <message>
+            <source>website:</source>
+            <translation>Website:</translation>
+        </message>
+        <message>
+            <source>email:</source>
+            <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source>Select sound driver:</source>
+            <translation>Soundtreiber:</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Ton an</translation>
+        </message>
+        <message>
+            <source>(no sound)</source>
+            <translation>(kein Ton)</translation>
+        </message>
+        <message>
+            <source>Choose a sound output first</source>
+            <translation>Zuerst eine Tonausgabe wählen</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Spielen</translation>
+        </message>
+        <message>
+            <source>❤ Donate</source>
+            <translation>❤ Spenden</translation>
+        </message>
+        <message>
+            <source>keep it going</source>
+            <translation>hilft weiter</translation>
+        </message>
+        <message>
+            <source>Display this splash screen at startup</source>
+            <translation>Dieses Fenster beim Start anzeigen</translation>
+        </message>
+        <message>
+            <source>About...</source>
+            <translation>Info...</translation>
+        </message>
+        <message>
+            <source>View 'Readme.txt'</source>
+            <translation>'Readme.txt' anzeigen</translation>
+        </message>
+        <message>
+            <source>View 'Whatsnew.txt'</source>
+            <translation>'Whatsnew.txt' anzeigen</translation>
+        </message>
+        <message>
+            <source>View manual</source>
+            <translation>Anleitung anzeigen</translation>
+        </message>
+        <message>
+            <source>Key settings</source>
+            <translation>Tastenbelegung</translation>
+        </message>
+        <message>
+            <source>Reset Hiscores</source>
+            <translation>Highscores zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Display in fullscreen mode</source>
+            <translation>Im Vollbildmodus anzeigen</translation>
+        </message>
+        <message>
+            <source>Display splash screen at startup</source>
+            <translation>Begrüßungsfenster beim Start zeigen</translation>
+        </message>
+        <message>
+            <source>Pause when in the background</source>
+            <translation>Im Hintergrund pausieren</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Ton</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Stumm</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Lautstärke</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Ausgabe</translation>
+        </message>
+        <message>
+            <source>Main operations</source>
+            <translation>Hauptfunktionen</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>- ACCEPT -</source>
+            <translation>- OK -</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>About the author...</source>
+            <translation>Über den Autor...</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>The Brelko team</source>
+            <translation>Das Brelko-Team</translation>
+        </message>
+        <message>
+            <source>Birthplace:</source>
+            <translation>Geburtsort:</translation>
+        </message>
+        <message>
+            <source>The internet</source>
+            <translation>Das Internet</translation>
+        </message>
+        <message>
+            <source>Birth date:</source>
+            <translation>Geburtstag:</translation>
+        </message>
+        <message>
+            <source>December 2026</source>
+            <translation>Dezember 2026</translation>
+        </message>
+        <message>
+            <source>Occupation:</source>
+            <translation>Beruf:</translation>
+        </message>
+        <message>
+            <source>Simulator makers</source>
+            <translation>Simulatorbauer</translation>
+        </message>
+        <message>
+            <source>Hobby:</source>
+            <translation>Hobby:</translation>
+        </message>
+        <message>
+            <source>LCD handhelds</source>
+            <translation>LCD-Handhelds</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Website:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source>Brelko</source>
+            <translation>Brelko</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Brelko has ended.</source>
+            <translation>Brelko wurde beendet.</translation>
+        </message>
+        <message>
+            <source>Start it again</source>
+            <translation>Neu starten</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Vorige Seite</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Nächste Seite</translation>
+        </message>
+    </context>
 </TS>

@@ -559,4 +559,223 @@
             <translation>La carpeta Sound no está bien instalada. Vuelva a instalar el juego.</translation>
         </message>
     </context>
+    <context>
+        <name>page</name>
+        <message>
+            <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
+            <translation>La página no pudo leer el Config.ini del skin desde su servidor. Compruebe la dirección del skin y vuelva a cargar la página.</translation>
+        </message>
+        <message>
+            <source>The page could not fetch the skin's sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.</source>
+            <translation>La página no pudo descargar los sonidos del skin desde su servidor. Vuelva a cargar la página para intentarlo de nuevo, o elija «(sin sonido)» para jugar en silencio.</translation>
+        </message>
+        <message>
+            <source>Version %1 * Final *</source>
+            <translation>Versión %1 * Final *</translation>
+        </message>
+        <message>
+            <source>please select sound driver first</source>
+            <translation>elija primero una salida de sonido</translation>
+        </message>
+        <message>
+            <source>About this game...</source>
+            <translation>Acerca de este juego...</translation>
+        </message>
+        <message>
+            <source>Made by the Brelko team * Released 24 December 2026</source>
+            <translation>Hecho por el equipo Brelko * Publicado el 24 de diciembre de 2026</translation>
+        </message>
+        <message>
+            <source>website:</source>
+            <translation>web:</translation>
+        </message>
+        <message>
+            <source>email:</source>
+            <translation>correo:</translation>
+        </message>
+        <message>
+            <source>Select sound driver:</source>
+            <translation>Salida de sonido:</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Sonido activado</translation>
+        </message>
+        <message>
+            <source>(no sound)</source>
+            <translation>(sin sonido)</translation>
+        </message>
+        <message>
+            <source>Choose a sound output first</source>
+            <translation>Elija primero una salida de sonido</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>❤ Donate</source>
+            <translation>❤ Donar</translation>
+        </message>
+        <message>
+            <source>keep it going</source>
+            <translation>para seguir</translation>
+        </message>
+        <message>
+            <source>Display this splash screen at startup</source>
+            <translation>Mostrar esta pantalla al iniciar</translation>
+        </message>
+        <message>
+            <source>About...</source>
+            <translation>Acerca de...</translation>
+        </message>
+        <message>
+            <source>View 'Readme.txt'</source>
+            <translation>Ver 'Readme.txt'</translation>
+        </message>
+        <message>
+            <source>View 'Whatsnew.txt'</source>
+            <translation>Ver 'Whatsnew.txt'</translation>
+        </message>
+        <message>
+            <source>View manual</source>
+            <translation>Ver el manual</translation>
+        </message>
+        <message>
+            <source>Key settings</source>
+            <translation>Configuración de teclas</translation>
+        </message>
+        <message>
+            <source>Reset Hiscores</source>
+            <translation>Borrar los récords</translation>
+        </message>
+        <message>
+            <source>Display in fullscreen mode</source>
+            <translation>Mostrar en pantalla completa</translation>
+        </message>
+        <message>
+            <source>Display splash screen at startup</source>
+            <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
+        </message>
+        <message>
+            <source>Pause when in the background</source>
+            <translation>Pausar en segundo plano</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Sonido</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Silenciar</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Salida</translation>
+        </message>
+        <message>
+            <source>Main operations</source>
+            <translation>Funciones</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Movimientos</translation>
+        </message>
+        <message>
+            <source>- ACCEPT -</source>
+            <translation>- ACEPTAR -</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>About the author...</source>
+            <translation>Acerca del autor...</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message>
+            <source>The Brelko team</source>
+            <translation>El equipo Brelko</translation>
+        </message>
+        <message>
+            <source>Birthplace:</source>
+            <translation>Origen:</translation>
+        </message>
+        <message>
+            <source>The internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message>
+            <source>Birth date:</source>
+            <translation>Nacimiento:</translation>
+        </message>
+        <message>
+            <source>December 2026</source>
+            <translation>Diciembre de 2026</translation>
+        </message>
+        <message>
+            <source>Occupation:</source>
+            <translation>Ocupación:</translation>
+        </message>
+        <message>
+            <source>Simulator makers</source>
+            <translation>Creadores de simuladores</translation>
+        </message>
+        <message>
+            <source>Hobby:</source>
+            <translation>Afición:</translation>
+        </message>
+        <message>
+            <source>LCD handhelds</source>
+            <translation>Consolas LCD</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Web:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>Correo:</translation>
+        </message>
+        <message>
+            <source>Brelko</source>
+            <translation>Brelko</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Brelko has ended.</source>
+            <translation>Brelko ha terminado.</translation>
+        </message>
+        <message>
+            <source>Start it again</source>
+            <translation>Volver a iniciarlo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Página siguiente</translation>
+        </message>
+    </context>
 </TS>

@@ -559,4 +559,223 @@
             <translation>Le dossier Sound est mal installé. Veuillez réinstaller le jeu.</translation>
         </message>
     </context>
+    <context>
+        <name>page</name>
+        <message>
+            <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
+            <translation>La page n'a pas pu lire le Config.ini du skin sur son serveur. Vérifiez l'adresse du skin, puis rechargez la page.</translation>
+        </message>
+        <message>
+            <source>The page could not fetch the skin's sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.</source>
+            <translation>La page n'a pas pu récupérer les sons du skin sur son serveur. Rechargez la page pour réessayer, ou choisissez « (sans son) » pour jouer en silence.</translation>
+        </message>
+        <message>
+            <source>Version %1 * Final *</source>
+            <translation>Version %1 * Finale *</translation>
+        </message>
+        <message>
+            <source>please select sound driver first</source>
+            <translation>choisissez d'abord un pilote de son</translation>
+        </message>
+        <message>
+            <source>About this game...</source>
+            <translation>À propos de ce jeu...</translation>
+        </message>
+        <message>
+            <source>Made by the Brelko team * Released 24 December 2026</source>
+            <translation>Par l'équipe Brelko * Sortie le 24 décembre 2026</translation>
+        </message>
+        <message>
+            <source>website:</source>
+            <translation>site :</translation>
+        </message>
+        <message>
+            <source>email:</source>
+            <translation>courriel :</translation>
+        </message>
+        <message>
+            <source>Select sound driver:</source>
+            <translation>Pilote de son :</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Son activé</translation>
+        </message>
+        <message>
+            <source>(no sound)</source>
+            <translation>(sans son)</translation>
+        </message>
+        <message>
+            <source>Choose a sound output first</source>
+            <translation>Choisissez d'abord une sortie son</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jouer</translation>
+        </message>
+        <message>
+            <source>❤ Donate</source>
+            <translation>❤ Un don</translation>
+        </message>
+        <message>
+            <source>keep it going</source>
+            <translation>pour la suite</translation>
+        </message>
+        <message>
+            <source>Display this splash screen at startup</source>
+            <translation>Afficher cet écran au démarrage</translation>
+        </message>
+        <message>
+            <source>About...</source>
+            <translation>À propos...</translation>
+        </message>
+        <message>
+            <source>View 'Readme.txt'</source>
+            <translation>Afficher 'Readme.txt'</translation>
+        </message>
+        <message>
+            <source>View 'Whatsnew.txt'</source>
+            <translation>Afficher 'Whatsnew.txt'</translation>
+        </message>
+        <message>
+            <source>View manual</source>
+            <translation>Afficher le manuel</translation>
+        </message>
+        <message>
+            <source>Key settings</source>
+            <translation>Configuration des touches</translation>
+        </message>
+        <message>
+            <source>Reset Hiscores</source>
+            <translation>Effacer les meilleurs scores</translation>
+        </message>
+        <message>
+            <source>Display in fullscreen mode</source>
+            <translation>Afficher en plein écran</translation>
+        </message>
+        <message>
+            <source>Display splash screen at startup</source>
+            <translation>Afficher l'écran d'accueil au démarrage</translation>
+        </message>
+        <message>
+            <source>Pause when in the background</source>
+            <translation>Mettre en pause en arrière-plan</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Son</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Muet</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Main operations</source>
+            <translation>Fonctions</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Déplacements</translation>
+        </message>
+        <message>
+            <source>- ACCEPT -</source>
+            <translation>- OK -</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>About the author...</source>
+            <translation>À propos de l'auteur...</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nom :</translation>
+        </message>
+        <message>
+            <source>The Brelko team</source>
+            <translation>L'équipe Brelko</translation>
+        </message>
+        <message>
+            <source>Birthplace:</source>
+            <translation>Né à :</translation>
+        </message>
+        <message>
+            <source>The internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message>
+            <source>Birth date:</source>
+            <translation>Né le :</translation>
+        </message>
+        <message>
+            <source>December 2026</source>
+            <translation>Décembre 2026</translation>
+        </message>
+        <message>
+            <source>Occupation:</source>
+            <translation>Métier :</translation>
+        </message>
+        <message>
+            <source>Simulator makers</source>
+            <translation>Créateurs de simulateurs</translation>
+        </message>
+        <message>
+            <source>Hobby:</source>
+            <translation>Loisir :</translation>
+        </message>
+        <message>
+            <source>LCD handhelds</source>
+            <translation>Jeux LCD</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Site web :</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>Courriel :</translation>
+        </message>
+        <message>
+            <source>Brelko</source>
+            <translation>Brelko</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Brelko has ended.</source>
+            <translation>Brelko est terminé.</translation>
+        </message>
+        <message>
+            <source>Start it again</source>
+            <translation>Le relancer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Page précédente</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Page suivante</translation>
+        </message>
+    </context>
 </TS>

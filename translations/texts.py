@@ -7,7 +7,8 @@
                                    translation in one of the .ts files, or one whose %1 placeholders or
                                    & accelerator differ from its English source
   texts.py page OUT TS...          writes the page's table: the page's texts in each language, as a
-                                   script that sets window.brelkoTexts
+                                   module whose default export maps language, then English text, to
+                                   the translation
 
 The desktop's texts are those of tr(), QCoreApplication::translate and QT_TRANSLATE_NOOP, and the core's
 and host layer's marked with shownText, collected by Qt's lupdate; the page's are the literal arguments
@@ -33,7 +34,11 @@ MARKED_CONTEXT = "brelko"
 PAGE_CONTEXT = "page"
 
 PAGE_CALL = re.compile(r"""pageText\(\s*(?:'((?:\\.|[^'\\])*)'|"((?:\\.|[^"\\])*)")\s*[,)]""")
-PAGE_ELEMENT = re.compile(r"<(\w+)[^>]*\bdata-text\b[^>]*>([^<]*)</\1>")
+# The markup outside its texts: the head, scripts, styles, key names and comments.
+PAGE_UNSPOKEN = re.compile(r"<head>.*?</head>|<script.*?</script>|<style.*?</style>|<kbd>.*?</kbd>|<!--.*?-->",
+                           re.S)
+PAGE_TEXT = re.compile(r">([^<]+)<")
+PAGE_ATTRIBUTE = re.compile(r'\b(?:aria-label|title)="([^"]*)"')
 PLACEHOLDER = re.compile(r"%\d")
 MARKED_CALL = re.compile(r'shownText\(((?:\s*"(?:\\.|[^"\\])*")+)\s*\)')
 C_LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
@@ -72,8 +77,11 @@ def page_texts(root):
             texts.append(unescape_js(match.group(1) if match.group(1) is not None else match.group(2)))
     index = page / "index.html"
     if index.exists():
-        for match in PAGE_ELEMENT.finditer(index.read_text(encoding="utf-8")):
-            texts.append(html.unescape(" ".join(match.group(2).split())))
+        markup = PAGE_UNSPOKEN.sub("", index.read_text(encoding="utf-8"))
+        for found in PAGE_TEXT.findall(markup) + PAGE_ATTRIBUTE.findall(markup):
+            text = " ".join(html.unescape(found).split())
+            if any(c.isalpha() for c in text):
+                texts.append(text)
     return list(dict.fromkeys(texts))
 
 
@@ -219,9 +227,10 @@ def page_table(out, ts_files):
     for ts in ts_files:
         tree = ET.parse(ts)
         language = tree.getroot().get("language") or Path(ts).stem.split("_")[-1]
-        tables[language.split("_")[0]] = context_translations(tree, PAGE_CONTEXT)
+        tables[language.split("_")[0]] = {**context_translations(tree, MARKED_CONTEXT),
+                                          **context_translations(tree, PAGE_CONTEXT)}
     Path(out).write_text("// Made from the program's .ts files by translations/texts.py.\n"
-                         f"window.brelkoTexts = {json.dumps(tables, ensure_ascii=False, indent=1, sort_keys=True)};\n",
+                         f"export default {json.dumps(tables, ensure_ascii=False, indent=1, sort_keys=True)};\n",
                          encoding="utf-8")
 
 

@@ -4,6 +4,7 @@
 
 import { vk } from './keys.js';
 import { noticeTexts } from './notices.js';
+import { pageText, translatePage } from './texts.js';
 
 // The program's addresses, as its about card and splash name them.
 const addresses = {
@@ -37,9 +38,9 @@ function fit(element) {
 // stands as it is, and this says what it means in a browser.
 const pageNotes = [
   ['Configuration file (Config.ini) not found.',
-    'The page could not read the skin\'s Config.ini from its server. Check the skin\'s address, then reload the page.'],
+    pageText('The page could not read the skin\'s Config.ini from its server. Check the skin\'s address, then reload the page.')],
   ['Sound folder unproperly installed.',
-    'The page could not fetch the skin\'s sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.'],
+    pageText('The page could not fetch the skin\'s sounds from its server. Reload the page to try again, or choose "(no sound)" to play silently.')],
 ];
 
 // A text's paragraphs each on one line, for a viewer narrower than the 80 columns texts are written
@@ -63,6 +64,7 @@ function reflowed(text) {
 
 export class Windows {
   constructor(page) {
+    translatePage(document.body);
     this.page = page;
     this.active = null; // the window holding the keyboard; null for the handheld
     this.manualPage = 1;
@@ -184,7 +186,7 @@ export class Windows {
   showSplash() {
     const core = this.page.core;
     $('.splash-title').textContent = document.title;
-    $('.splash-version').textContent = `Version ${this.page.version} * Final *`;
+    $('.splash-version').textContent = pageText('Version %1 * Final *', this.page.version);
     const list = $('#splash-sound');
     const stored = core.storedSound();
     list.value = String(stored);
@@ -195,7 +197,7 @@ export class Windows {
     // A touch screen shows no tooltips: there the reason for the grey Play stands beside the list.
     const chosen = () => {
       play.disabled = list.selectedIndex < 0;
-      play.title = play.disabled ? 'please select sound driver first' : '';
+      play.title = play.disabled ? pageText('please select sound driver first') : '';
       $('#splash-hint').hidden = !play.disabled || !touchScreen();
     };
     list.addEventListener('change', chosen);
@@ -499,12 +501,12 @@ export class Windows {
     const entries = this.page.core.keyEntries();
     this.keyLists = this.page.core.keyRows().map(({ caption, label: [left, top, width], align, list: [listLeft, listTop] }) => {
       const label = document.createElement('label');
-      label.textContent = caption;
+      label.textContent = pageText(caption);
       Object.assign(label.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, textAlign: align });
       const list = document.createElement('select');
       Object.assign(list.style, { left: `${listLeft}px`, top: `${listTop}px` });
       // An option's value is its key's number as the settings file stores it.
-      entries.forEach((entry, index) => list.add(new Option(entry, String(index + 1))));
+      entries.forEach((entry, index) => list.add(new Option(pageText(entry), String(index + 1))));
       list.addEventListener('change', () => this.checkKeys());
       const row = document.createElement('div');
       row.className = 'key-row';
@@ -618,7 +620,8 @@ export class Windows {
   }
 
   error(text) {
-    $('.error-text').textContent = text;
+    // The handheld's message may carry a reason of the page's after a blank line: each part as the table has it.
+    $('.error-text').textContent = text.split('\n\n').map((part) => pageText(part)).join('\n\n');
     $('.error-page').textContent = pageNotes.find(([start]) => text.startsWith(start))?.[1] ?? '';
     this.show($('#error'));
     $('.error-ok').focus();

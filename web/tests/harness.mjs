@@ -19,8 +19,9 @@ const serve = new URL('../serve.mjs', import.meta.url).pathname;
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The server and the browser for one test file; `mounts` serve more folders below the site.
-export function useBrowser(mounts = {}) {
+// The server and the browser for one test file; `mounts` serve more folders below the site. The browser
+// speaks English, or the language given, whatever the desktop's.
+export function useBrowser(mounts = {}, { language = 'en-US' } = {}) {
   const context = { url: '', browser: null };
   let server = null;
   let profile = '';
@@ -36,7 +37,9 @@ export function useBrowser(mounts = {}) {
       executablePath: chromium,
       headless: true,
       userDataDir: profile,
-      args: ['--no-sandbox', '--no-first-run', '--disable-gpu', '--mute-audio'],
+      // Headless, navigator.languages follows --accept-lang only.
+      args: ['--no-sandbox', '--no-first-run', '--disable-gpu', '--mute-audio', `--lang=${language}`,
+        `--accept-lang=${language}`],
     });
   });
   after(async () => {
