@@ -562,6 +562,30 @@
     <context>
         <name>page</name>
         <message>
+            <source>This browser does not let the page keep its settings and best scores: its storage for this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.</source>
+            <translation>Dieser Browser lässt die Seite ihre Einstellungen und Bestwerte nicht speichern: Sein Speicher für diese Website ist ausgeschaltet oder voll. Das Spiel läuft, aber was es sich merken würde, ist beim Schließen der Seite vergessen.</translation>
+        </message>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>Pause - zum Weiterspielen einen Knopf drücken</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Ton aus</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Ton an</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Lautstärke %1 %</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Bildschirmfoto gespeichert: %1</translation>
+        </message>
+        <message>
             <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
             <translation>Die Seite konnte die Config.ini des Skins nicht von ihrem Server lesen. Prüfen Sie die Adresse des Skins und laden Sie die Seite dann neu.</translation>
         </message>
@@ -596,10 +620,6 @@
         <message>
             <source>Select sound driver:</source>
             <translation>Soundtreiber:</translation>
-        </message>
-        <message>
-            <source>Sound on</source>
-            <translation>Ton an</translation>
         </message>
         <message>
             <source>(no sound)</source>
@@ -660,6 +680,18 @@
         <message>
             <source>Pause when in the background</source>
             <translation>Im Hintergrund pausieren</translation>
+        </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Hinweise zeigen</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Bildschirmfoto</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Highscores</translation>
         </message>
         <message>
             <source>Pause</source>
@@ -748,6 +780,14 @@
         <message>
             <source>Email:</source>
             <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
         </message>
         <message>
             <source>Brelko</source>

@@ -562,6 +562,30 @@
     <context>
         <name>page</name>
         <message>
+            <source>This browser does not let the page keep its settings and best scores: its storage for this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.</source>
+            <translation>Este navegador no deja que la página guarde sus ajustes y récords: su almacenamiento para este sitio está desactivado o lleno. El juego funciona, pero lo que guardaría se olvida al cerrar la página.</translation>
+        </message>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>En pausa - pulse cualquier botón para seguir</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Sonido silenciado</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Sonido activado</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Volumen %1 %</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Captura guardada: %1</translation>
+        </message>
+        <message>
             <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
             <translation>La página no pudo leer el Config.ini del skin desde su servidor. Compruebe la dirección del skin y vuelva a cargar la página.</translation>
         </message>
@@ -596,10 +620,6 @@
         <message>
             <source>Select sound driver:</source>
             <translation>Salida de sonido:</translation>
-        </message>
-        <message>
-            <source>Sound on</source>
-            <translation>Sonido activado</translation>
         </message>
         <message>
             <source>(no sound)</source>
@@ -660,6 +680,18 @@
         <message>
             <source>Pause when in the background</source>
             <translation>Pausar en segundo plano</translation>
+        </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Mostrar avisos</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Récords</translation>
         </message>
         <message>
             <source>Pause</source>
@@ -748,6 +780,14 @@
         <message>
             <source>Email:</source>
             <translation>Correo:</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
         </message>
         <message>
             <source>Brelko</source>

@@ -562,6 +562,30 @@
     <context>
         <name>page</name>
         <message>
+            <source>This browser does not let the page keep its settings and best scores: its storage for this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.</source>
+            <translation>Ce navigateur ne laisse pas la page garder ses réglages et ses meilleurs scores : son stockage pour ce site est désactivé ou plein. Le jeu fonctionne, mais ce qu'il garderait est oublié à la fermeture de la page.</translation>
+        </message>
+        <message>
+            <source>Paused - press any button to go on</source>
+            <translation>Pause - appuyez sur un bouton pour continuer</translation>
+        </message>
+        <message>
+            <source>Sound muted</source>
+            <translation>Son coupé</translation>
+        </message>
+        <message>
+            <source>Sound on</source>
+            <translation>Son activé</translation>
+        </message>
+        <message>
+            <source>Volume %1 %</source>
+            <translation>Volume %1 %</translation>
+        </message>
+        <message>
+            <source>Screenshot saved: %1</source>
+            <translation>Capture d'écran enregistrée : %1</translation>
+        </message>
+        <message>
             <source>The page could not read the skin's Config.ini from its server. Check the skin's address, then reload the page.</source>
             <translation>La page n'a pas pu lire le Config.ini du skin sur son serveur. Vérifiez l'adresse du skin, puis rechargez la page.</translation>
         </message>
@@ -596,10 +620,6 @@
         <message>
             <source>Select sound driver:</source>
             <translation>Pilote de son :</translation>
-        </message>
-        <message>
-            <source>Sound on</source>
-            <translation>Son activé</translation>
         </message>
         <message>
             <source>(no sound)</source>
@@ -660,6 +680,18 @@
         <message>
             <source>Pause when in the background</source>
             <translation>Mettre en pause en arrière-plan</translation>
+        </message>
+        <message>
+            <source>Show notices</source>
+            <translation>Afficher les notifications</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>High scores</source>
+            <translation>Meilleurs scores</translation>
         </message>
         <message>
             <source>Pause</source>
@@ -748,6 +780,14 @@
         <message>
             <source>Email:</source>
             <translation>Courriel :</translation>
+        </message>
+        <message>
+            <source>Game A</source>
+            <translation>Game A</translation>
+        </message>
+        <message>
+            <source>Game B</source>
+            <translation>Game B</translation>
         </message>
         <message>
             <source>Brelko</source>

@@ -33,7 +33,9 @@ MARKED_FOLDERS = ("host", "platform", "display", "settings", "game", "clock", "s
 MARKED_CONTEXT = "brelko"
 PAGE_CONTEXT = "page"
 
-PAGE_CALL = re.compile(r"""pageText\(\s*(?:'((?:\\.|[^'\\])*)'|"((?:\\.|[^"\\])*)")\s*[,)]""")
+# A call of pageText on a literal, or on literals joined by +.
+JS_LITERAL = r"'(?:\\.|[^'\\])*'|\"(?:\\.|[^\"\\])*\""
+PAGE_CALL = re.compile(r"pageText\(\s*((?:%s)(?:\s*\+\s*(?:%s))*)\s*[,)]" % (JS_LITERAL, JS_LITERAL))
 # The markup outside its texts: the head, scripts, styles, key names and comments.
 PAGE_UNSPOKEN = re.compile(r"<head>.*?</head>|<script.*?</script>|<style.*?</style>|<kbd>.*?</kbd>|<!--.*?-->",
                            re.S)
@@ -74,7 +76,7 @@ def page_texts(root):
     page = root / "web" / "page"
     for script in sorted(page.glob("*.js")):
         for match in PAGE_CALL.finditer(script.read_text(encoding="utf-8")):
-            texts.append(unescape_js(match.group(1) if match.group(1) is not None else match.group(2)))
+            texts.append("".join(unescape_js(part[1:-1]) for part in re.findall(JS_LITERAL, match.group(1))))
     index = page / "index.html"
     if index.exists():
         markup = PAGE_UNSPOKEN.sub("", index.read_text(encoding="utf-8"))

@@ -12,6 +12,7 @@ import { keepAlso, keepOffline } from './offline.js';
 import { Pictures, writeFile } from './pictures.js';
 import { downloadScreenshot } from './screenshot.js';
 import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
+import { pageText } from './texts.js';
 import { Windows } from './windows.js';
 
 const dataFolder = '/skin';
@@ -29,8 +30,8 @@ function storageKeeps() {
   }
 }
 
-const storageRefused = 'This browser does not let the page keep its settings and best scores: its storage for ' +
-  'this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.';
+const storageRefused = pageText('This browser does not let the page keep its settings and best scores: its storage for ' +
+  'this site is switched off or full. The game plays, but what it would keep is forgotten when the page closes.');
 
 class Page {
   constructor() {

@@ -2,12 +2,14 @@
 // the core's board says which one shows and for how long (host/notice_board.h), the page draws it at
 // the face's scale.
 
+import { pageText } from './texts.js';
+
 export const noticeTexts = {
-  paused: 'Paused - press any button to go on',
-  muted: 'Sound muted',
-  soundOn: 'Sound on',
-  volume: (volume) => `Volume ${volume} %`,
-  screenshot: (name) => `Screenshot saved: ${name}`,
+  paused: pageText('Paused - press any button to go on'),
+  muted: pageText('Sound muted'),
+  soundOn: pageText('Sound on'),
+  volume: (volume) => pageText('Volume %1 %', volume),
+  screenshot: (name) => pageText('Screenshot saved: %1', name),
 };
 
 // In the skin's pixels: the LCD's image, the space between it and the notice, the notice's text height.
