@@ -228,15 +228,19 @@ void MainWindow::setZoom(int zoom) {
         gameMenuOpen = false;
         menu_->gameMenu().showGameMenu();
     }
+    relayOutAboutMiddle();
+    notices_->sizeChosen(zoomInUse_);
+}
+
+void MainWindow::relayOutAboutMiddle() {
     screens_.settle(frameGeometry(), isVisible() && !parked_);
     const QPoint middle = pos() + QPoint(width() / 2, height() / 2);
     loadSkin();
-    if (fullscreen) {
+    if (program_.fullscreenActive()) {
         centre();
     } else if (!parked_) {
         move(middle - QPoint(width() / 2, height() / 2));
     }
-    notices_->sizeChosen(this->zoom());
 }
 
 void MainWindow::zoomBy(ZoomKey key) {
@@ -281,6 +285,7 @@ void MainWindow::keepOnScreens() {
 }
 
 void MainWindow::loadSkin() {
+    layoutScreen_ = handheldScreen();
     loadGameSkin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
                  program_.desktop);
     // The in-window menu shows in full screen only, at the scale of the screen.
@@ -524,7 +529,11 @@ void MainWindow::imageMouseUp(ImageId id, QMouseEvent* event) {
             gameMenuClicked();
         }
     } else if (dragsWindow(image.mouse) && !program_.fullscreenActive() && pos() != dragStart_) {
-        // A drag has ended: the window's new place is kept for the next start.
+        // A drag has ended: the window's new place is kept for the next start. On another screen the
+        // layout is made for that one, in the sizes that fit there.
+        if (handheldScreen() != layoutScreen_) {
+            relayOutAboutMiddle();
+        }
         screens_.remember(pos());
     }
 }

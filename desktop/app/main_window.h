@@ -12,6 +12,8 @@
 #include "host/controller_presses.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -130,6 +132,8 @@ private:
     void setUp();
     void closing();
     void loadSkin();
+    // The skin laid out anew for the current layout, a window keeping its middle where it was.
+    void relayOutAboutMiddle();
     void placeAt(QPoint topLeft);
     void keepOnScreens();
     void resizeClient(QSize size);
@@ -163,6 +167,8 @@ private:
     double zoomFactor_ = 1;
     int zoomInUse_ = 100;
     std::vector<int> zoomChoices_;
+    // The screen the layout was made for, which decides the sizes that fit.
+    QPointer<QScreen> layoutScreen_;
     // Where the window lay when the current drag began.
     QPoint dragStart_;
     // A game controller's buttons, pressed while no side window is active and the window is enabled.

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,6 +30,13 @@ const QRect kScreenB(1920, 0, 1280, 1024);
 class TwoScreensTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
+        useTwoScreens();
+        makeSkin(test::TestSkin(40, 30)
+                     .image(1, {0, 0, 40, 30}, "body.png")
+                     .picture("Skin/body.png", {40, 30}, Qt::gray));
+    }
+
+    static void useTwoScreens() {
         qputenv("SDL_AUDIODRIVER", "dummy");
         screensFolder = new QTemporaryDir;
         const QString path = screensFolder->path() + "/screens.json";
@@ -40,13 +48,11 @@ protected:
         ]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
-        makeSkin(test::TestSkin(40, 30)
-                     .image(1, {0, 0, 40, 30}, "body.png")
-                     .picture("Skin/body.png", {40, 30}, Qt::gray));
     }
 
     static void TearDownTestSuite() {
         delete screensFolder;
+        screensFolder = nullptr;
         SkinTest::TearDownTestSuite();
     }
 
@@ -145,6 +151,50 @@ TEST_F(TwoScreensTest, WindowsLeftOnAScreenThatWentComeBackOnThePrimaryOne) {
     emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
     QCoreApplication::processEvents();
     EXPECT_EQ(mainWindow.pos(), QPoint(2500, 300));
+}
+
+// A 450 x 340 skin: at 300 % 1350 x 1020, within A but wider than B, where 200 % is the largest that fits.
+class TwoScreensLargeSkinTest : public TwoScreensTest {
+protected:
+    static void SetUpTestSuite() {
+        useTwoScreens();
+        makeSkin(test::TestSkin(450, 340)
+                     .image(1, {0, 0, 450, 340}, "body.png")
+                     .picture("Skin/body.png", {450, 340}, Qt::gray));
+    }
+
+    // A drag on the device's body that leaves the window at a place.
+    static void dragTo(MainWindow& mainWindow, QPoint place) {
+        const QPoint grip(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), QPointF(mainWindow.mapToGlobal(grip)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&mainWindow, &press);
+        mainWindow.move(place);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(grip), QPointF(mainWindow.mapToGlobal(grip)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&mainWindow, &release);
+    }
+};
+
+// The size stored stays the user's choice: back on a screen where it fits, it is shown again.
+TEST_F(TwoScreensLargeSkinTest, AWindowDraggedToAScreenWhereItsSizeDoesNotFitShowsTheLargestThatDoes) {
+    test::storeSetting(setting::WindowZoom.key, "300");
+    MainWindow& mainWindow = startAt({300, 30});
+    ASSERT_EQ(mainWindow.handheldScreen(), QGuiApplication::screens().at(0));
+    EXPECT_EQ(mainWindow.size(), QSize(1350, 1020));
+    EXPECT_EQ(mainWindow.zoomChoices(), (std::vector<int>{100, 150, 200, 300}));
+
+    dragTo(mainWindow, {1950, 0});
+    EXPECT_EQ(mainWindow.handheldScreen(), QGuiApplication::screens().at(1));
+    EXPECT_EQ(mainWindow.size(), QSize(900, 680));
+    EXPECT_EQ(mainWindow.geometry().center(), QRect(QPoint(1950, 0), QSize(1350, 1020)).center());
+    EXPECT_EQ(mainWindow.zoomInUse(), 200);
+    EXPECT_EQ(mainWindow.zoomChoices(), (std::vector<int>{100, 150, 200}));
+    EXPECT_EQ(test::storedSetting(setting::WindowZoom.key), "300");
+
+    dragTo(mainWindow, {300, 30});
+    EXPECT_EQ(mainWindow.size(), QSize(1350, 1020));
+    EXPECT_EQ(mainWindow.zoomInUse(), 300);
 }
 
 } // namespace
