@@ -39,6 +39,8 @@ inline constexpr Setting<bool> SplashScreen{"SplashScreen", true};
 inline constexpr Setting<bool> PauseInBackground{"PauseInBackground", true};
 // Short notices confirm commands over the window (host/notice_board.h).
 inline constexpr Setting<bool> ShowNotices{"ShowNotices", true};
+// A game in progress when the program ends is kept and offered at the next start.
+inline constexpr Setting<bool> ResumeGames{"ResumeGames", true};
 // The chosen sound output: its stored value in sound/sound_choice.h (its position in the splash dialog's
 // list), -1 for none chosen.
 inline constexpr Setting<std::int32_t> SoundMode{"SoundMode", -1};

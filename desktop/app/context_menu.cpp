@@ -51,6 +51,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     highScoresItem_ = addItem(tr("High scores"), "", &ContextMenu::highScoresClicked);
     picturesEnd_ = menu_.addSeparator();
     pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
+    pauseText_ = pauseItem_->text();
+    pauseCaption_ = pauseItem_->data().toString();
     exitItem_ = addItem(tr("Exit"), "Esc", &ContextMenu::exitClicked);
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
     sizeItem_ = menu_.insertMenu(splashAtStartItem_, sizeMenu_);
@@ -202,7 +204,14 @@ bool ContextMenu::splashChecked() const {
 }
 
 void ContextMenu::opening() {
-    pauseItem_->setEnabled(inRunningGame(program_.handheld.state().currentMode));
+    // Between games, while the game left at the last exit is offered, the Pause item resumes it.
+    const bool running = inRunningGame(program_.handheld.state().currentMode);
+    const bool resumes = !running && program_.leftGame.offered();
+    const QString caption = resumes ? tr("Resume game") : pauseCaption_;
+    pauseItem_->setText(resumes ? caption + '\t' + pauseText_.section('\t', 1) : pauseText_);
+    pauseItem_->setData(caption);
+    pauseItem_->setCheckable(!resumes);
+    pauseItem_->setEnabled(running || resumes);
     pauseItem_->setChecked(pausedBefore_);
     pauseInBackground(program_.handheld, program_.settings);
 }
@@ -302,6 +311,9 @@ void ContextMenu::highScoresClicked() {
 }
 
 void ContextMenu::pauseClicked() {
+    if (!inRunningGame(program_.handheld.state().currentMode) && program_.leftGame.resume()) {
+        return;
+    }
     if (pausedBefore_) {
         program_.handheld.resume();
     } else {

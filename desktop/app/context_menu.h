@@ -76,7 +76,8 @@ public:
     // Saves the window's picture as drawn in the desktop's pictures folder; the notice names the file.
     void screenshotClicked();
     void highScoresClicked();
-    // Pauses a running game, or resumes one that was paused before the menu opened.
+    // Pauses a running game, or resumes one that was paused before the menu opened; between games it
+    // takes back the game left at the last exit, paused.
     void pauseClicked();
     void exitClicked();
 
@@ -106,6 +107,9 @@ private:
     QAction* highScoresItem_ = nullptr;
     QAction* picturesEnd_ = nullptr;
     QAction* pauseItem_ = nullptr;
+    // The Pause item's own text and caption, while it is not "Resume game".
+    QString pauseText_;
+    QString pauseCaption_;
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
     SoundMenu* soundMenu_ = nullptr;

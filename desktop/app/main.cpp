@@ -65,5 +65,8 @@ int main(int argc, char** argv) {
         program.controllers.watch();
         program.pictures.store();
     };
-    return app.exec();
+    const int status = app.exec();
+    // However the run ended (its own commands, the window closed, a signal), a game in progress is kept.
+    program.leftGame.programEnds();
+    return status;
 }

@@ -123,6 +123,7 @@ void MainWindow::setUp() {
     gameMenuOpen = false;
     // Painting goes through the window's back buffer, so switching segments never flickers.
     program_.handheld.startUp();
+    program_.leftGame.lookAtStart();
     menu_->fillGameMenuItems();
     program_.random.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -159,6 +160,7 @@ void MainWindow::setVisible(bool visible) {
 }
 
 void MainWindow::closing() {
+    program_.leftGame.programEnds();
     program_.sound.closeOutput();
     program_.textStore.close();
     QCoreApplication::quit();
@@ -381,6 +383,7 @@ void MainWindow::faceChanged(ImageId id, const Rect& rect) {
     canvas_.recompose(id, dirty);
     update(canvas_.repaintRect(id, dirty));
     lcd_->faceChanged();
+    program_.leftGame.handheldChanged();
 }
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the

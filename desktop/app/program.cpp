@@ -2,6 +2,9 @@
 
 #include "platform/data_folder.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace brelko {
 
 // The configuration lies in the data folder; everything else is resolved against the current folder.
@@ -24,6 +27,17 @@ Program::Program() : Program(executablesDataFolder(), executablesDataFolder()) {
 
 void Program::readFullscreenMode() {
     fullscreenActive_ = settings.read(setting::FullscreenMode);
+}
+
+std::int64_t Program::secondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Program::tellOnStandardError(const std::string& line) {
+    std::fprintf(stderr, "brelko: %s\n", line.c_str());
+    std::fflush(stderr);
 }
 
 } // namespace brelko

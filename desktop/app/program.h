@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/app/left_game_file.h"
 #include "desktop/drawing/cached_picture_loader.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/qt/qsettings_text_store.h"
@@ -12,6 +13,7 @@
 #include "game/controller_input.h"
 #include "game/handheld.h"
 #include "host/high_score_undo.h"
+#include "host/left_game.h"
 #include "platform/local_time.h"
 #include "platform/program_identity.h"
 #include "platform/random_source.h"
@@ -46,6 +48,9 @@ struct Program {
     Handheld handheld{face, timers, settings, sound, random, localTime};
     // Reset Hiscores and its way back.
     HighScoreUndo highScoreUndo{handheld, timers};
+    // The game in progress when the program ends, kept beside the settings and offered at the next start.
+    LeftGameFile leftGameFile;
+    LeftGame leftGame{handheld, settings, leftGameFile, secondsNow, tellOnStandardError};
     SkinPaths paths;
     // Game controllers; watched for by the program entry, so tests that do not ask for them never open
     // SDL's controller subsystem.
@@ -58,6 +63,9 @@ struct Program {
     void readFullscreenMode();
 
 private:
+    static std::int64_t secondsNow();
+    static void tellOnStandardError(const std::string& line);
+
     bool fullscreenActive_ = true;
     Settings::Subscription fullscreenFollows_ =
         settings.onChange<bool>(setting::FullscreenMode, [this](bool on) { fullscreenActive_ = on; });
