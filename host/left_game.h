@@ -42,8 +42,8 @@ public:
     bool offered() const { return offered_; }
     // Takes the offered game back, paused; false when none is offered or the handheld refuses it.
     bool resume();
-    // To be called whenever the handheld may have changed: a game started while one is offered discards
-    // the one offered.
+    // To be called after every press of a button or key that reached the handheld: a game started while
+    // one is offered discards the one offered.
     void handheldChanged();
     // The run ends: a game in progress is paused, let go of every button and key, and kept. Only the
     // first call does anything.

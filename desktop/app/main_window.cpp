@@ -92,6 +92,7 @@ MainWindow::MainWindow(Program& program)
     };
     program_.controllerInput.onButton = [this](LogicalButton button, bool down) {
         controllerPresses_.button(button, down);
+        program_.leftGame.handheldChanged();
     };
     // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
     connect(qApp, &QGuiApplication::screenRemoved, this,
@@ -383,7 +384,6 @@ void MainWindow::faceChanged(ImageId id, const Rect& rect) {
     canvas_.recompose(id, dirty);
     update(canvas_.repaintRect(id, dirty));
     lcd_->faceChanged();
-    program_.leftGame.handheldChanged();
 }
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the
@@ -510,6 +510,7 @@ void MainWindow::imageMouseDown(ImageId id, QMouseEvent* event) {
         backgroundMouseDown(id, event->button(), inImage(id, event->position().toPoint()));
     } else if (image.mouse == MouseRole::Button && event->button() == Qt::LeftButton) {
         program_.handheld.press(*buttonOfImage(id));
+        program_.leftGame.handheldChanged();
     }
 }
 
@@ -613,6 +614,7 @@ void MainWindow::keyDown(int virtualKey) {
         return;
     }
     program_.handheld.keyDown(virtualKey);
+    program_.leftGame.handheldChanged();
 }
 
 void MainWindow::keyUp(int virtualKey) {
