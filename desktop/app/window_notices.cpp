@@ -29,6 +29,8 @@ WindowNotices::WindowNotices(Program& program, QWidget& window)
     undo_->setText(tr("High scores reset - <u>Undo</u>"));
     connect(undo_, &Notice::clicked, this, [this] { program_.highScoreUndo.undo(); });
     program_.highScoreUndo.onChange = [this] { refresh(); };
+    // While the game left at the last exit is offered, the notice says how to take it back.
+    program_.leftGame.onChange = [this] { followLeftGame(); };
     board_.onChange = [this] { refresh(); };
     Settings& settings = program_.settings;
     mutedFollows_ = settings.onChange<bool>(
@@ -45,6 +47,7 @@ WindowNotices::WindowNotices(Program& program, QWidget& window)
 // The program outlives the window's notices.
 WindowNotices::~WindowNotices() {
     program_.highScoreUndo.onChange = nullptr;
+    program_.leftGame.onChange = nullptr;
 }
 
 void WindowNotices::show(const QString& text) {
@@ -65,6 +68,14 @@ void WindowNotices::sizeChosen(int zoom) {
 
 void WindowNotices::followPause() {
     board_.followPause(program_.handheld.paused(), pausedText_);
+}
+
+void WindowNotices::followLeftGame() {
+    if (program_.leftGame.offered()) {
+        board_.hold(tr("Press Pause to resume the game you left").toStdString());
+    } else {
+        board_.letGo();
+    }
 }
 
 void WindowNotices::place(const QRect& lcd, double scale) {

@@ -17,7 +17,8 @@ class Notice;
 
 // The notices of the main window, below its LCD: "High scores reset - Undo" while a reset of the high
 // scores can be taken back (a click on it takes it back), and under it the short notice of the program's
-// board, which confirms the pause, the sound's mute and volume, the size and a screenshot.
+// board, which confirms the pause, the sound's mute and volume, the size and a screenshot, and tells how to
+// resume the game left at the last exit while it is offered.
 class WindowNotices : public QObject {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ public:
 private:
     void refresh();
     void followPause();
+    void followLeftGame();
 
     Program& program_;
     NoticeBoard board_;

@@ -1,14 +1,18 @@
 #include "desktop/app/context_menu.h"
 #include "desktop/app/left_game_file.h"
 #include "desktop/app/main_window.h"
+#include "desktop/app/notice.h"
 #include "desktop/app/program_windows.h"
+#include "desktop/app/window_notices.h"
 #include "host/resume_file.h"
 #include "platform/settings_location.h"
 #include "tests/desktop/app/skin_test.h"
 #include "tests/support/special_files.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -80,12 +84,30 @@ protected:
         QCoreApplication::sendEvent(mainWindow, &event);
     }
 
+    // The event loop once it has nothing left to do, as the pause's notice waits for.
+    static void idle() {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // The short notice below the LCD, empty while none shows.
+    QString notice() {
+        const Notice& shown = mainWindow->notices().notice();
+        return shown.isVisibleTo(mainWindow) ? shown.text() : QString();
+    }
+
     // The Pause item as the context menu shows it once opened.
     QAction* pauseItem() {
         ContextMenu& menu = mainWindow->contextMenu();
         menu.beforeOpen();
         menu.opening();
-        return menu.gameMenuItems[14];
+        for (QAction* item : menu.gameMenuItems) {
+            if (item->text().endsWith("\tPause")) {
+                return item;
+            }
+        }
+        return nullptr;
     }
 
     // Game A, its ready time over, a few items on their way.
@@ -145,6 +167,7 @@ TEST_P(ResumedGameWayTest, TheNextStartOffersTheGameAndTakesItBackPaused) {
     // The start-up ran as always: the device shows every segment, and the game waits.
     EXPECT_EQ(program->handheld.state().currentMode, ModeAllSegments);
     EXPECT_TRUE(program->leftGame.offered());
+    EXPECT_EQ(notice(), "Press Pause to resume the game you left");
     QAction* item = pauseItem();
     EXPECT_EQ(item->text(), "Resume game\tPause");
     EXPECT_EQ(item->data().toString(), "Resume game");
@@ -159,6 +182,9 @@ TEST_P(ResumedGameWayTest, TheNextStartOffersTheGameAndTakesItBackPaused) {
     EXPECT_TRUE(program->handheld.paused());
     EXPECT_FALSE(program->leftGame.offered());
     EXPECT_FALSE(fs::exists(kept()));
+    // Once the events of the moment are handled, the pause's notice takes its place.
+    idle();
+    EXPECT_EQ(notice(), "Paused - press any button to go on");
     item = pauseItem();
     EXPECT_EQ(item->text(), "Pause\tPause");
     EXPECT_TRUE(item->isChecked());
@@ -167,6 +193,8 @@ TEST_P(ResumedGameWayTest, TheNextStartOffersTheGameAndTakesItBackPaused) {
     key(Qt::Key_Q);
     key(Qt::Key_Q, QEvent::KeyRelease);
     EXPECT_FALSE(program->handheld.paused());
+    idle();
+    EXPECT_EQ(notice(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +219,7 @@ TEST_F(ResumedGameTest, ANewGameDiscardsTheOneLeftAndResumeGamesOffKeepsNone) {
     key(Qt::Key_2);
     EXPECT_FALSE(program->leftGame.offered());
     EXPECT_FALSE(fs::exists(kept()));
+    EXPECT_EQ(notice(), "");
     // The Pause key pauses the new game, not an old one.
     key(Qt::Key_Pause);
     EXPECT_EQ(program->handheld.state().currentMode, ModeGameBReady);
