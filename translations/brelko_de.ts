@@ -235,6 +235,10 @@
             <source>Screenshot saved: %1</source>
             <translation>Bildschirmfoto gespeichert: %1</translation>
         </message>
+        <message>
+            <source>Resume game</source>
+            <translation>Spiel fortsetzen</translation>
+        </message>
     </context>
     <context>
         <name>brelko::HighScoresDialog</name>
@@ -426,6 +430,10 @@
         <message>
             <source>Size %1 %</source>
             <translation>Größe %1 %</translation>
+        </message>
+        <message>
+            <source>Press Pause to resume the game you left</source>
+            <translation>Pause drücken, um das verlassene Spiel fortzusetzen</translation>
         </message>
     </context>
     <context>

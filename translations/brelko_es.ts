@@ -235,6 +235,10 @@
             <source>Screenshot saved: %1</source>
             <translation>Captura guardada: %1</translation>
         </message>
+        <message>
+            <source>Resume game</source>
+            <translation>Reanudar partida</translation>
+        </message>
     </context>
     <context>
         <name>brelko::HighScoresDialog</name>
@@ -426,6 +430,10 @@
         <message>
             <source>Size %1 %</source>
             <translation>Tamaño %1 %</translation>
+        </message>
+        <message>
+            <source>Press Pause to resume the game you left</source>
+            <translation>Pulse Pausa para reanudar la partida que dejó</translation>
         </message>
     </context>
     <context>

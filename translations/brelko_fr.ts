@@ -235,6 +235,10 @@
             <source>Screenshot saved: %1</source>
             <translation>Capture d'écran enregistrée : %1</translation>
         </message>
+        <message>
+            <source>Resume game</source>
+            <translation>Reprendre la partie</translation>
+        </message>
     </context>
     <context>
         <name>brelko::HighScoresDialog</name>
@@ -426,6 +430,10 @@
         <message>
             <source>Size %1 %</source>
             <translation>Taille %1 %</translation>
+        </message>
+        <message>
+            <source>Press Pause to resume the game you left</source>
+            <translation>Appuyez sur Pause pour reprendre la partie quittée</translation>
         </message>
     </context>
     <context>
