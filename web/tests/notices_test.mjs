@@ -1,8 +1,9 @@
 // The page's notices, its screenshot and its high scores: Ctrl+M, a volume chosen in the menu and the
 // pause show their notice below the LCD as the desktop does, the timed ones going by themselves and the
-// pause's staying until a press resumes the game; none shows with ShowNotices=0, which the menu's Show notices switches;
-// Ctrl+Shift+S downloads the handheld's picture as a PNG of the canvas's size with see-through corners,
-// the notice naming the file; High scores shows both games' best scores.
+// pause's staying until a press resumes the game; none shows with ShowNotices=0, which the menu's Show
+// notices switches; Ctrl+Shift+S downloads the handheld's picture as a PNG of the canvas's size with
+// see-through corners, the notice naming the file; High scores shows both games' best scores. On a phone
+// held upright the notice turns with the handheld.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
@@ -78,6 +79,24 @@ test('mute, volume and the pause show their notice below the LCD', async () => {
   await page.keyboard.press('l');
   await waitGone(page, 'the resume', 1000);
   assert.deepEqual(page.errors, []);
+  await page.closeAll();
+});
+
+test('on a phone held upright the handheld\'s notice stands turned with it, beside the LCD on the handheld\'s bottom side', async () => {
+  const page = await openPage(context, {
+    storage: windowed, viewport: { width: 400, height: 800, isMobile: true, hasTouch: true },
+  });
+  await play(page, '(no sound)');
+  assert.ok(await page.evaluate(() => window.brelkoPage.face.turned), 'the handheld is not shown turned');
+  await page.evaluate(() => window.brelkoPage.notices.show('Sound muted'));
+  const [notice, lcd] = await page.evaluate(() => {
+    const box = document.getElementById('notice').getBoundingClientRect();
+    return [[box.left, box.top, box.width, box.height],
+      window.brelkoPage.face.viewportRect(window.brelkoPage.core.imageRect('im_background_screen_top'))];
+  });
+  assert.ok(notice[3] > notice[2], `the notice at ${notice} is not turned`);
+  assert.ok(notice[0] >= lcd[0] + lcd[2], `the notice at ${notice} reaches into the LCD at ${lcd}`);
+  assert.ok(Math.abs(notice[1] + notice[3] / 2 - (lcd[1] + lcd[3] / 2)) <= 2, `the notice at ${notice} is not centred beside ${lcd}`);
   await page.closeAll();
 });
 
