@@ -5,9 +5,10 @@ by real keys and read back from the screen and from the file the game is kept in
 Checks: Game A paused and left by Escape is kept beside the settings, for its owner alone; the next start
 comes up as always (every segment lit) with the notice "Press Pause to resume the game you left" below
 the LCD; Pause takes the game back paused, every segment as it was left to the pixel, the GAME A indicator
-blinking, and a press of SE goes on; left again by Escape while it runs it is kept again, paused; a new
-game started at the next start discards it, and SIGTERM mid-game keeps that one; a damaged file is removed
-and told once on standard error, with no notice; with ResumeGames=0 nothing is kept.
+blinking, and a press of SE goes on; left again by Escape while it runs it is kept again, paused, and
+resumed and left at once it is kept with the very same state, its blinking aside; a new game started at
+the next start discards it, and SIGTERM mid-game keeps that one; a damaged file is removed and told once
+on standard error, with no notice; with ResumeGames=0 nothing is kept.
 
 Usage: resume_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
 """
@@ -34,6 +35,14 @@ KEPT_MAGIC = b"BRELKOGM"
 MODE_AT = 56 + 16
 PAUSED_AT = MODE_AT + 4 + 80 + 24 + 1 + 16 + 7
 MODE_GAME_A = 8
+# What changes while a resumed game stands paused: in the header the time it was kept (8 bytes at 44); in
+# the state the blink's timer left (8 bytes, ending its nine timers of 14 bytes, which follow the pause flag
+# and the seven flags of buttons a resume took) and the lit flag of the GAME A indicator (the 18th of the
+# LCD's images, which follow the timers); and both checksums.
+KEPT_TIME = slice(44, 52)
+TIMERS_AT = PAUSED_AT + 1 + 7
+BLINK_LEFT = slice(TIMERS_AT + 8 * 14 + 6, TIMERS_AT + 9 * 14)
+GAME_A_LIT = TIMERS_AT + 9 * 14 + 17
 DAMAGED_LINE = "the game left at the last exit is not resumed: it is damaged; it is removed"
 # Below the LCD, where the notices show: a band of the device's width.
 NOTICE_BAND_HEIGHT = 40
@@ -87,7 +96,21 @@ def check_kept(program, what):
         fail(what + ": the kept file is not a kept game")
     if struct.unpack_from("<i", kept, MODE_AT)[0] != MODE_GAME_A or kept[PAUSED_AT] != 1:
         fail(what + ": the kept game is not Game A, paused")
+    # A paused game's indicator blinks every 500 ms: the last of the timers, enabled and not paused.
+    blink = struct.unpack_from("<iBB", kept, TIMERS_AT + 8 * 14)
+    if blink != (500, 1, 0):
+        fail("%s: the kept pause's blink reads %s, not (500, 1, 0)" % (what, blink))
     return kept
+
+
+def standing_still(kept):
+    """The kept file with what a paused game changes by standing zeroed."""
+    state_end = 56 + struct.unpack_from("<I", kept, 52)[0]
+    masked = bytearray(kept)
+    for part in (KEPT_TIME, BLINK_LEFT, slice(GAME_A_LIT, GAME_A_LIT + 1), slice(state_end - 4, state_end),
+                 slice(len(kept) - 4, len(kept))):
+        masked[part] = bytes(part.stop - part.start)
+    return bytes(masked)
 
 
 def leave_paused(program, face, shots):
@@ -129,7 +152,16 @@ def resume(program, face, left, shots):
         fail("no notice showed below the LCD while the game was offered")
     print("left again by Escape while it runs, it is kept again, paused")
     program.leave_by_escape("a running game")
-    check_kept(program, "a running game left by Escape")
+    kept = check_kept(program, "a running game left by Escape")
+    print("resumed and left at once, the same state is kept again, to the byte")
+    program.start_again()
+    xdotool("key", "Pause")
+    check_paused(face, "resumed again", seconds=1.1)
+    program.leave_by_escape("a game resumed and left at once")
+    again = check_kept(program, "a game resumed and left at once")
+    if len(again) != len(kept) or standing_still(again) != standing_still(kept):
+        differ = [at for at, (a, b) in enumerate(zip(standing_still(again), standing_still(kept))) if a != b]
+        fail("the game resumed and left at once is not the one resumed: bytes %s differ" % differ[:20])
     return playing
 
 
