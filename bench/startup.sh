@@ -7,7 +7,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BRELKO_BUILD:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELKO_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELKO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel 8 --target brelko brelko_skin startup_bench bare_window_bench >/dev/null
 
 displayfile="$(mktemp)"

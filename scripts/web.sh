@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
 jobs="$(nproc)"
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELKO_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELKO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$root/build" --parallel "$jobs" --target brelko_skin
 (cd "$root" && cmake --preset web >/dev/null)
 cmake --build "$root/build-web" --parallel "$jobs" --target brelko_site

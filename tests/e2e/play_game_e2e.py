@@ -2,9 +2,9 @@
 """Plays Game A on the real program under Xvfb with real key presses, reading the LCD off the screen.
 
 Checks: holding the Game A key keeps the high score on the display until the release; a player that
-only looks at the screen scores more than 20; left alone, the game ends and the clock's TIME 1 shows
-30 s after the game-over display; the high score is in the settings file and shows in the ready mode
-after a restart, exactly as the game-over display showed it.
+only looks at the screen scores more than 20; left alone, the game ends; the high score is in the
+settings file and shows in the ready mode after a restart, exactly as the game-over display showed it.
+The clock's return 30 s after the game-over display is proven by the core's tests on virtual time.
 
 Usage: play_game_e2e.py <path to brelko> [folder for screenshots]
 """
@@ -230,7 +230,6 @@ def play(program, shots):
         if time.time() > deadline:
             fail("the game did not end when left alone")
         time.sleep(0.05)
-    game_over = time.time()
     time.sleep(0.3)
     over_frame = lcd.frame()
     shoot(shots, "game-over.png")
@@ -238,14 +237,6 @@ def play(program, shots):
     print("score", score)
     if score <= 20:
         fail("the screen-reading player scored only %d" % score)
-
-    while not lcd.is_lit(lcd.frame(), TIME_1):
-        if time.time() - game_over > 33:
-            fail("TIME 1 did not return after the game-over display")
-        time.sleep(0.05)
-    after = time.time() - game_over
-    if not 28.5 < after < 31.5:
-        fail("TIME 1 returned %.1f s after the game-over display, not 30 s" % after)
 
     print("the high score after a restart")
     program.stop()
