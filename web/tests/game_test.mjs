@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { centreOf, lcd, mode, openPage, play, sleep, useBrowser, waitForLcd } from './harness.mjs';
-import { playUntil, scoreOf } from './player.mjs';
+import { heroAt, playUntil, scoreOf, stations } from './player.mjs';
 
 const context = useBrowser();
 const windowed = { FullscreenMode: '0' };
@@ -16,6 +16,29 @@ const pressKey = (page) => async (button) => { await page.keyboard.press(keyOf[b
 async function tap(page, button) {
   const [x, y] = await centreOf(page, imageOf[button]);
   await page.touchscreen.tap(x, y);
+}
+
+// The cells from which an item reaches each station at its row's next advance: row 1 runs from left to
+// right, row 2 from right to left.
+const arriving = { 14: 13, 17: 16, 24: 25, 27: 28 };
+
+// Moves the hero off any station an item stands at or is about to reach, until the game is over.
+async function dodgeUntilOver(page, press) {
+  const gameOver = 10;
+  const end = Date.now() + 120000;
+  const near = (shown, cell) => [cell, arriving[cell]].some((at) => shown.images.includes(`im_item_${at}`));
+  while ((await mode(page)) !== gameOver) {
+    assert.ok(Date.now() < end, 'the game ended');
+    const shown = await lcd(page);
+    const hero = heroAt(shown);
+    if (hero !== undefined && near(shown, hero)) {
+      const free = Object.keys(stations).find((cell) => !near(shown, cell));
+      if (free !== undefined) {
+        await press(stations[free]);
+      }
+    }
+    await sleep(30);
+  }
 }
 
 // From the all-segments start the first press of Game A shows TIME 1, the second readies the game.
@@ -89,14 +112,10 @@ test('a game played to its end keeps its high score across a reload, and each so
   await startGameA(page, () => page.keyboard.press('1'));
   const scored = await playUntil(page, pressKey(page), (s) => scoreOf(s) >= 1);
   const score = scoreOf(scored);
-  // Left alone, the game misses every item to its end: the game-over display, with the high score stored
-  // and every sound played. The clock's return 30 s later is proven by the core's tests on virtual time.
-  const gameOver = 10;
-  const end = Date.now() + 120000;
-  while ((await mode(page)) !== gameOver) {
-    assert.ok(Date.now() < end, 'the game ended');
-    await sleep(200);
-  }
+  // Then the hero keeps away from every item, so each misses at the first station it reaches, to the
+  // game-over display, with the high score stored and every sound played. The clock's return 30 s later
+  // is proven by the core's tests on virtual time.
+  await dodgeUntilOver(page, pressKey(page));
   const started = await page.evaluate(() => window.brelkoPage.audio.started);
   for (const sample of ['Start.wav', 'Moveup.wav', 'Movedown.wav', 'Got.wav', 'Miss.wav', 'Gameover.wav']) {
     assert.ok(started[sample] > 0, `${sample} started: ${JSON.stringify(started)}`);
