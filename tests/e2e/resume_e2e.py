@@ -7,8 +7,9 @@ comes up as always (every segment lit) with the notice "Press Pause to resume th
 the LCD; Pause takes the game back paused, every segment as it was left to the pixel, the GAME A indicator
 blinking, and a press of SE goes on; left again by Escape while it runs it is kept again, paused, and
 resumed and left at once it is kept with the very same state, its blinking aside; a new game started at
-the next start discards it, and SIGTERM mid-game keeps that one; a damaged file is removed and told once
-on standard error, with no notice; with ResumeGames=0 nothing is kept.
+the next start discards it, and SIGTERM mid-game (bare) or the window manager closing the window (under
+one) keeps that one; a damaged file is removed and told once on standard error, with no notice; with
+ResumeGames=0 nothing is kept.
 
 Usage: resume_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
 """
@@ -165,8 +166,9 @@ def resume(program, face, left, shots):
     return playing
 
 
-def new_game_discards(program, face, playing):
-    print("a new game discards the kept one; SIGTERM keeps the new one")
+def new_game_discards(program, face, playing, window_manager):
+    print("a new game discards the kept one; %s keeps the new one"
+          % ("the window manager closing the window" if window_manager else "SIGTERM"))
     program.start_again()
     xdotool("key", "1")
     time.sleep(0.3)
@@ -179,8 +181,14 @@ def new_game_discards(program, face, playing):
         fail("a notice shows below the LCD after the new game started")
     before = lit_segments(face)
     wait_for("the new game does not run", lambda: lit_segments(face) != before, 4)
-    program.stop()
-    check_kept(program, "a game ended by SIGTERM")
+    if window_manager:
+        # The window manager's own key for closing the active window: the program sees only the close.
+        xdotool("key", "alt+F4")
+        program.wait_exit("the window manager did not close the program")
+        check_kept(program, "a game whose window the window manager closed")
+    else:
+        program.stop()
+        check_kept(program, "a game ended by SIGTERM")
 
 
 def damaged(program, face, playing):
@@ -224,7 +232,7 @@ def main():
         program.start(fullscreen=0)
         left = leave_paused(program, face, run.shots)
         playing = resume(program, face, left, run.shots)
-        new_game_discards(program, face, playing)
+        new_game_discards(program, face, playing, run.window_manager)
         damaged(program, face, playing)
         resume_games_off(program, face)
 
