@@ -241,6 +241,17 @@
         </message>
     </context>
     <context>
+        <name>brelko::GameMenu</name>
+        <message>
+            <source>Smaller</source>
+            <translation>Kleiner</translation>
+        </message>
+        <message>
+            <source>Larger</source>
+            <translation>Größer</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::HighScoresDialog</name>
         <message>
             <source>High scores</source>
@@ -297,6 +308,10 @@
             <source>Not choosable: %1</source>
             <translation>Nicht wählbar: %1</translation>
         </message>
+        <message>
+            <source>%1 key</source>
+            <translation>Taste für %1</translation>
+        </message>
     </context>
     <context>
         <name>brelko::LcdAccessible</name>
@@ -310,6 +325,22 @@
         <message>
             <source>Manual</source>
             <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Vorige Seite</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Nächste Seite</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Seite %1 von %2</translation>
         </message>
     </context>
     <context>
@@ -399,6 +430,18 @@
         <message>
             <source>Made by the Brelko team * Released 24 December 2026</source>
             <translation>Vom Brelko-Team * Erschienen am 24. Dezember 2026</translation>
+        </message>
+        <message>
+            <source>Sound driver</source>
+            <translation>Soundtreiber</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Spielen</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Spenden</translation>
         </message>
     </context>
     <context>

@@ -241,6 +241,17 @@
         </message>
     </context>
     <context>
+        <name>brelko::GameMenu</name>
+        <message>
+            <source>Smaller</source>
+            <translation>Más pequeño</translation>
+        </message>
+        <message>
+            <source>Larger</source>
+            <translation>Más grande</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::HighScoresDialog</name>
         <message>
             <source>High scores</source>
@@ -297,6 +308,10 @@
             <source>Not choosable: %1</source>
             <translation>No se puede elegir: %1</translation>
         </message>
+        <message>
+            <source>%1 key</source>
+            <translation>Tecla de %1</translation>
+        </message>
     </context>
     <context>
         <name>brelko::LcdAccessible</name>
@@ -310,6 +325,22 @@
         <message>
             <source>Manual</source>
             <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Página siguiente</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
         </message>
     </context>
     <context>
@@ -399,6 +430,18 @@
         <message>
             <source>Made by the Brelko team * Released 24 December 2026</source>
             <translation>Hecho por el equipo Brelko * Publicado el 24 de diciembre de 2026</translation>
+        </message>
+        <message>
+            <source>Sound driver</source>
+            <translation>Controlador de sonido</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Donar</translation>
         </message>
     </context>
     <context>

@@ -241,6 +241,17 @@
         </message>
     </context>
     <context>
+        <name>brelko::GameMenu</name>
+        <message>
+            <source>Smaller</source>
+            <translation>Plus petit</translation>
+        </message>
+        <message>
+            <source>Larger</source>
+            <translation>Plus grand</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::HighScoresDialog</name>
         <message>
             <source>High scores</source>
@@ -297,6 +308,10 @@
             <source>Not choosable: %1</source>
             <translation>Non disponible : %1</translation>
         </message>
+        <message>
+            <source>%1 key</source>
+            <translation>Touche %1</translation>
+        </message>
     </context>
     <context>
         <name>brelko::LcdAccessible</name>
@@ -310,6 +325,22 @@
         <message>
             <source>Manual</source>
             <translation>Manuel</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Page précédente</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Page suivante</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Page %1 sur %2</translation>
         </message>
     </context>
     <context>
@@ -399,6 +430,18 @@
         <message>
             <source>Made by the Brelko team * Released 24 December 2026</source>
             <translation>Par l'équipe Brelko * Sortie le 24 décembre 2026</translation>
+        </message>
+        <message>
+            <source>Sound driver</source>
+            <translation>Pilote audio</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jouer</translation>
+        </message>
+        <message>
+            <source>Donate</source>
+            <translation>Un don</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 
 #include "desktop/app/game_menu.h"
 #include "desktop/app/main_window.h"
+#include "desktop/app/menu_item_accessible.h"
 #include "desktop/app/program.h"
 #include "desktop/app/screenshot.h"
 #include "desktop/app/size_menu.h"
@@ -93,6 +94,7 @@ QAction* ContextMenu::addItem(const QString& caption, const QString& shortcut,
                               void (ContextMenu::*handler)()) {
     QAction* item = menu_.addAction(shortcut.isEmpty() ? caption : caption + '\t' + shortcut);
     item->setData(caption);
+    nameByCaption(*item);
     // Qt flips a check item before it reports the trigger; the commands set the check state themselves.
     connect(item, &QAction::triggered, this, [this, item, handler] {
         if (item->isCheckable()) {

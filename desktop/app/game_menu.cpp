@@ -4,6 +4,7 @@
 #include "desktop/app/game_menu_picture.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/program.h"
+#include "desktop/dialogs/accessible_role.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
 #include "desktop/qt/translated_text.h"
@@ -271,6 +272,8 @@ void GameMenu::showSizeControls() {
         sizeLabel_->setFont(button->font());
         button->setAlignment(Qt::AlignCenter);
         button->setText(step->text());
+        button->setAccessibleName(smaller ? tr("Smaller") : tr("Larger"));
+        setAccessibleRole(*button, QAccessible::Button);
         button->setGeometry(
             toQRect(smaller ? game_menu::smallerButtonRect(scale_) : game_menu::largerButtonRect(scale_)));
         connect(button, &GameMenuRow::clicked, step, &QAction::trigger);

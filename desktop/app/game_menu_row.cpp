@@ -1,5 +1,6 @@
 #include "desktop/app/game_menu_row.h"
 
+#include "desktop/dialogs/accessible_role.h"
 #include "host/game_menu_layout.h"
 
 #include <QAction>
@@ -33,8 +34,11 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item, int scale) : QLabel(par
     setAutoFillBackground(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (item->isSeparator()) {
+        setAccessibleRole(*this, QAccessible::Separator);
         return;
     }
+    setAccessibleName(rowCaption(*item));
+    setAccessibleRole(*this, QAccessible::MenuItem);
     active_ = item->isEnabled();
     QFont font("Liberation Sans");
     font.setPixelSize(game_menu::rowFontPixels(scale));

@@ -1,5 +1,6 @@
 #include "desktop/app/lcd_accessible.h"
 
+#include "desktop/app/accessible_leaf.h"
 #include "desktop/qt/translated_text.h"
 #include "host/lcd_text.h"
 
@@ -26,20 +27,16 @@ LcdWords translatedWords() {
 namespace {
 
 // The LCD as a read-only text inside the handheld's window.
-class LcdTextInterface : public QAccessibleInterface, public QAccessibleTextInterface {
+class LcdTextInterface : public AccessibleLeaf, public QAccessibleTextInterface {
 public:
     explicit LcdTextInterface(LcdAccessible& lcd) : lcd_(&lcd) {}
 
     bool isValid() const override { return !lcd_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return isValid() ? lcd_->window().windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return isValid() ? QAccessible::queryAccessibleInterface(&lcd_->window()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         if (!isValid()) {
             return {};
@@ -54,7 +51,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) {
             return {};

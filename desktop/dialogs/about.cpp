@@ -3,6 +3,7 @@
 #include "desktop/dialogs/about_picture.h"
 #include "desktop/dialogs/click_label.h"
 #include "desktop/dialogs/dialog_style.h"
+#include "desktop/dialogs/focus_ring.h"
 #include "desktop/dialogs/links.h"
 #include "desktop/dialogs/main_window_focus.h"
 #include "desktop/dialogs/screen_centring.h"
@@ -91,6 +92,10 @@ void AboutDialog::buildControls() {
     }
     websiteLink->clicked = [this] { websiteClicked(); };
     emailLink->clicked = [this] { emailClicked(); };
+    websiteLink->makeControl(QAccessible::Link, websiteLink->text());
+    emailLink->makeControl(QAccessible::Link, emailLink->text());
+    setTabOrder(websiteLink, emailLink);
+    new FocusRing(*this);
 }
 
 void AboutDialog::setUp() {

@@ -1,7 +1,9 @@
 #include "desktop/dialogs/keys.h"
 
+#include "desktop/dialogs/accessible_role.h"
 #include "desktop/dialogs/click_label.h"
 #include "desktop/dialogs/dialog_style.h"
+#include "desktop/dialogs/focus_ring.h"
 #include "desktop/dialogs/key_capture.h"
 #include "desktop/dialogs/key_preview.h"
 #include "desktop/dialogs/main_window_focus.h"
@@ -112,6 +114,8 @@ void KeySettingsDialog::buildControls() {
         lists[i]->setGeometry(toQRect(row.list));
         lists[i]->setEditable(false);
         lists[i]->setFont(dialogFont(11));
+        lists[i]->setAccessibleName(tr("%1 key").arg(translatedText(row.caption)));
+        keepAccessibleName(*lists[i]);
         setListColours(*lists[i]);
     }
 
@@ -127,6 +131,7 @@ void KeySettingsDialog::buildControls() {
     }
     setTabOrder(lists.back(), acceptButton);
     setTabOrder(acceptButton, defaultsButton);
+    new FocusRing(*this);
     new KeyPreview(*this, [this](int key) { return keyPressed(key); });
     capture_ =
         new KeyCapture(*this, [this](int key, const QKeyEvent& event) { keyPressedForCapture(key, event); });

@@ -1,5 +1,7 @@
 #include "desktop/dialogs/manual.h"
 
+#include "desktop/dialogs/click_label.h"
+#include "desktop/dialogs/focus_ring.h"
 #include "desktop/dialogs/main_window_focus.h"
 #include "desktop/dialogs/manual_buttons.h"
 #include "desktop/dialogs/screen_centring.h"
@@ -42,8 +44,42 @@ void ManualWindow::build() {
     nextDown.image = manualButtonPicture(ManualSymbol::Next, true);
     nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
     setPair(previousDown, previousUp, false);
+    makeControls();
     placeButtons();
     setUp();
+}
+
+void ManualWindow::makeControls() {
+    const auto control = [this](const QString& name, std::function<void()> clicked) {
+        auto* label = new ClickLabel(this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->makeControl(QAccessible::Button, name);
+        label->clicked = std::move(clicked);
+        return label;
+    };
+    previousControl = control(tr("Previous page"), [this] {
+        leftPressed();
+        leftReleased();
+    });
+    nextControl = control(tr("Next page"), [this] {
+        rightPressed();
+        rightReleased();
+    });
+    closeControl = control(tr("Close"), [this] {
+        escapePressed();
+        escapeReleased();
+    });
+    setTabOrder(previousControl, nextControl);
+    setTabOrder(nextControl, closeControl);
+    new FocusRing(*this);
+}
+
+void ManualWindow::showControls() {
+    if (closeControl != nullptr) {
+        previousControl->setVisible(previousDown.visible);
+        nextControl->setVisible(nextDown.visible);
+    }
+    setAccessibleDescription(tr("Page %1 of %2").arg(currentPage).arg(kLastPage));
 }
 
 void ManualWindow::setUp() {
@@ -72,6 +108,7 @@ void ManualWindow::showPage() {
         setPair(previousDown, previousUp, true);
         setPair(nextDown, nextUp, true);
     }
+    showControls();
     update();
 }
 
@@ -168,6 +205,11 @@ void ManualWindow::placeButtons() {
     closeDown.geometry = closeUp.geometry = QRect(closeAt, size);
     previousDown.geometry = previousUp.geometry = QRect(leftAt, size);
     nextDown.geometry = nextUp.geometry = QRect(rightAt, size);
+    if (closeControl != nullptr) {
+        closeControl->setGeometry(closeUp.geometry);
+        previousControl->setGeometry(previousUp.geometry);
+        nextControl->setGeometry(nextUp.geometry);
+    }
 }
 
 void ManualWindow::showEvent(QShowEvent* event) {

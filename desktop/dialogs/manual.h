@@ -11,6 +11,7 @@
 
 namespace brelko {
 
+class ClickLabel;
 class MainWindowLink;
 struct SkinPaths;
 
@@ -51,6 +52,13 @@ public:
     ButtonPicture nextDown;
     ButtonPicture nextUp;
 
+    // The three buttons as controls that Tab reaches and Space or Enter works, a press and release in one,
+    // for the keyboard and a screen reader; shown while their button is. The mouse goes past them to the
+    // pictures.
+    ClickLabel* closeControl = nullptr;
+    ClickLabel* previousControl = nullptr;
+    ClickLabel* nextControl = nullptr;
+
     // What the page display shows: a copy of the current page's picture.
     const QImage& pageOnDisplay() const { return pageTop_; }
 
@@ -79,6 +87,8 @@ private:
     void setUp();
     void shown();
     void placeButtons();
+    void makeControls();
+    void showControls();
     PictureRef& pictureOfPage(int page);
     static void setPair(ButtonPicture& down, ButtonPicture& up, bool visible);
 

@@ -1,7 +1,9 @@
 #include "desktop/dialogs/splash.h"
 
+#include "desktop/dialogs/accessible_role.h"
 #include "desktop/dialogs/click_label.h"
 #include "desktop/dialogs/dialog_style.h"
+#include "desktop/dialogs/focus_ring.h"
 #include "desktop/dialogs/key_preview.h"
 #include "desktop/dialogs/links.h"
 #include "desktop/dialogs/screen_centring.h"
@@ -88,11 +90,13 @@ void SplashDialog::buildControls() {
                                         link, kMediumBlue);
     websiteLink->setCursor(Qt::PointingHandCursor);
     websiteLink->clicked = [this] { websiteClicked(); };
+    websiteLink->makeControl(QAccessible::Link, websiteLink->text());
     emailCaption = makeLabel<QLabel>(this, QRect(118, 282, 56, 15), tr("email:"), text, Qt::black);
     emailLink = makeLabel<ClickLabel>(this, QRect(174, 282, 168, 15), QString::fromLatin1(kEmailText), link,
                                       kMediumBlue);
     emailLink->setCursor(Qt::PointingHandCursor);
     emailLink->clicked = [this] { emailClicked(); };
+    emailLink->makeControl(QAccessible::Link, emailLink->text());
     soundCaption =
         makeLabel<QLabel>(this, QRect(98, 308, 116, 15), tr("Select sound driver:"), text, Qt::black);
 
@@ -105,6 +109,8 @@ void SplashDialog::buildControls() {
         soundList->addItem(translatedText(entry.caption), entry.stored);
     }
     soundList->setMaxVisibleItems(3);
+    soundList->setAccessibleName(tr("Sound driver"));
+    keepAccessibleName(*soundList);
     setListColours(*soundList);
     connect(soundList, &QComboBox::currentIndexChanged, this, [this] { soundChosen(); });
 
@@ -112,14 +118,19 @@ void SplashDialog::buildControls() {
     playDisabledButton->setCursor(Qt::WhatsThisCursor);
     playDisabledButton->setToolTip(tr("please select sound driver first"));
     playDisabledButton->hide();
+    playDisabledButton->setAccessibleName(tr("Play"));
+    playDisabledButton->setAccessibleDescription(playDisabledButton->toolTip());
+    setAccessibleRole(*playDisabledButton, QAccessible::Button);
     playButton = new ClickLabel(this);
     playButton->setGeometry(116, 340, 107, 30);
     playButton->setCursor(Qt::PointingHandCursor);
     playButton->clicked = [this] { playClicked(); };
+    playButton->makeControl(QAccessible::Button, tr("Play"));
     donateButton = new ClickLabel(this);
     donateButton->setGeometry(237, 340, 107, 30);
     donateButton->setCursor(Qt::PointingHandCursor);
     donateButton->clicked = [this] { donateClicked(); };
+    donateButton->makeControl(QAccessible::Button, tr("Donate"));
 
     showAtStartBox = new QCheckBox(tr("Display this splash screen at startup"), this);
     showAtStartBox->setGeometry(12, 391, 444, 17);
@@ -128,7 +139,13 @@ void SplashDialog::buildControls() {
     setBackgroundColour(*showAtStartBox, kDarkBlue);
     setTextColour(*showAtStartBox, Qt::white);
 
-    setTabOrder(soundList, showAtStartBox);
+    // Tab goes through the controls as they read, top to bottom and left to right.
+    setTabOrder(websiteLink, emailLink);
+    setTabOrder(emailLink, soundList);
+    setTabOrder(soundList, playButton);
+    setTabOrder(playButton, donateButton);
+    setTabOrder(donateButton, showAtStartBox);
+    new FocusRing(*this);
     new KeyPreview(*this, [this](int key) { return keyPressed(key); });
 }
 
@@ -190,6 +207,13 @@ bool SplashDialog::showAtStartChecked() const {
 bool SplashDialog::keyPressed(int key) {
     switch (key) {
     case vk::Enter:
+        // Enter works the link or button under the focus, elsewhere it plays.
+        if (auto* control = qobject_cast<ClickLabel*>(focusWidget());
+            control != nullptr && control->isControl()) {
+            control->activate();
+            return true;
+        }
+        [[fallthrough]];
     case vk::Digit1:
         if (playButton->isEnabled()) {
             playClicked();

@@ -222,8 +222,8 @@ def box_switched_off(program, settings, screen, device, shots):
     program.start()
     dialog = window_geometry(splash())
     wait_for("the Play picture is not blue with a stored driver", lambda: play_button_colour(screen, dialog)[0] > 40)
-    # Tab leads from the driver list to the check box; Space switches it off.
-    xdotool("key", "Tab")
+    # Tab leads from the driver list past Play and Donate to the check box; Space switches it off.
+    xdotool("key", "Tab", "Tab", "Tab")
     xdotool("key", "space")
     xdotool("key", "Return")
     check_main_window_up(screen, device, program.main_window(), shots, "box-off.png")

@@ -126,7 +126,7 @@ def german_full_screen(run, settings, bus):
 
     def rows():
         names = [name.replace("[V]", "").replace(">", "").strip() for _, role, name in bus.tree()
-                 if role == "label"]
+                 if role in ("label", "menu item")]
         return all(row in names for row in GAME_MENU_ROWS)
     wait_for("the in-window menu's rows are not all in German: %s" % bus.tree(), rows)
     shoot(run.shots, "game-menu-de.png")
