@@ -9,7 +9,7 @@ brelko_packages=(
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox python3 openbox pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev file man-db
     emscripten node-acorn chromium
-    retroarch dbus-daemon at-spi2-core python3-pyatspi
+    retroarch dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 # npm comes with a Node.js installed from elsewhere; Debian's own is added only where none is found.
 if ! command -v npm >/dev/null 2>&1; then

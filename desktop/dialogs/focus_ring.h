@@ -21,6 +21,8 @@ public:
 
     explicit FocusRing(QWidget& window);
 
+    QColor colour() const { return colour_; }
+
     // The colour with the better contrast against the pixels of the picture outside skip (in the
     // picture's logical pixels).
     static QColor standingOut(const QImage& surround, const QRect& skip = {});
