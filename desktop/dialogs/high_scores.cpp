@@ -1,6 +1,7 @@
 #include "desktop/dialogs/high_scores.h"
 
 #include "desktop/dialogs/dialog_style.h"
+#include "desktop/dialogs/focus_ring.h"
 #include "desktop/dialogs/main_window_focus.h"
 #include "desktop/dialogs/screen_centring.h"
 #include "desktop/shell/main_window_link.h"
@@ -51,6 +52,7 @@ void HighScoresDialog::build() {
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
     grid->addWidget(closeButton, 2, 0, 1, 2, Qt::AlignCenter);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusRing(*this);
     showScores();
 }
 

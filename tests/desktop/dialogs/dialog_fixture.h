@@ -4,6 +4,7 @@
 #include "desktop/app/program.h"
 #include "desktop/app/program_windows.h"
 #include "desktop/dialogs/about.h"
+#include "desktop/dialogs/high_scores.h"
 #include "desktop/dialogs/keys.h"
 #include "desktop/dialogs/manual.h"
 #include "desktop/dialogs/splash.h"
@@ -41,6 +42,7 @@ protected:
     KeySettingsDialog& keys() { return *windows_->keys; }
     ManualWindow& manual() { return *windows_->manual; }
     AboutDialog& about() { return *windows_->about; }
+    HighScoresDialog& highScores() { return *windows_->highScores; }
     MainWindow& mainWindow() { return *windows_->mainWindow; }
 
     // How many of the LCD's items, miss marks and hero pictures are lit.

@@ -171,6 +171,16 @@ TEST_F(KeyboardTest, TheKeyDialogsRingFollowsTabAndStaysWhileAnotherWindowHasThe
     EXPECT_EQ(ring(keys()).geometry(), around(*keys().lists[1]));
 }
 
+TEST_F(KeyboardTest, TheHighScoresCloseButtonShowsTheRingOnTheDarkBlue) {
+    start();
+    highScores().show();
+    activate(highScores());
+    EXPECT_EQ(highScores().focusWidget(), highScores().closeButton);
+    EXPECT_TRUE(ring(highScores()).isVisible());
+    EXPECT_EQ(ring(highScores()).geometry(), around(*highScores().closeButton));
+    EXPECT_EQ(ring(highScores()).colour(), FocusRing::kLight);
+}
+
 struct SurroundCase {
     const char* what;
     std::vector<std::pair<QColor, int>> colours; // each colour and how many pixels of 100
