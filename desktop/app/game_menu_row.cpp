@@ -39,6 +39,9 @@ GameMenuRow::GameMenuRow(QWidget* parent, QAction* item, int scale) : QLabel(par
     }
     setAccessibleName(rowCaption(*item));
     setAccessibleRole(*this, QAccessible::MenuItem);
+    if (item->isCheckable()) {
+        setAccessibleChecked(*this, item->isChecked());
+    }
     active_ = item->isEnabled();
     QFont font("Liberation Sans");
     font.setPixelSize(game_menu::rowFontPixels(scale));

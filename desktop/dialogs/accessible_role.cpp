@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kRoleProperty[] = "brelkoAccessibleRole";
 constexpr char kNamedList[] = "brelkoNamedList";
+constexpr char kChecked[] = "brelkoChecked";
 
 // The role is read from the widget each time, so it may change after a screen reader first asked.
 class RoledWidget : public QAccessibleWidget {
@@ -20,6 +21,13 @@ public:
 
     QAccessible::Role role() const override {
         return static_cast<QAccessible::Role>(widget()->property(kRoleProperty).toInt());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QVariant checked = widget()->property(kChecked);
+        state.checkable = checked.isValid();
+        state.checked = checked.toBool();
+        return state;
     }
 
     QStringList actionNames() const override {
@@ -116,6 +124,10 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
     installFactory();
     widget.setProperty(kRoleProperty, static_cast<int>(role));
     forgetMadeInterface(widget);
+}
+
+void setAccessibleChecked(QWidget& widget, bool checked) {
+    widget.setProperty(kChecked, checked);
 }
 
 void keepAccessibleName(QComboBox& list) {

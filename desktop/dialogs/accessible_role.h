@@ -12,6 +12,9 @@ namespace brelko {
 // press action. Set before a screen reader first asks for the widget.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
+// The widget stands for an item that can be checked, checked or not, as a screen reader reads it.
+void setAccessibleChecked(QWidget& widget, bool checked);
+
 // A drop-down list that a screen reader knows by its accessible name, with its current entry as its
 // value: Qt on Linux names a list by its current entry, so "Game A key" would be "Q". Set before a
 // screen reader first asks for the list.

@@ -1,4 +1,5 @@
 #include "desktop/app/context_menu.h"
+#include "desktop/app/game_menu_row.h"
 #include "desktop/dialogs/click_label.h"
 #include "desktop/dialogs/focus_ring.h"
 #include "tests/desktop/dialogs/dialog_fixture.h"
@@ -97,6 +98,28 @@ TEST_F(KeyboardTest, TheContextMenuNamesItsItemsByTheirCaptionsWithTheirShortcut
                                Pair{"Pause", "Pause"}, Pair{"Exit", "Esc"}}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), wanted), seen.end()) << wanted.first.toStdString();
     }
+}
+
+TEST_F(KeyboardTest, AnInWindowMenuRowIsAMenuItemNamedByItsCaptionWithItsCheckMark) {
+    start();
+    QAction checkedItem(QStringLiteral("Display in fullscreen mode\tF12"));
+    checkedItem.setData(QStringLiteral("Display in fullscreen mode"));
+    checkedItem.setCheckable(true);
+    checkedItem.setChecked(true);
+    QAction plainItem(QStringLiteral("Exit\tEsc"));
+    plainItem.setData(QStringLiteral("Exit"));
+    QAction separator;
+    separator.setSeparator(true);
+    GameMenuRow checkedRow(&mainWindow(), &checkedItem, 1);
+    GameMenuRow plainRow(&mainWindow(), &plainItem, 1);
+    GameMenuRow separatorRow(&mainWindow(), &separator, 1);
+    EXPECT_EQ(reader(checkedRow).role(), QAccessible::MenuItem);
+    EXPECT_EQ(name(checkedRow), "Display in fullscreen mode");
+    EXPECT_TRUE(reader(checkedRow).state().checkable);
+    EXPECT_TRUE(reader(checkedRow).state().checked);
+    EXPECT_EQ(name(plainRow), "Exit");
+    EXPECT_FALSE(reader(plainRow).state().checkable);
+    EXPECT_EQ(reader(separatorRow).role(), QAccessible::Separator);
 }
 
 TEST_F(KeyboardTest, TabWalksTheSplashInReadingOrderAndSpaceOrEnterWorksWhatItReaches) {
