@@ -95,13 +95,19 @@ PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, boo
     return picture ? picture : loader.placeholder(transparent);
 }
 
-// A non-zero integer is used as it stands; 0, "Center" or any other text centres the game area.
-int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
+// The game area's offset the skin sets on an axis: a non-zero integer as it stands; none for 0, "Center"
+// or any other text, which centre the game area.
+std::optional<int> configuredOffset(const IniFile& ini, std::string_view key) {
     std::int32_t value = 0;
     if (tryParseIntText(ini.readString("Fullscreen", key, "Center"), value) && value != 0) {
         return value;
     }
-    return static_cast<int>((static_cast<std::int64_t>(screen) - game) / 2);
+    return std::nullopt;
+}
+
+int readOffset(const IniFile& ini, std::string_view key, int screen, int game) {
+    return configuredOffset(ini, key).value_or(
+        static_cast<int>((static_cast<std::int64_t>(screen) - game) / 2));
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -109,6 +115,20 @@ bool overlaps(const Rect& a, const Rect& b) {
            std::int64_t{b.left} < std::int64_t{a.left} + a.width &&
            std::int64_t{a.top} < std::int64_t{b.top} + b.height &&
            std::int64_t{b.top} < std::int64_t{a.top} + a.height;
+}
+
+// A centred game area moves away from a logo in a top or bottom corner that would cover it, as far as the
+// screen leaves room, so that the logo keeps its size beside the game area: its new top.
+int gameTopClearOf(const Rect& logo, int gameTop, int gameHeight, int screenHeight) {
+    const std::int64_t lowest = std::max<std::int64_t>(0, std::int64_t{screenHeight} - gameHeight);
+    if (logo.top == 0 && gameTop < logo.height) {
+        return static_cast<int>(std::min<std::int64_t>(logo.height, lowest));
+    }
+    const std::int64_t logoTop = std::int64_t{screenHeight} - logo.height;
+    if (logo.top == logoTop && std::int64_t{gameTop} + gameHeight > logoTop) {
+        return static_cast<int>(std::clamp<std::int64_t>(logoTop - gameHeight, 0, lowest));
+    }
+    return gameTop;
 }
 
 // A logo in a corner that would cover the game area, made smaller with its shape kept, until it fits
@@ -169,8 +189,8 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     const double factor = layout.zoomFactor;
     const int screenWidth = faceSideFor(window.screenWidth(), factor, gameWidth);
     const int screenHeight = faceSideFor(window.screenHeight(), factor, gameHeight);
-    const Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
-                          readOffset(ini, "GameOffsetY", screenHeight, gameHeight)};
+    Offsets offsets{readOffset(ini, "GameOffsetX", screenWidth, gameWidth),
+                    readOffset(ini, "GameOffsetY", screenHeight, gameHeight)};
     layout.width = screenWidth;
     layout.height = screenHeight;
 
@@ -204,9 +224,19 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
         default:
             break;
         }
-        // Scaled up, a logo stays clear of the game area.
-        const Rect game{offsets.x, offsets.y, gameWidth, gameHeight};
-        const Rect clear = factor == 1 ? rect : logoClearOf(rect, game, screenWidth, screenHeight);
+        // Scaled up, a logo keeps its size beside the game area where a centred game area can make room,
+        // and is made smaller only where it would still cover it; a logo left out moves nothing.
+        Rect clear = rect;
+        if (factor != 1) {
+            Rect game{offsets.x, offsets.y, gameWidth, gameHeight};
+            if (!configuredOffset(ini, "GameOffsetY")) {
+                game.top = gameTopClearOf(rect, offsets.y, gameHeight, screenHeight);
+            }
+            clear = logoClearOf(rect, game, screenWidth, screenHeight);
+            if (clear.width > 0 && clear.height > 0) {
+                offsets.y = game.top;
+            }
+        }
         face.setStretch(logo, clear != rect);
         face.setRect(logo, clear);
     }

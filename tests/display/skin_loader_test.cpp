@@ -326,23 +326,30 @@ TEST_F(GfxLoad, ASizeThatDoesNotFitTheScreenShowsTheLargestThatDoes) {
     }
 }
 
-// A 400 x 100 logo in the top-right corner of the 832 x 468 screen at Fit would reach into the game
-// area (135..697 x 47..421): it is made as small as it must be to fit above the game area or beside it,
-// whichever keeps it larger, and drawn stretched; at 100 % it stays as it is.
-TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) {
+// At Fit on 1920 x 1080 the screen is 832 x 468 skin pixels and the centred game area 135..697 x 47..421:
+// a logo in a corner would reach into it. A centred game area moves away from the logo as far as the
+// screen's 94 free rows allow, so a logo up to 94 high keeps its size; a taller one is made as small as
+// it must be to fit above or below the game area or beside it, whichever keeps it larger, and drawn
+// stretched. A game area the skin places itself stays; at 100 % the logo stays as it is.
+TEST_F(GfxLoad, ScaledUpALogoMakesRoomBesideTheGameAreaOrIsMadeSmallerInItsCorner) {
     struct Case {
         int zoom;
         const char* position;
+        std::pair<int, int> logoSize;
+        const char* offsetY;
         Rect rect;
-        bool stretched;
+        int gameTop;
         int screenW = 1920;
         int screenH = 1080;
     };
     const Case cases[] = {
-        {kZoomFit, "1", {832 - 188, 0, 188, 47}, true}, // 47 / 100 above beats 135 / 400 beside
-        {kZoomFit, "2", {0, 468 - 47, 188, 47}, true},
-        {200, "3", {566, 380, 0, 0}, true, 1130, 760}, // under a quarter's room around the game area
-        {100, "1", {1920 - 400, 0, 400, 100}, false},
+        {kZoomFit, "1", {300, 86}, "Center", {832 - 300, 0, 300, 86}, 86},       // moved down, the logo whole
+        {kZoomFit, "3", {300, 86}, "Center", {832 - 300, 468 - 86, 300, 86}, 8}, // moved up
+        {kZoomFit, "1", {400, 100}, "Center", {832 - 376, 0, 376, 94}, 94},      // 94 / 100 above
+        {kZoomFit, "2", {400, 100}, "Center", {0, 468 - 94, 376, 94}, 0},
+        {kZoomFit, "1", {400, 100}, "47", {832 - 188, 0, 188, 47}, 47},   // 47 / 100 above beats 135 / 400
+        {200, "3", {400, 100}, "Center", {566, 380, 0, 0}, 3, 1130, 760}, // left out, nothing moves
+        {100, "1", {400, 100}, "Center", {1920 - 400, 0, 400, 100}, 353},
     };
     for (const Case& c : cases) {
         Face fresh;
@@ -350,13 +357,16 @@ TEST_F(GfxLoad, ScaledUpALogoThatWouldCoverTheGameAreaIsMadeSmallerInItsCorner) 
         window.screenH = c.screenH;
         window.zoomChoice = c.zoom;
         folder.touch("Graphics/Backdrops/logo.png");
-        loader.sizes["logo.png"] = {400, 100};
-        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position + "\r\n" +
-                    bodySection());
+        loader.sizes["logo.png"] = c.logoSize;
+        writeConfig(std::string("[Fullscreen]\r\nLogoFile=logo.png\r\nLogoPosition=") + c.position +
+                    "\r\nGameOffsetY=" + c.offsetY + "\r\n" + bodySection());
         loadGameSkin({folder.path("Config.ini")}, true, fresh, window, loader, desktop);
         const Image& logo = fresh.image(ImageId::im_backdrop_logo);
-        EXPECT_EQ(logo.rect, c.rect) << c.zoom << " corner " << c.position;
-        EXPECT_EQ(logo.stretch, c.stretched) << c.zoom << " corner " << c.position;
+        const std::string what = std::to_string(c.zoom) + " corner " + c.position + " " +
+                                 std::to_string(c.logoSize.first) + " " + c.offsetY;
+        EXPECT_EQ(logo.rect, c.rect) << what;
+        EXPECT_EQ(logo.stretch, logo.rect.width != c.logoSize.first) << what;
+        EXPECT_EQ(fresh.image(ImageId::im_background).rect.top, c.gameTop) << what;
     }
 }
 

@@ -3,15 +3,18 @@
 
 Checks, on a 1920 x 1080 screen: at 200 % the window is 1124 x 748, centred, and a press at twice Game
 A's coordinates shows its pressed picture; full screen at Fit shows the device at 864 / 374 of the skin's
-size, 1298 x 864, centred within a pixel (its edges read on its middle row and column), and a press at
-Game A's scaled place shows the pressed picture there; the window dragged to a new place comes back
+size, 1298 x 864, centred across and below the logo, for which it makes room (its edges read to a pixel on
+its middle row and column), and a press at Game A's scaled place shows the pressed picture there; the
+logo spans as much of the device's width as at 100 %; the window dragged to a new place comes back
 there after F12 twice and at the next start; then the sizes are shot for the eye. With --eye, only the shots on a screen of
 another size and dpi: windowed at 150 % and 300 %, and full screen at Fit.
 
 Usage: sizes_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME] [--eye WxH DPI]
 """
 
+import math
 import os
+import struct
 import sys
 import time
 
@@ -99,6 +102,18 @@ def windowed_at_twice(program, settings, screen, layout, shots):
     program.stop()
 
 
+def fit_origin(run_dir):
+    """Where the device's top-left corner lies on the screen at Fit: centred across; down the screen,
+    below the logo in the top-right corner, which the centred device makes room for (the screen is
+    468 skin pixels high there, 94 more than the device)."""
+    with open(os.path.join(run_dir, "Graphics", "Backdrops", "logo.png"), "rb") as logo:
+        logo_height = struct.unpack(">II", logo.read(24)[16:24])[1]
+    face_height = math.ceil(SCREEN[1] / FIT - 1e-6)
+    face_height += (face_height - DEVICE_SIZE[1]) % 2
+    top = min(logo_height, face_height - DEVICE_SIZE[1])
+    return (SCREEN[0] - DEVICE_SIZE[0] * FIT) / 2, (SCREEN[1] - face_height * FIT) / 2 + top * FIT
+
+
 def fullscreen_at_fit(program, settings, screen, layout, run_dir, shots):
     print("full screen at Fit")
     settings.clear()
@@ -108,7 +123,7 @@ def fullscreen_at_fit(program, settings, screen, layout, run_dir, shots):
         fail("the full-screen window is %s" % (window_geometry(window),))
     shoot(shots, "fullscreen-fit.png")
     width, _, pixels = background_picture(run_dir)
-    origin = ((SCREEN[0] - DEVICE_SIZE[0] * FIT) / 2, (SCREEN[1] - DEVICE_SIZE[1] * FIT) / 2)
+    origin = fit_origin(run_dir)
     for across, line, axis in ((True, BODY_ROW, 0), (False, BODY_COLUMN, 1)):
         skin, colours = skin_edges(pixels, width, line, across)
         expected = [origin[axis] + edge * FIT for edge in skin]
@@ -122,7 +137,30 @@ def fullscreen_at_fit(program, settings, screen, layout, run_dir, shots):
             fail("the device is %.1f pixels %s, not %d" % (size, "wide" if across else "high", (1298, 864)[axis]))
     x, y, w, h = layout["btn_game_a_top"]
     press_shows(screen, (origin[0] + x * FIT, origin[1] + y * FIT, w * FIT, h * FIT), "Game A's place at Fit")
+    at_fit = logo_share(screen, DEVICE_SIZE[0] * FIT)
     program.stop()
+
+    print("the logo as large beside the device at Fit as at 100 %")
+    settings.clear()
+    settings.write("[General]\nSoundMode=2\nSplashScreen=0\nFullscreenMode=1\nFullscreenZoom=100\n")
+    start(program)
+    at_100 = logo_share(screen, DEVICE_SIZE[0])
+    print("the logo's duck and words span %.3f of the device's width at Fit, %.3f at 100 %%" % (at_fit, at_100))
+    if abs(at_fit - at_100) > 0.02:
+        fail("the logo spans %.3f of the device's width at Fit, %.3f at 100 %%" % (at_fit, at_100))
+    program.stop()
+
+
+def logo_share(screen, device_width):
+    """How wide the logo's yellow duck and words stand in the screen's top-right corner, against the
+    device's width."""
+    left = SCREEN[0] // 2
+    frame = screen.grab(left, 0, SCREEN[0] - left, 320)
+    yellow = [x for y in range(0, 320, 2) for x in range(0, frame.width, 2)
+              if frame.pixel(x, y)[0] > 200 and 150 < frame.pixel(x, y)[1] < 235 and frame.pixel(x, y)[2] < 120]
+    if not yellow:
+        fail("no logo shows at the top right")
+    return (max(yellow) - min(yellow)) / device_width
 
 
 def remembered_place(program, settings, shots):
