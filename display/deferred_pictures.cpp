@@ -4,7 +4,7 @@ namespace brelko {
 
 const PictureRef& DeferredPicture::decoded() const {
     if (!decoded_) {
-        decoded_ = loader_.load(path_, transparent_);
+        decoded_ = loader_.loadAt(path_, transparent_, density_);
         if (!decoded_) {
             decoded_ = loader_.placeholder(transparent_);
         }
@@ -14,6 +14,10 @@ const PictureRef& DeferredPicture::decoded() const {
 
 PictureRef DeferredPictureLoader::load(const std::string& path, bool transparent) {
     return std::make_shared<DeferredPicture>(loader_, path, transparent);
+}
+
+PictureRef DeferredPictureLoader::loadAt(const std::string& path, bool transparent, int density) {
+    return std::make_shared<DeferredPicture>(loader_, path, transparent, density);
 }
 
 PictureRef decodedPicture(const PictureRef& picture) {

@@ -1,6 +1,7 @@
 #include "display/skin_loader.h"
 
 #include "display/layout_bounds.h"
+#include "display/picture_density.h"
 #include "display/zoom.h"
 #include "platform/case_blind_path.h"
 #include "platform/ini_file.h"
@@ -83,17 +84,23 @@ std::string manualPageFile(const std::string& folder, int n) {
     return folder + std::to_string(n) + ".bmp";
 }
 
-// Null when the file is missing or cannot be decoded.
-PictureRef decoded(PictureLoader& loader, const std::string& path, bool transparent) {
-    const std::string file = caseBlindPath(path);
-    return fileExists(file) ? loader.load(file, transparent) : nullptr;
-}
-
 // A file that exists but cannot be decoded gets the placeholder, like a missing one.
-PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent) {
-    PictureRef picture = decoded(loader, path, transparent);
+PictureRef loadOrPlaceholder(PictureLoader& loader, const std::string& path, bool transparent, int density) {
+    PictureRef picture = loadPictureAt(loader, path, transparent, density);
     return picture ? picture : loader.placeholder(transparent);
 }
+
+// How the pictures of one load are chosen, and whether any came at the density asked for.
+struct PictureChoice {
+    int density = 1;
+    bool dense = false;
+
+    PictureRef load(PictureLoader& loader, const std::string& path, bool transparent) {
+        PictureRef picture = loadOrPlaceholder(loader, path, transparent, density);
+        dense = dense || picture->density() > 1;
+        return picture;
+    }
+};
 
 // The game area's offset the skin sets on an axis: a non-zero integer as it stands; none for 0, "Center"
 // or any other text, which centre the game area.
@@ -156,22 +163,15 @@ Rect logoClearOf(const Rect& logo, const Rect& game, int screenWidth, int screen
     return {left ? 0 : screenWidth - width, top ? 0 : screenHeight - height, width, height};
 }
 
-// The sizes at which shown fits the room, and of them the stored one or the largest.
-void chooseZoom(const WindowFrame& window, bool fullscreen, double fit, ZoomExtent shown, ZoomExtent room,
-                SkinLayout& layout) {
-    layout.zoomChoices = zoomChoices(fullscreen, fit, shown, room);
-    layout.zoom = fittedZoom(window.zoom(), fullscreen, layout.zoomChoices);
-    layout.zoomFactor = zoomFactor(layout.zoom, fit);
-    layout.fitFactor = fit;
-}
-
 Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face& face,
-                         const WindowFrame& window, PictureLoader& loader, SkinLayout& layout) {
+                         const WindowFrame& window, PictureLoader& loader, PictureChoice& pictures,
+                         SkinLayout& layout) {
     const std::string backdropDir = backdropFolder(ini);
     const std::string backdrop = backdropFile(ini);
     if (namesFile(backdrop) && fileExists(backdropDir + backdrop)) {
         const bool transparent = face.image(ImageId::im_backdrop).transparent;
-        face.setPicture(ImageId::im_backdrop, loadOrPlaceholder(loader, backdropDir + backdrop, transparent));
+        face.clearPicture(ImageId::im_backdrop);
+        face.setPicture(ImageId::im_backdrop, pictures.load(loader, backdropDir + backdrop, transparent));
         face.setStretch(ImageId::im_backdrop,
                         (ini.readInteger("Fullscreen", "BackdropStretch", 0) & 0xFF) != 0);
         face.setVisible(ImageId::im_backdrop, true);
@@ -183,9 +183,6 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     layout.transparent = false;
 
     // At a size other than 100 % the layout is made for the screen as it is seen in skin pixels.
-    const double fit = fitFactor(window.screenWidth(), window.screenHeight(), gameWidth, gameHeight);
-    chooseZoom(window, true, fit, {gameWidth, gameHeight}, {window.screenWidth(), window.screenHeight()},
-               layout);
     const double factor = layout.zoomFactor;
     const int screenWidth = faceSideFor(window.screenWidth(), factor, gameWidth);
     const int screenHeight = faceSideFor(window.screenHeight(), factor, gameHeight);
@@ -197,8 +194,8 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     const std::string logoName = logoFile(ini);
     if (namesFile(logoName) && fileExists(backdropDir + logoName)) {
         const ImageId logo = ImageId::im_backdrop_logo;
-        face.setPicture(logo,
-                        loadOrPlaceholder(loader, backdropDir + logoName, face.image(logo).transparent));
+        face.clearPicture(logo);
+        face.setPicture(logo, pictures.load(loader, backdropDir + logoName, face.image(logo).transparent));
         face.setAutoSize(logo, true);
         face.setVisible(logo, true);
         Rect rect = face.image(logo).rect;
@@ -244,10 +241,7 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
 }
 
 // Windowed: every pixel of the transparent colour is see-through and click-through.
-Offsets layOutWindowed(const IniFile& ini, Face& face, const WindowFrame& window, SkinLayout& layout) {
-    const double fit = fitFactor(window.screenWidth(), window.screenHeight(), layout.width, layout.height);
-    chooseZoom(window, false, fit, {layout.width, layout.height},
-               {window.availableWidth(), window.availableHeight()}, layout);
+Offsets layOutWindowed(const IniFile& ini, Face& face, SkinLayout& layout) {
     const auto transparent =
         static_cast<std::uint32_t>(ini.readInteger("VideoMode", "TranspColor", 0x00ff00ff));
     layout.background = transparent;
@@ -263,7 +257,8 @@ Offsets layOutWindowed(const IniFile& ini, Face& face, const WindowFrame& window
 // edge, so it is reported as the missing Config.ini is, before anything is laid out. An image lets its old
 // picture go before the new one is decoded, so a reload (a full-screen switch) never holds two pictures of
 // one image in the pictures' budget.
-bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face, PictureLoader& loader) {
+bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face, PictureLoader& loader,
+                      PictureChoice& pictures) {
     bool any = false;
     for (int n = 1; n <= static_cast<int>(kSkinImageTable.size()); ++n) {
         const ImageId id = kSkinImageTable[n - 1];
@@ -271,12 +266,31 @@ bool loadSkinPictures(const IniFile& ini, const std::string& skinDir, Face& face
         if (namesFile(fileName)) {
             face.clearPicture(id);
             const bool transparent = face.image(id).transparent;
-            PictureRef picture = decoded(loader, skinDir + fileName, transparent);
+            PictureRef picture = loadPictureAt(loader, skinDir + fileName, transparent, pictures.density);
             any = any || picture != nullptr;
+            pictures.dense = pictures.dense || (picture && picture->density() > 1);
             face.setPicture(id, picture ? std::move(picture) : loader.placeholder(transparent));
         }
     }
     return any;
+}
+
+// The sizes at which the game area fits the room (in a window the screen's available area, in full
+// screen the whole screen), of them the stored one or the largest, and the factor it is shown at: the
+// largest whole one within it for sharp pixels.
+void chooseZoom(const WindowFrame& window, bool fullscreen, int gameWidth, int gameHeight,
+                SkinLayout& layout) {
+    const double fit = fitFactor(window.screenWidth(), window.screenHeight(), gameWidth, gameHeight);
+    const ZoomExtent room = fullscreen ? ZoomExtent{window.screenWidth(), window.screenHeight()}
+                                       : ZoomExtent{window.availableWidth(), window.availableHeight()};
+    layout.zoomChoices = zoomChoices(fullscreen, fit, {gameWidth, gameHeight}, room);
+    layout.zoom = fittedZoom(window.zoom(), fullscreen, layout.zoomChoices);
+    layout.zoomFactor = zoomFactor(layout.zoom, fit);
+    layout.fitFactor = fit;
+    layout.sharp = window.sharpPixels();
+    if (layout.sharp) {
+        layout.zoomFactor = sharpFactor(layout.zoomFactor, window.pixelRatio());
+    }
 }
 
 void placeSkinImages(const IniFile& ini, const Offsets& offsets, Face& face) {
@@ -316,19 +330,26 @@ std::optional<IniFile> readConfiguration(const std::string& path) {
 void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, WindowFrame& window,
                   PictureLoader& loader, Desktop& desktop) {
     const std::optional<IniFile> configuration = readConfiguration(paths.configPath);
-    if (!configuration || !loadSkinPictures(*configuration, skinFolder(*configuration), face, loader)) {
+    SkinLayout layout;
+    PictureChoice pictures;
+    if (configuration) {
+        layout.height = boundedClientSide(configuration->readInteger("Common", "GameHeight", 374));
+        layout.width = boundedClientSide(configuration->readInteger("Common", "GameWidth", 562));
+        chooseZoom(window, fullscreenActive, layout.width, layout.height, layout);
+        pictures.density = pictureDensity(layout.zoomFactor * window.pixelRatio());
+    }
+    if (!configuration ||
+        !loadSkinPictures(*configuration, skinFolder(*configuration), face, loader, pictures)) {
         desktop.showError(kConfigMissingMessage);
         desktop.requestTermination();
     } else {
         const IniFile& ini = *configuration;
-        const int gameHeight = boundedClientSide(ini.readInteger("Common", "GameHeight", 374));
-        const int gameWidth = boundedClientSide(ini.readInteger("Common", "GameWidth", 562));
-        SkinLayout layout;
-        layout.width = gameWidth;
-        layout.height = gameHeight;
-        const Offsets offsets =
-            fullscreenActive ? layOutFullscreen(ini, gameWidth, gameHeight, face, window, loader, layout)
-                             : layOutWindowed(ini, face, window, layout);
+        const int gameHeight = layout.height;
+        const int gameWidth = layout.width;
+        const Offsets offsets = fullscreenActive ? layOutFullscreen(ini, gameWidth, gameHeight, face, window,
+                                                                    loader, pictures, layout)
+                                                 : layOutWindowed(ini, face, layout);
+        layout.density = pictures.dense ? pictures.density : 1;
         // The backdrop is anchored to all four edges: it covers the whole client area.
         face.setRect(ImageId::im_backdrop, {0, 0, layout.width, layout.height});
         placeSkinImages(ini, offsets, face);
@@ -346,13 +367,15 @@ void closeGameMenu(Face& face) {
 void loadManualPages(const SkinPaths& paths, ManualFrame& manual, PictureLoader& loader) {
     const IniFile ini = IniFile::load(caseBlindPath(paths.configPath));
     const std::string manualDir = manualFolder(ini);
+    const int density = std::clamp(manual.pageDensity(), 1, kMaxPictureDensity);
     manual.setClientHeight(boundedClientSide(ini.readInteger("Manual", "ManualHeight", 270)));
     manual.setClientWidth(boundedClientSide(ini.readInteger("Manual", "ManualWidth", 415)));
     const int width = manual.clientWidth();
     const int height = manual.clientHeight();
     manual.placePageDisplay(0, 0, width, height);
     for (int n = 1; n <= 8; ++n) {
-        manual.setPage(n, loadOrPlaceholder(loader, manualPageFile(manualDir, n), false), width, height);
+        manual.setPage(n, loadOrPlaceholder(loader, manualPageFile(manualDir, n), false, density), width,
+                       height);
     }
 }
 

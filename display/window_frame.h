@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/picture.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,11 @@ struct SkinLayout {
     std::uint32_t background = 0xFFFFFF;
     std::uint32_t transparentColor = 0xFFFFFF;
     bool transparent = false;
+    // The density the face is composed at (display/picture_density.h): the one its drawn size needs
+    // when the skin brought pictures of it, else 1. Sharp: the face is enlarged by a whole factor,
+    // each skin pixel a block of screen pixels.
+    int density = 1;
+    bool sharp = false;
     bool operator==(const SkinLayout&) const = default;
 };
 
@@ -37,6 +44,10 @@ public:
     virtual int availableHeight() const { return screenHeight(); }
     // The handheld's size chosen for the layout being made: a percentage, or kZoomFit (display/zoom.h).
     virtual int zoom() const = 0;
+    // Screen pixels per window pixel: the desktop's scale factor on the window's screen.
+    virtual double pixelRatio() const { return 1; }
+    // Each skin pixel drawn as a block of screen pixels rather than smoothly.
+    virtual bool sharpPixels() const { return false; }
     virtual void applyLayout(const SkinLayout& layout) = 0;
 };
 
@@ -50,6 +61,8 @@ public:
     virtual void setClientHeight(int height) = 0;
     // im_page_top and sh_page_top, laid over the whole client area.
     virtual void placePageDisplay(int left, int top, int width, int height) = 0;
+    // The density its pages are drawn at (display/picture_density.h).
+    virtual int pageDensity() const { return 1; }
     // Page n (1..8) of the manual, with its picture and the size of its image.
     virtual void setPage(int n, PictureRef picture, int width, int height) = 0;
 };

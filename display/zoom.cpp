@@ -74,6 +74,15 @@ double fitFactor(int screenWidth, int screenHeight, int gameWidth, int gameHeigh
     return std::min(0.9 * screenWidth / gameWidth, 0.8 * screenHeight / gameHeight);
 }
 
+double sharpFactor(double factor, double pixelRatio) {
+    if (pixelRatio <= 0) {
+        return factor;
+    }
+    // A hair below a whole number counts as it, so 3 stays 3 however the product rounds.
+    const double whole = std::max(1.0, std::floor(factor * pixelRatio + 1e-6));
+    return whole / pixelRatio;
+}
+
 int faceSideFor(int screenSide, double factor, int gameSide) {
     if (factor == 1) {
         return screenSide;

@@ -41,6 +41,10 @@ double zoomFactor(int zoom, double fitFactor);
 // height; 1 for an empty game area.
 double fitFactor(int screenWidth, int screenHeight, int gameWidth, int gameHeight);
 
+// A factor drawn with sharp pixels: the largest whole number of screen pixels per skin pixel within it
+// (at least 1), at a desktop scale factor of pixelRatio screen pixels per window pixel.
+double sharpFactor(double factor, double pixelRatio);
+
 // The side, in skin pixels, of a screen side shown at a factor: the screen side itself at factor 1,
 // else enough to cover it, with the parity of the game side so that the centred game area lies
 // exactly in the middle.

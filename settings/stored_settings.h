@@ -51,6 +51,12 @@ inline constexpr Setting<bool> Muted{"SoundMuted", false};
 inline constexpr Setting<std::int32_t> WindowZoom{"Zoom", 100};
 // Its size in full screen: one of the window's sizes, or 0 for the largest that fits the screen.
 inline constexpr Setting<std::int32_t> FullscreenZoom{"FullscreenZoom", 0};
+// How the handheld is enlarged: 0 smoothly, 1 with sharp pixels, each skin pixel a block of the largest
+// whole number of screen pixels that fits the size.
+inline constexpr std::int32_t kScaleSmooth = 0;
+inline constexpr std::int32_t kScaleSharp = 1;
+inline constexpr Setting<std::int32_t> ScaleFilter{"ScaleFilter", kScaleSmooth, Kept::Latest, kScaleSmooth,
+                                                   kScaleSharp};
 // The window starts where it was last left.
 inline constexpr Setting<bool> RememberPlace{"RememberPlace", true};
 // Where the window was last left, for each layout of the screens: the left and top edges on the

@@ -241,6 +241,21 @@
         </message>
     </context>
     <context>
+        <name>brelko::DisplayMenu</name>
+        <message>
+            <source>Display</source>
+            <translation>Darstellung</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>Weich</translation>
+        </message>
+        <message>
+            <source>Sharp</source>
+            <translation>Scharf</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::GameMenu</name>
         <message>
             <source>Smaller</source>

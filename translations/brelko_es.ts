@@ -241,6 +241,21 @@
         </message>
     </context>
     <context>
+        <name>brelko::DisplayMenu</name>
+        <message>
+            <source>Display</source>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>Suave</translation>
+        </message>
+        <message>
+            <source>Sharp</source>
+            <translation>Nítido</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::GameMenu</name>
         <message>
             <source>Smaller</source>

@@ -241,6 +241,21 @@
         </message>
     </context>
     <context>
+        <name>brelko::DisplayMenu</name>
+        <message>
+            <source>Display</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>Lisse</translation>
+        </message>
+        <message>
+            <source>Sharp</source>
+            <translation>Net</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::GameMenu</name>
         <message>
             <source>Smaller</source>

@@ -1,5 +1,6 @@
 #include "desktop/app/context_menu.h"
 
+#include "desktop/app/display_menu.h"
 #include "desktop/app/game_menu.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/menu_item_accessible.h"
@@ -58,6 +59,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
     sizeMenu_ = new SizeMenu(program, mainWindow, &menu_);
     sizeItem_ = menu_.insertMenu(splashAtStartItem_, sizeMenu_);
     sizeItem_->setData(sizeMenu_->title());
+    displayMenu_ = new DisplayMenu(program, &menu_);
+    menu_.insertMenu(splashAtStartItem_, displayMenu_);
     fullscreenItem_->setCheckable(true);
     splashAtStartItem_->setCheckable(true);
     splashAtStartItem_->setChecked(true);

@@ -22,6 +22,7 @@ class MainWindow;
 class GameMenu;
 class SoundMenu;
 class SizeMenu;
+class DisplayMenu;
 
 // The main window's context menu: every program command, its bare-key shortcuts (F1, F2,
 // F3, F4, F12, Pause, Esc) and the pre-open step that runs before the menu opens and before every
@@ -56,6 +57,7 @@ public:
     GameMenu& gameMenu() { return *gameMenu_; }
     SoundMenu& soundMenu() { return *soundMenu_; }
     SizeMenu& sizeMenu() { return *sizeMenu_; }
+    DisplayMenu& displayMenu() { return *displayMenu_; }
     QMenu& menu() { return menu_; }
 
     void beforeOpen();
@@ -113,7 +115,8 @@ private:
     QAction* exitItem_ = nullptr;
     GameMenu* gameMenu_ = nullptr;
     SoundMenu* soundMenu_ = nullptr;
-    SizeMenu* sizeMenu_ = nullptr; // a child of the menu
+    SizeMenu* sizeMenu_ = nullptr;       // a child of the menu
+    DisplayMenu* displayMenu_ = nullptr; // a child of the menu
     // The check marks follow every write of their settings, whichever window writes them.
     Settings::Subscription fullscreenFollows_;
     Settings::Subscription splashFollows_;

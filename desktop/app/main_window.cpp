@@ -94,6 +94,8 @@ MainWindow::MainWindow(Program& program)
         controllerPresses_.button(button, down);
         program_.leftGame.handheldChanged();
     };
+    scaleFilterFollows_ = program_.settings.onChange<std::int32_t>(
+        setting::ScaleFilter, [this](std::int32_t) { relayOutAboutMiddle(); });
     // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
     connect(qApp, &QGuiApplication::screenRemoved, this,
             [this] { QTimer::singleShot(0, this, [this] { keepOnScreens(); }); });
@@ -246,6 +248,12 @@ void MainWindow::relayOutAboutMiddle() {
     }
 }
 
+void MainWindow::screenChanged() {
+    if (devicePixelRatioF() != loadedRatio_ && !program_.desktop.terminationRequested()) {
+        relayOutAboutMiddle();
+    }
+}
+
 void MainWindow::zoomBy(ZoomKey key) {
     const bool fullscreen = program_.fullscreenActive();
     switch (key) {
@@ -289,6 +297,7 @@ void MainWindow::keepOnScreens() {
 
 void MainWindow::loadSkin() {
     layoutScreen_ = handheldScreen();
+    loadedRatio_ = devicePixelRatioF();
     loadGameSkin(program_.paths, program_.fullscreenActive(), program_.face, *this, program_.pictures,
                  program_.desktop);
     // The in-window menu shows in full screen only, at the scale of the screen.
@@ -331,11 +340,21 @@ int MainWindow::availableHeight() const {
     return handheldScreen()->availableGeometry().height();
 }
 
-// The client area is the face, in the skin's pixels; the window shows it at the zoom.
+double MainWindow::pixelRatio() const {
+    return devicePixelRatioF();
+}
+
+bool MainWindow::sharpPixels() const {
+    return program_.settings.read(setting::ScaleFilter) == setting::kScaleSharp;
+}
+
+// The client area is the face, in the skin's pixels; the window shows it at the zoom, composed at the
+// layout's density.
 void MainWindow::applyLayout(const SkinLayout& layout) {
     zoomInUse_ = layout.zoom;
     zoomChoices_ = layout.zoomChoices;
     zoomFactor_ = layout.zoomFactor;
+    canvas_.setComposition(layout.density, !layout.sharp);
     canvas_.setColours({layout.background, layout.transparentColor, layout.transparent});
     resizeClient({layout.width, layout.height});
 }
@@ -355,10 +374,15 @@ void MainWindow::resizeClient(QSize size) {
     const QSize zoomed(static_cast<int>(std::ceil(face.width() * factor - 1e-6)),
                        static_cast<int>(std::ceil(face.height() * factor - 1e-6)));
     const QSize window = fullscreen ? handheldScreen()->geometry().size() : zoomed;
-    const QPointF shift =
+    QPointF shift =
         fullscreen
             ? QPointF(window.width() - face.width() * factor, window.height() - face.height() * factor) / 2
             : QPointF();
+    // Sharp pixels are blocks on whole screen pixels.
+    if (!canvas_.smooth()) {
+        const double ratio = devicePixelRatioF();
+        shift = QPointF(std::floor(shift.x() * ratio), std::floor(shift.y() * ratio)) / ratio;
+    }
     resize(window);
     canvas_.setSize(face);
     canvas_.setPlacement(factor, shift, window);
@@ -403,6 +427,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { screenChanged(); });
+    }
     if (centreOnShow_) {
         centreOnShow_ = false;
         move(centredOn(handheldScreen()->geometry(), size()));

@@ -109,6 +109,8 @@ public:
     int screenHeight() const override;
     int availableWidth() const override;
     int availableHeight() const override;
+    double pixelRatio() const override;
+    bool sharpPixels() const override;
     void applyLayout(const SkinLayout& layout) override;
 
     const FaceCanvas& canvas() const { return canvas_; }
@@ -132,8 +134,11 @@ private:
     void setUp();
     void closing();
     void loadSkin();
-    // The skin laid out anew for the current layout, a window keeping its middle where it was.
+    // The skin laid out anew for the current layout, a window keeping its middle where it was: for a new
+    // size, a new way of drawing, another screen or one of another scale factor.
     void relayOutAboutMiddle();
+    // The window's screen changed: a scale factor the pictures were not loaded for loads them anew.
+    void screenChanged();
     void placeAt(QPoint topLeft);
     void keepOnScreens();
     void resizeClient(QSize size);
@@ -169,6 +174,10 @@ private:
     std::vector<int> zoomChoices_;
     // The screen the layout was made for, which decides the sizes that fit.
     QPointer<QScreen> layoutScreen_;
+    // The scale factor the skin was last loaded for, and whether the window's screen is followed yet.
+    double loadedRatio_ = 1;
+    bool followsScreen_ = false;
+    Settings::Subscription scaleFilterFollows_;
     // Where the window lay when the current drag began.
     QPoint dragStart_;
     // A game controller's buttons, pressed while no side window is active and the window is enabled.

@@ -8,12 +8,14 @@
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/shell/main_window_link.h"
 #include "desktop/shell/virtual_keys.h"
+#include "display/picture_density.h"
 #include "display/skin_loader.h"
 #include "platform/virtual_key_codes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace brelko {
 
@@ -37,16 +39,22 @@ ManualWindow::ManualWindow(const SkinPaths& paths, PictureLoader& pictures, Main
 }
 
 void ManualWindow::build() {
-    closeDown.image = manualButtonPicture(ManualSymbol::Close, true);
-    closeUp.image = manualButtonPicture(ManualSymbol::Close, false);
-    previousDown.image = manualButtonPicture(ManualSymbol::Previous, true);
-    previousUp.image = manualButtonPicture(ManualSymbol::Previous, false);
-    nextDown.image = manualButtonPicture(ManualSymbol::Next, true);
-    nextUp.image = manualButtonPicture(ManualSymbol::Next, false);
+    drawButtons();
     setPair(previousDown, previousUp, false);
     makeControls();
     placeButtons();
     setUp();
+    centreOnShow_ = true;
+}
+
+void ManualWindow::drawButtons() {
+    const int density = pageDensity();
+    closeDown.image = manualButtonPicture(ManualSymbol::Close, true, density);
+    closeUp.image = manualButtonPicture(ManualSymbol::Close, false, density);
+    previousDown.image = manualButtonPicture(ManualSymbol::Previous, true, density);
+    previousUp.image = manualButtonPicture(ManualSymbol::Previous, false, density);
+    nextDown.image = manualButtonPicture(ManualSymbol::Next, true, density);
+    nextUp.image = manualButtonPicture(ManualSymbol::Next, false, density);
 }
 
 void ManualWindow::makeControls() {
@@ -83,8 +91,20 @@ void ManualWindow::showControls() {
 }
 
 void ManualWindow::setUp() {
+    loadedDensity_ = pageDensity();
     loadManualPages(paths_, *this, pageLoader_);
-    centreOnShow_ = true;
+}
+
+int ManualWindow::pageDensity() const {
+    return pictureDensity(devicePixelRatioF());
+}
+
+void ManualWindow::screenChanged() {
+    if (pageDensity() != loadedDensity_) {
+        drawButtons();
+        setUp();
+        showPage();
+    }
 }
 
 void ManualWindow::shown() {
@@ -100,6 +120,8 @@ void ManualWindow::showPage() {
     const PictureRef picture = decodedPicture(pictureOfPage(currentPage));
     const auto* page = dynamic_cast<const QtPicture*>(picture.get());
     pageTop_ = page != nullptr ? page->image() : QImage();
+    // A page of a density is drawn pixel for pixel at a scale factor of that density.
+    pageTop_.setDevicePixelRatio(page != nullptr ? page->density() : 1);
     if (currentPage == kFirstPage) {
         setPair(previousDown, previousUp, false);
     } else if (currentPage == kLastPage) {
@@ -213,6 +235,10 @@ void ManualWindow::placeButtons() {
 }
 
 void ManualWindow::showEvent(QShowEvent* event) {
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { screenChanged(); });
+    }
     if (centreOnShow_) {
         centreOnShow_ = false;
         centreOnScreen(*this, main_.handheldScreen());

@@ -69,6 +69,7 @@ public:
     void setClientHeight(int height) override;
     void placePageDisplay(int left, int top, int width, int height) override;
     void setPage(int n, PictureRef picture, int width, int height) override;
+    int pageDensity() const override;
 
 protected:
     void build() override;
@@ -85,6 +86,9 @@ private:
     enum class Pressed { None, Close, Left, Right, Page };
 
     void setUp();
+    void drawButtons();
+    // The window's screen changed: a scale factor the pages were not loaded for loads them anew.
+    void screenChanged();
     void shown();
     void placeButtons();
     void makeControls();
@@ -103,6 +107,9 @@ private:
     Pressed pressed_ = Pressed::None;
     QPoint dragOrigin_;
     bool centreOnShow_ = false;
+    // The density the pages and buttons were last made at, and whether the window's screen is followed.
+    int loadedDensity_ = 1;
+    bool followsScreen_ = false;
 };
 
 } // namespace brelko

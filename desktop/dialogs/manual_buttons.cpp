@@ -33,8 +33,9 @@ void drawSymbol(QPainter& painter, ManualSymbol symbol, QPoint shift) {
 
 } // namespace
 
-QImage manualButtonPicture(ManualSymbol symbol, bool pressed) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage manualButtonPicture(ManualSymbol symbol, bool pressed, int density) {
+    QImage image(kWidth * density, kHeight * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     image.fill(kFace);
     QPainter painter(&image);
     const QColor topLeft = pressed ? kDark : kLight;

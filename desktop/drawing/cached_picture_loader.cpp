@@ -26,10 +26,15 @@ CachedPictureLoader::CachedPictureLoader(PictureLoader& decoder, PictureBudget& 
     : decoder_(decoder), budget_(budget), cacheFile_(std::move(cacheFile)), version_(std::move(version)) {}
 
 PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) {
+    return loadAt(path, transparent, 1);
+}
+
+// A file of a density is one of its own: its path names the density, so the cache tells it by its path.
+PictureRef CachedPictureLoader::loadAt(const std::string& path, bool transparent, int density) {
     std::optional<PictureSource> source =
         cacheFile_.empty() ? std::nullopt : pictureSource(path, transparent);
     if (!source) {
-        return decoder_.load(path, transparent);
+        return decoder_.loadAt(path, transparent, density);
     }
     if (!cache_) {
         cache_ = std::make_unique<PictureCacheReader>(cacheFile_, version_);
@@ -40,10 +45,10 @@ PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) 
         if (!claim) {
             return nullptr;
         }
-        picture = fromCache(*stored, std::move(claim));
+        picture = fromCache(*stored, std::move(claim), density);
     }
     if (!picture) {
-        picture = decoder_.load(path, transparent);
+        picture = decoder_.loadAt(path, transparent, density);
         decoded_ = decoded_ || picture != nullptr;
     }
     if (picture && recording_) {
@@ -53,13 +58,15 @@ PictureRef CachedPictureLoader::load(const std::string& path, bool transparent) 
 }
 
 // Null when the pixels do not read back as they were written, which gives the cache file up.
-PictureRef CachedPictureLoader::fromCache(const StoredPicture& stored, PictureBudget::Claim claim) {
+PictureRef CachedPictureLoader::fromCache(const StoredPicture& stored, PictureBudget::Claim claim,
+                                          int density) {
     QImage image(stored.width, stored.height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || image.bytesPerLine() != qsizetype{stored.width} * 4 ||
+    if (image.isNull() || image.bytesPerLine() != qsizetype{stored.width} * 4 || density < 1 ||
+        stored.width % density != 0 || stored.height % density != 0 ||
         !cache_->read(stored, reinterpret_cast<std::uint32_t*>(image.bits()))) {
         return nullptr;
     }
-    return makeQtPicture(std::move(image), std::move(claim));
+    return makeQtPicture(std::move(image), std::move(claim), density);
 }
 
 bool CachedPictureLoader::store() {

@@ -25,6 +25,10 @@ public:
                         std::string version);
 
     PictureRef load(const std::string& path, bool transparent) override;
+    PictureRef loadAt(const std::string& path, bool transparent, int density) override;
+    std::optional<PictureSize> headerSize(const std::string& path) override {
+        return decoder_.headerSize(path);
+    }
     PictureRef placeholder(bool transparent) override { return decoder_.placeholder(transparent); }
 
     // Writes the cache file when a picture handed out so far was decoded, and stops remembering: later
@@ -42,7 +46,7 @@ private:
     PictureBudget& budget_;
     std::string cacheFile_;
     std::string version_;
-    PictureRef fromCache(const StoredPicture& stored, PictureBudget::Claim claim);
+    PictureRef fromCache(const StoredPicture& stored, PictureBudget::Claim claim, int density);
 
     std::unique_ptr<PictureCacheReader> cache_;
     std::vector<Handed> handed_;

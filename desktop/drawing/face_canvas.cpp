@@ -6,6 +6,7 @@
 
 #include <QBitmap>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -14,17 +15,19 @@ namespace brelko {
 
 namespace {
 
-// The composer's drawing on the picture in the skin's pixels. The painter ends before pixels are keyed
-// out, which reads and writes the picture's lines directly.
+// The composer's drawing on the picture composed at a density: the composer's rectangles are in the
+// skin's pixels, each density x density of the picture's. A picture of another size than its target's
+// is enlarged or shrunk pixel by pixel, so the key colour stays exact. The painter ends before pixels are
+// keyed out, which reads and writes the picture's lines directly.
 class ImageDrawing : public FaceDrawing {
 public:
-    explicit ImageDrawing(QImage& image) : image_(image) {}
+    ImageDrawing(QImage& image, int density) : image_(image), density_(density) {}
 
     void fill(const Rect& area, std::uint32_t colour) override {
         QPainter& painter = this->painter();
         painter.setClipping(false);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(toQRect(area), fromColourRef(colour));
+        painter.fillRect(atDensity(area), fromColourRef(colour));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
@@ -35,18 +38,19 @@ public:
         }
         const QImage& source = qtPicture->image();
         QPainter& painter = this->painter();
-        painter.setClipRect(toQRect(clip));
-        if (QSize(target.width, target.height) == source.size()) {
-            painter.drawImage(QPoint(target.left, target.top), source);
+        painter.setClipRect(atDensity(clip));
+        const QRect drawn = atDensity(target);
+        if (drawn.size() == source.size()) {
+            painter.drawImage(drawn.topLeft(), source);
         } else {
-            painter.drawImage(toQRect(target), source);
+            painter.drawImage(drawn, source);
         }
     }
 
     void keyOut(const Rect& area, std::uint32_t colour) override {
         painter_.reset();
         const QRgb key = fromColourRef(colour).rgb();
-        const QRect rect = toQRect(area);
+        const QRect rect = atDensity(area);
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
             for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -65,19 +69,40 @@ private:
         return *painter_;
     }
 
+    QRect atDensity(const Rect& rect) const {
+        return {rect.left * density_, rect.top * density_, rect.width * density_, rect.height * density_};
+    }
+
     QImage& image_;
+    int density_;
     std::optional<QPainter> painter_;
 };
 
 } // namespace
 
 void FaceCanvas::setSize(QSize size) {
-    if (image_.size() == size) {
+    if (size_ == size && !image_.isNull()) {
         return;
     }
-    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    dirty_ = image_.rect();
+    size_ = size;
+    image_ = QImage(size * density_, QImage::Format_ARGB32_Premultiplied);
+    dirty_ = faceRect();
     place(placed_ ? placement_.window : size);
+}
+
+void FaceCanvas::setComposition(int density, bool smooth) {
+    density = std::clamp(density, 1, 4);
+    if (density == density_ && smooth == smooth_) {
+        return;
+    }
+    smooth_ = smooth;
+    if (density != density_) {
+        density_ = density;
+        image_ = QImage(size_ * density_, QImage::Format_ARGB32_Premultiplied);
+        dirty_ = faceRect();
+        shape_.reset();
+    }
+    rescale();
 }
 
 void FaceCanvas::setBackground(QColor color) {
@@ -90,7 +115,7 @@ void FaceCanvas::setKey(QColor color, bool enabled) {
 
 void FaceCanvas::setColours(const FaceColours& colours) {
     colours_ = colours;
-    recompose(image_.rect());
+    recompose(faceRect());
 }
 
 void FaceCanvas::setPlacement(double zoom, QPointF shift, QSize window) {
@@ -137,7 +162,7 @@ QSize FaceCanvas::deviceSize() const {
 
 QRect FaceCanvas::deviceRect(const QRect& rect) const {
     if (unscaled()) {
-        return rect & image_.rect();
+        return rect & faceRect();
     }
     return toDevicePixels(rect.adjusted(-1, -1, 1, 1), scale_).adjusted(-1, -1, 1, 1) &
            QRect(QPoint(0, 0), deviceSize());
@@ -156,7 +181,7 @@ const QImage& FaceCanvas::deviceImage() const {
 void FaceCanvas::settleImage() const {
     if (composedUnscaled_ != unscaled()) {
         composedUnscaled_ = unscaled();
-        dirty_ = image_.rect();
+        dirty_ = faceRect();
     }
     const QRegion dirty = std::exchange(dirty_, QRegion());
     // Each rectangle costs a painter and a pass over every image, about as much as drawing 2000 pixels:
@@ -183,7 +208,8 @@ void FaceCanvas::settle() const {
     if (std::exchange(setUpPending_, false)) {
         const std::optional<QRegion> deviceShape =
             windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
-        scaled_.setUp(deviceSize(), placement_.zoom * scale_, placement_.shift * scale_, deviceShape);
+        scaled_.setUp(deviceSize(), placement_.zoom * scale_ / density_, placement_.shift * scale_,
+                      deviceShape, smooth_);
         deviceDirty_ = scaled_.image().rect();
     }
     const QRegion dirty = std::exchange(deviceDirty_, QRegion());
@@ -209,7 +235,7 @@ void FaceCanvas::recompose(const QRect& rect) {
 // An image that keeps its own size over a zoomed face is not in the picture in the skin's pixels: only
 // the window's pixels under it change.
 void FaceCanvas::recompose(ImageId id, const QRect& rect) {
-    const QRect dirty = rect & image_.rect();
+    const QRect dirty = rect & faceRect();
     if (unscaled()) {
         dirty_ += dirty;
         return;
@@ -225,12 +251,12 @@ void FaceCanvas::recompose(ImageId id, const QRect& rect) {
 // The images that keep their own size are drawn over the device picture instead, unless the window shows
 // the picture pixel for pixel.
 void FaceCanvas::compose(const QRect& rect) const {
-    const QRect dirty = rect & image_.rect();
+    const QRect dirty = rect & faceRect();
     if (dirty.isEmpty()) {
         return;
     }
     shape_.reset();
-    ImageDrawing drawing(image_);
+    ImageDrawing drawing(image_, density_);
     const bool everyImage = unscaled();
     composeArea(face_, colours_, fromQRect(dirty), drawing,
                 [everyImage](ImageId id) { return !everyImage && FacePlacement::keepsOwnSize(id); });
@@ -277,8 +303,11 @@ QRegion FaceCanvas::shape() const {
     return *shape_;
 }
 
+// Composed at a density, the shape steps by the density's pixels: at a zoom of the density itself, by
+// one window pixel.
 QRegion FaceCanvas::windowShape() const {
-    return placement_.isIdentity() ? shape() : toDevicePixels(shape(), placement_.zoom);
+    const double factor = placement_.zoom / density_;
+    return factor == 1 && placement_.shift.isNull() ? shape() : toDevicePixels(shape(), factor);
 }
 
 } // namespace brelko

@@ -15,9 +15,12 @@ namespace brelko {
 
 // The main window's picture: the background colour with the visible images of the face painted over it
 // in stacking order, each unscaled from its rectangle's top-left corner and clipped to it. With a key
-// colour set, every pixel of exactly that colour becomes fully transparent. When the window shows the
-// face at a zoom or at a scale factor other than 1, it also keeps the window's picture in device pixels,
-// drawn smoothly from the skin's pixels, with the images that keep their own size drawn over it.
+// colour set, every pixel of exactly that colour becomes fully transparent. The picture is composed at a
+// density: each skin pixel density x density of its pixels, the pictures of that density drawn as they
+// are and the others enlarged pixel by pixel, the key colour keyed out at that density. When the window
+// shows the face at a zoom or at a scale factor other than 1, or at a density above 1, it also keeps the
+// window's picture in device pixels, drawn from the composed one (smoothly, or for sharp pixels each
+// pixel a block), with the images that keep their own size drawn over it.
 //
 // Changes are noted and drawn when the picture is next asked for, so that a skin load, which changes
 // the size, the colours, the placement and every image one after the other, draws each pixel once.
@@ -30,6 +33,8 @@ public:
     void setBackground(QColor color);
     void setKey(QColor color, bool enabled);
     void setColours(const FaceColours& colours);
+    // The density the face is composed at (1 to 4) and whether it is enlarged smoothly or as blocks.
+    void setComposition(int density, bool smooth);
 
     // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
     void setPlacement(double zoom, QPointF shift, QSize window);
@@ -43,12 +48,15 @@ public:
     void recompose(const QRect& rect);
     void recompose(ImageId id, const QRect& rect);
 
-    // The picture in the skin's pixels, brought up to date.
+    // The picture composed at the density, brought up to date.
     const QImage& image() const;
-    QSize size() const { return image_.size(); }
+    // The face's size in the skin's pixels.
+    QSize size() const { return size_; }
+    int density() const { return density_; }
+    bool smooth() const { return smooth_; }
     bool keyed() const { return colours_.keyed; }
-    // The pixels that are not keyed out: the window's shape in windowed mode, in the skin's pixels and
-    // in the window's.
+    // The pixels that are not keyed out: the window's shape in windowed mode, in the composed picture's
+    // pixels and in the window's.
     QRegion shape() const;
     QRegion windowShape() const;
 
@@ -65,8 +73,9 @@ public:
 
 private:
     bool unscaled() const {
-        return scale_ == 1 && placement_.isIdentity() && placement_.window == image_.size();
+        return scale_ == 1 && density_ == 1 && placement_.isIdentity() && placement_.window == size_;
     }
+    QRect faceRect() const { return {QPoint(0, 0), size_}; }
     QSize deviceSize() const;
     // Draws what changed since the picture was last asked for: first in the skin's pixels, then in
     // device pixels, which are drawn from those.
@@ -78,6 +87,9 @@ private:
     void place(QSize window);
 
     const Face& face_;
+    QSize size_{0, 0};
+    int density_ = 1;
+    bool smooth_ = true;
     mutable QImage image_;
     FaceColours colours_;
     double scale_ = 1;
@@ -85,9 +97,9 @@ private:
     FacePlacement placement_;
     std::optional<QRegion> windowShape_;
     mutable ScaledPicture scaled_;
-    // What is still to be drawn: in the skin's pixels, the device picture to be set up anew, and device
-    // pixels. composedUnscaled_ is whether the picture holds the images that keep their own size, which
-    // only a picture shown pixel for pixel does.
+    // What is still to be drawn: in the skin's pixels (the composed picture's), the device picture to be set
+    // up anew, and device pixels. composedUnscaled_ is whether the picture holds the images that keep their
+    // own size, which only a picture shown pixel for pixel does.
     mutable QRegion dirty_;
     mutable bool setUpPending_ = false;
     mutable QRegion deviceDirty_;

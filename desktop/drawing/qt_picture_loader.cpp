@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
+#include <optional>
 
 namespace brelko {
 
@@ -68,38 +70,73 @@ QImage keyOut(QImage image, QRgb key) {
 } // namespace
 
 // The conversion works in place where it can, so a large picture is not held twice.
-QtPicture::QtPicture(QImage image, PictureBudget::Claim claim)
-    : image_(std::move(image)), claim_(std::move(claim)) {
+QtPicture::QtPicture(QImage image, PictureBudget::Claim claim, int density)
+    : image_(std::move(image)), claim_(std::move(claim)), density_(std::max(density, 1)) {
     image_.convertTo(QImage::Format_ARGB32_Premultiplied);
 }
 
-PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim) {
-    return std::make_shared<QtPicture>(std::move(image), std::move(claim));
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim, int density) {
+    return std::make_shared<QtPicture>(std::move(image), std::move(claim), density);
 }
 
-// Only a regular file is decoded, read through a descriptor opened without blocking, so a FIFO or a
-// device in a picture's place gets the placeholder instead of holding the program.
+namespace {
+
+// A reader of a picture file by the format its extension names, with the decoder's limits set; only a
+// regular file is read, through a descriptor opened without blocking, so a FIFO or a device in a
+// picture's place is refused instead of holding the program.
+class PictureReader {
+public:
+    explicit PictureReader(const std::string& path) : format_(formatOf(QFile::decodeName(path.c_str()))) {
+        if (format_ == Format::Unknown || (format_ == Format::Png && !pngFileChunksFit(path))) {
+            return;
+        }
+        opened_.emplace(path);
+        if (!opened_->isOpen() || !file_.open(opened_->descriptor(), QIODevice::ReadOnly)) {
+            return;
+        }
+        reader_.setDevice(&file_);
+        reader_.setFormat(readerFormat(format_));
+        reader_.setAutoDetectImageFormat(false);
+        reader_.setAllocationLimit(kAllocationLimitMb);
+        open_ = true;
+    }
+
+    Format format() const { return format_; }
+    // The size its header gives, empty for a file that cannot be read or tells no sane size.
+    QSize size() {
+        const QSize announced = open_ ? reader_.size() : QSize();
+        return saneSize(announced) ? announced : QSize();
+    }
+    QImage read() { return reader_.read(); }
+
+private:
+    Format format_;
+    std::optional<RegularFile> opened_;
+    QFile file_;
+    QImageReader reader_;
+    bool open_ = false;
+};
+
+} // namespace
+
 PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
-    const Format format = formatOf(QFile::decodeName(path.c_str()));
-    if (format == Format::Unknown) {
-        return nullptr;
-    }
-    if (format == Format::Png && !pngFileChunksFit(path)) {
-        return nullptr;
-    }
-    RegularFile opened(path);
-    QFile file;
-    if (!opened.isOpen() || !file.open(opened.descriptor(), QIODevice::ReadOnly)) {
-        return nullptr;
-    }
-    QImageReader reader(&file, readerFormat(format));
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kAllocationLimitMb);
+    return loadAt(path, transparent, 1);
+}
+
+std::optional<PictureSize> QtPictureLoader::headerSize(const std::string& path) {
+    const QSize size = PictureReader(path).size();
+    return size.isEmpty() ? std::nullopt : std::optional(PictureSize{size.width(), size.height()});
+}
+
+PictureRef QtPictureLoader::loadAt(const std::string& path, bool transparent, int density) {
+    PictureReader reader(path);
+    const Format format = reader.format();
     // The picture's bytes are claimed as its header gives its size, before the decoder allocates them; a
     // header that tells no sane size, or a picture that decodes to more or fewer pixels (a turn by its
-    // orientation aside), is damaged.
+    // orientation aside), is damaged. A picture of a density has whole skin pixels.
     const QSize announced = reader.size();
-    if (!saneSize(announced)) {
+    if (density < 1 || announced.isEmpty() || announced.width() % density != 0 ||
+        announced.height() % density != 0) {
         return nullptr;
     }
     PictureBudget::Claim claim = budget_.claim(decodedBytes(announced.width(), announced.height()));
@@ -108,7 +145,8 @@ PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
     }
     QImage image = reader.read();
     if (image.isNull() ||
-        decodedBytes(image.width(), image.height()) != decodedBytes(announced.width(), announced.height())) {
+        decodedBytes(image.width(), image.height()) != decodedBytes(announced.width(), announced.height()) ||
+        (density > 1 && image.size() != announced)) {
         return nullptr;
     }
     // A PNG brings its own alpha (a colour key already read as alpha); the others start opaque.
@@ -121,7 +159,7 @@ PictureRef QtPictureLoader::load(const std::string& path, bool transparent) {
         const QRgb key = twoColour ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
         image = keyOut(std::move(image), key);
     }
-    return makeQtPicture(std::move(image), std::move(claim));
+    return makeQtPicture(std::move(image), std::move(claim), density);
 }
 
 // A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's

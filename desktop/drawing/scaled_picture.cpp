@@ -7,10 +7,11 @@
 
 namespace brelko {
 
-void ScaledPicture::setUp(QSize deviceSize, double scale, QPointF shift,
-                          const std::optional<QRegion>& shape) {
+void ScaledPicture::setUp(QSize deviceSize, double scale, QPointF shift, const std::optional<QRegion>& shape,
+                          bool smooth) {
     scale_ = scale;
     shift_ = shift;
+    smooth_ = smooth;
     image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     if (!shape) {
@@ -41,7 +42,7 @@ void ScaledPicture::update(const QImage& source, const QRect& deviceRect) {
     {
         QPainter painter(&image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
         painter.setClipRect(target);
         painter.fillRect(target, Qt::transparent);
         painter.translate(shift_);

@@ -15,9 +15,11 @@ namespace brelko {
 // desktop without a compositor would show dark.
 class ScaledPicture {
 public:
-    // Sizes the picture; a device pixel d shows the source at (d - shift) / scale. shape is the
-    // window's shape in device pixels, none for a window without one. The picture is drawn by updates.
-    void setUp(QSize deviceSize, double scale, QPointF shift, const std::optional<QRegion>& shape);
+    // Sizes the picture; a device pixel d shows the source at (d - shift) / scale, blended from the source
+    // pixels around it when smooth, else the one it falls in. shape is the window's shape in device
+    // pixels, none for a window without one. The picture is drawn by updates.
+    void setUp(QSize deviceSize, double scale, QPointF shift, const std::optional<QRegion>& shape,
+               bool smooth = true);
     // Draws the device pixels inside deviceRect anew from the source.
     void update(const QImage& source, const QRect& deviceRect);
 
@@ -34,6 +36,7 @@ private:
     QImage image_;
     double scale_ = 1;
     QPointF shift_;
+    bool smooth_ = true;
     // The shape in device pixels: opaque inside.
     QImage deviceShape_;
 };

@@ -27,8 +27,8 @@ from splash_e2e import Device  # noqa: E402
 
 HIGH_SCORES_TITLE = r"^High scores$"
 # Downs in the context menu from its top to a row: the Sound submenu and High scores.
-SOUND_ROW = 11
-HIGH_SCORES_ROW = 15
+SOUND_ROW = 12
+HIGH_SCORES_ROW = 16
 # Long enough for a notice of 1.5 s to have gone, with time to spare on a busy machine.
 GONE_WITHIN = 5
 

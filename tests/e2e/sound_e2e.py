@@ -37,14 +37,14 @@ def brelko_streams(server):
 
 
 def choose_output(program, window, presses):
-    """Right click on the handheld, then the menu's keyboard: Down from the top onto Sound, the eleventh
+    """Right click on the handheld, then the menu's keyboard: Down from the top onto Sound, the twelfth
     item (About, the two texts, the manual, the configuration file, the key settings, the reset, full
-    screen, Size and the splash come first), into it, Down twice onto Output, into it, Down as often as
+    screen, Size, Display and the splash come first), into it, Down twice onto Output, into it, Down as often as
     given, and Enter. Each menu is waited for before its keys."""
     left, top, width, height = window_geometry(window)
     before = windows = len(visible_windows())
     xdotool("mousemove", str(left + width // 2), str(top + height // 2), "click", "3")
-    for keys in (["Down"] * 11 + ["Right"], ["Down", "Down", "Right"], ["Down"] * presses + ["Return"]):
+    for keys in (["Down"] * 12 + ["Right"], ["Down", "Down", "Right"], ["Down"] * presses + ["Return"]):
         wait_for("a menu did not open", lambda: len(visible_windows()) > windows)
         windows = len(visible_windows())
         time.sleep(0.4)

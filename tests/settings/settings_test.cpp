@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brelko {
@@ -110,6 +111,20 @@ TEST(StoredSettingsTest, TheSizesAndThePlaceHaveTheirNamesAndDefaults) {
     EXPECT_EQ(setting::FullscreenZoom.fallback, 0);
     EXPECT_STREQ(setting::RememberPlace.key, "RememberPlace");
     EXPECT_TRUE(setting::RememberPlace.fallback);
+}
+
+// The drawing's choice: smooth by default, and a value that names neither choice reads as smooth.
+TEST(StoredSettingsTest, TheScaleFilterIsSmoothUnlessSharpIsStored) {
+    EXPECT_STREQ(setting::ScaleFilter.key, "ScaleFilter");
+    test::MemoryTextStore store;
+    Settings settings{store};
+    EXPECT_EQ(settings.read(setting::ScaleFilter), setting::kScaleSmooth);
+    for (const auto& [stored, read] :
+         {std::pair{"1", setting::kScaleSharp}, std::pair{"0", setting::kScaleSmooth},
+          std::pair{"2", setting::kScaleSmooth}, std::pair{"-1", setting::kScaleSmooth}}) {
+        store.values["ScaleFilter"] = stored;
+        EXPECT_EQ(settings.read(setting::ScaleFilter), read) << stored;
+    }
 }
 
 // Each member of a family is its own value, under the family's key and its name; a missing or damaged

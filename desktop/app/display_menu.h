@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/settings.h"
+
+#include <QMenu>
+
+class QAction;
+
+namespace brelko {
+
+struct Program;
+
+// The context menu's Display submenu: how the handheld is enlarged, smoothly or with sharp pixels, kept
+// as the ScaleFilter setting, whose writes the main window follows.
+class DisplayMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    DisplayMenu(Program& program, QWidget* parent);
+
+    QAction* smoothItem() const { return smooth_; }
+    QAction* sharpItem() const { return sharp_; }
+
+private:
+    void showFilter(std::int32_t filter);
+
+    Program& program_;
+    QAction* smooth_ = nullptr;
+    QAction* sharp_ = nullptr;
+    Settings::Subscription filterFollows_;
+};
+
+} // namespace brelko
