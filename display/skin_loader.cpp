@@ -2,6 +2,7 @@
 
 #include "display/layout_bounds.h"
 #include "display/picture_density.h"
+#include "display/segments.h"
 #include "display/zoom.h"
 #include "platform/case_blind_path.h"
 #include "platform/ini_file.h"
@@ -293,6 +294,30 @@ void chooseZoom(const WindowFrame& window, bool fullscreen, int gameWidth, int g
     }
 }
 
+// The number glyph whose picture each digit position shows a copy of, if any. A load gives the glyphs new
+// pictures (of another density, perhaps); the positions then show the same digits from them, neither
+// the old pictures nor nothing.
+std::array<std::optional<ImageId>, 4> digitsShown(const Face& face, const SegmentTables& tables) {
+    std::array<std::optional<ImageId>, 4> shown;
+    for (int position = 1; position <= 4; ++position) {
+        const PictureRef& picture = face.image(tables.digitSlot(position)).picture;
+        for (const ImageId glyph : tables.numberGlyphs) {
+            if (picture && face.image(glyph).picture == picture) {
+                shown[static_cast<std::size_t>(position - 1)] = glyph;
+            }
+        }
+    }
+    return shown;
+}
+
+void showDigits(Face& face, const SegmentTables& tables, const std::array<std::optional<ImageId>, 4>& shown) {
+    for (int position = 1; position <= 4; ++position) {
+        if (const std::optional<ImageId> glyph = shown[static_cast<std::size_t>(position - 1)]) {
+            face.copyPicture(tables.digitSlot(position), *glyph);
+        }
+    }
+}
+
 void placeSkinImages(const IniFile& ini, const Offsets& offsets, Face& face) {
     for (int n = 1; n <= static_cast<int>(kSkinImageTable.size()); ++n) {
         const ImageId id = kSkinImageTable[n - 1];
@@ -338,12 +363,24 @@ void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, Win
         chooseZoom(window, fullscreenActive, layout.width, layout.height, layout);
         pictures.density = pictureDensity(layout.zoomFactor * window.pixelRatio());
     }
+    SegmentTables tables;
+    tables.build();
+    const std::array<std::optional<ImageId>, 4> digits = digitsShown(face, tables);
+    if (configuration) {
+        // The old copies go with the glyphs' old pictures, so the budget never holds both.
+        for (int position = 1; position <= 4; ++position) {
+            if (digits[static_cast<std::size_t>(position - 1)]) {
+                face.clearPicture(tables.digitSlot(position));
+            }
+        }
+    }
     if (!configuration ||
         !loadSkinPictures(*configuration, skinFolder(*configuration), face, loader, pictures)) {
         desktop.showError(kConfigMissingMessage);
         desktop.requestTermination();
     } else {
         const IniFile& ini = *configuration;
+        showDigits(face, tables, digits);
         const int gameHeight = layout.height;
         const int gameWidth = layout.width;
         const Offsets offsets = fullscreenActive ? layOutFullscreen(ini, gameWidth, gameHeight, face, window,

@@ -808,6 +808,35 @@ TEST_F(GfxLoad, AReloadHoldsNoMorePicturesThanOneSkinHas) {
     EXPECT_TRUE(desktop.errors.empty());
 }
 
+// The digit positions show copies of the number glyphs' pictures; a load gives the glyphs new ones, and
+// the positions then show the same digits from them, not the old pictures.
+TEST_F(GfxLoad, AReloadShowsTheSameDigitsFromTheGlyphsNewPictures) {
+    std::string config = bodySection();
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string file = "n" + std::to_string(digit) + ".bmp";
+        folder.touch("Graphics/Skin/" + file);
+        config += section(43 + digit, file, 218, 56, 20, 34);
+    }
+    for (int position = 1; position <= 4; ++position) {
+        config += section(29 + position, "", 194 + 24 * position, 56, 20, 34);
+    }
+    writeConfig(config);
+    loadGameSkin({folder.path("Config.ini")}, false, face, window, loader, desktop);
+    face.copyPicture(ImageId::im_panel_digit_pos_2, ImageId::im_panel_number_3);
+    face.copyPicture(ImageId::im_panel_digit_pos_4, ImageId::im_panel_number_7);
+    const PictureRef oldThree = face.image(ImageId::im_panel_number_3).picture;
+    for (const bool fullscreen : {true, false}) {
+        loadGameSkin({folder.path("Config.ini")}, fullscreen, face, window, loader, desktop);
+        EXPECT_NE(face.image(ImageId::im_panel_number_3).picture, oldThree);
+        EXPECT_EQ(face.image(ImageId::im_panel_digit_pos_2).picture,
+                  face.image(ImageId::im_panel_number_3).picture);
+        EXPECT_EQ(face.image(ImageId::im_panel_digit_pos_4).picture,
+                  face.image(ImageId::im_panel_number_7).picture);
+        EXPECT_EQ(face.image(ImageId::im_panel_digit_pos_1).picture, nullptr);
+        EXPECT_EQ(face.image(ImageId::im_panel_digit_pos_3).picture, nullptr);
+    }
+}
+
 class FakeManual : public ManualFrame {
 public:
     struct Page {
