@@ -3,6 +3,7 @@
 // windows do.
 
 #include "display/picture_budget.h"
+#include "display/picture_density.h"
 #include "display/skin_loader.h"
 #include "host/key_tables.h"
 #include "platform/ini_file.h"
@@ -46,6 +47,20 @@ EMSCRIPTEN_KEEPALIVE void brelko_create(const char* dataFolder) {
 EMSCRIPTEN_KEEPALIVE const char* brelko_picture_files(int group) {
     const SkinPictureFiles files = skinPictureFiles(host->paths());
     return lines(group == 0 ? files.images : group == 1 ? files.fullScreen : files.manual);
+}
+
+// The files that may hold a picture at a density, in the order the skin loader takes them.
+EMSCRIPTEN_KEEPALIVE const char* brelko_density_files(const char* path, int density) {
+    std::vector<std::string> files = {densityFileName(path, density, false)};
+    if (const std::string png = densityFileName(path, density, true); png != files.front()) {
+        files.push_back(png);
+    }
+    return lines(files);
+}
+
+// The skin laid out anew, at the density the page's screen needs now.
+EMSCRIPTEN_KEEPALIVE void brelko_reload_skin() {
+    host->loadSkin();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brelko_sample_files() {

@@ -60,6 +60,8 @@ public:
     // the page is full on has turned). The stored choice, which the splash's Play follows.
     void setFullscreen(bool on);
     bool fullscreenChosen();
+    // The skin laid out anew as it stands, for the density the page's screen needs now.
+    void loadSkin();
 
     // The manual viewer's creation, once its pages are fetched.
     void loadManual();
@@ -88,7 +90,6 @@ public:
     const SkinPaths& paths() const { return paths_; }
 
 private:
-    void loadSkin();
     static SoundChoice choiceOf(PageSound sound);
 
     PageDesktop desktop_;

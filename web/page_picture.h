@@ -4,10 +4,12 @@
 
 namespace brelko {
 
-// A picture the page decoded, known to the core by its handle in the page's picture table.
+// A picture the page decoded, known to the core by its handle in the page's picture table; its size in
+// the skin's pixels, each density x density of its own.
 class PagePicture : public Picture {
 public:
-    PagePicture(int handle, int width, int height) : handle_(handle), width_(width), height_(height) {}
+    PagePicture(int handle, int width, int height, int density)
+        : handle_(handle), width_(width), height_(height), density_(density) {}
     ~PagePicture() override;
     PagePicture(const PagePicture&) = delete;
     PagePicture& operator=(const PagePicture&) = delete;
@@ -15,11 +17,13 @@ public:
     int handle() const { return handle_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    int density() const override { return density_; }
 
 private:
     int handle_;
     int width_;
     int height_;
+    int density_;
 };
 
 // Pictures from the files the page fetched and the browser decoded before the loaders run, with the
@@ -28,6 +32,9 @@ private:
 class PagePictureLoader : public PictureLoader {
 public:
     PictureRef load(const std::string& path, bool transparent) override;
+    PictureRef loadAt(const std::string& path, bool transparent, int density) override;
+    // The size of the picture the page decoded from the file.
+    std::optional<PictureSize> headerSize(const std::string& path) override;
     PictureRef placeholder(bool transparent) override;
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 EM_JS(int, pageScreenWidth, (), { return Module.page.face.screenWidth(); });
 EM_JS(int, pageScreenHeight, (), { return Module.page.face.screenHeight(); });
-EM_JS(void, pageResize, (int width, int height), { Module.page.face.resize(width, height); });
+EM_JS(double, pagePixelRatio, (), { return Module.page.face.pixelRatio(); });
+EM_JS(void, pageResize, (int width, int height, int density),
+      { Module.page.face.resize(width, height, density); });
 EM_JS(void, pageZoom, (double factor), { Module.page.face.zoom(factor); });
 EM_JS(void, pageComposeSoon, (), { queueMicrotask(function() { Module._brelko_compose(); }); });
 EM_JS(void, pageDraw, (const std::int32_t* commands, int count),
@@ -65,10 +67,14 @@ int PageWindow::zoom() const {
     return fullscreen_ ? kZoomFit : 100;
 }
 
+double PageWindow::pixelRatio() const {
+    return pagePixelRatio();
+}
+
 void PageWindow::applyLayout(const SkinLayout& layout) {
     composer_.setSize(layout.width, layout.height);
     composer_.setColours({layout.background, layout.transparentColor, layout.transparent});
-    pageResize(composer_.width(), composer_.height());
+    pageResize(composer_.width(), composer_.height(), layout.density);
     pageZoom(layout.zoomFactor);
     composeSoon();
 }

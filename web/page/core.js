@@ -36,6 +36,9 @@ export class Core {
     this.create = call('brelko_create', null, ['string']);
     this.start = call('brelko_start', null, []);
     this.pictureFiles = (group) => lines(ccall('brelko_picture_files', 'string', ['number'], [group]));
+    // The files that may hold a picture at a density, the first that exists serving it.
+    this.densityFiles = (path, density) => lines(ccall('brelko_density_files', 'string', ['string', 'number'], [path, density]));
+    this.reloadSkin = call('brelko_reload_skin', null, []);
     this.sampleFiles = () => lines(ccall('brelko_sample_files', 'string', [], []));
     this.catchUp = call('brelko_catch_up', null, []);
     // The desktop's limits on what a skin's files may take: a text file's bytes, the decoded pictures'

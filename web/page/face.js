@@ -1,5 +1,7 @@
-// The handheld's window on the page: a canvas in the skin's pixels, drawn by the core's drawing
-// commands, and shown scaled to fit the viewport.
+// The handheld's window on the page: a canvas drawn by the core's drawing commands in the skin's pixels,
+// holding as many of its own pixels per skin pixel as the face's density (1 to 4, as many as the screen
+// shows of a skin pixel, where the skin brings pictures of that density), and shown scaled to fit the
+// viewport.
 
 // The core's drawing commands, each followed by its numbers (web/page_window.cpp).
 const Fill = 1;
@@ -20,6 +22,9 @@ export class FaceCanvas {
     this.factor = 1;
     this.turned = false; // shown a quarter turn anticlockwise, its top to the screen's left
     this.deviceWidth = 0; // the windowed layout's width: the handheld's own
+    this.width = 0; // the face's size in skin pixels
+    this.height = 0;
+    this.density = 1;
     this.redraws = 0; // drawn areas, for the page's benchmark
     this.shown = false;
     this.mayShow = () => true;
@@ -50,32 +55,57 @@ export class FaceCanvas {
     this.fit();
   }
 
-  resize(width, height) {
+  resize(width, height, density = 1) {
     if (!this.fullscreen) {
       this.deviceWidth = width;
     }
-    if (this.canvas.width !== width || this.canvas.height !== height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
+    this.width = width;
+    this.height = height;
+    this.density = density;
+    if (this.canvas.width !== width * density || this.canvas.height !== height * density) {
+      this.canvas.width = width * density;
+      this.canvas.height = height * density;
       this.context = this.canvas.getContext('2d', { willReadFrequently: true });
     }
+    this.context.setTransform(density, 0, 0, density, 0, 0);
     this.fit();
   }
 
-  // In a window scaled to the viewport in both directions, never beyond the skin's pixels where a mouse
-  // points; on a touch screen the device grows to fill it. Full screen at the layout's factor.
+  // How many CSS pixels a skin pixel takes: in a window scaled to the viewport in both directions,
+  // never beyond the skin's pixels where a mouse points; on a touch screen the device grows to fill it.
+  // Full screen at the layout's factor.
+  scale() {
+    const fits = Math.min(this.screenWidth() / this.width, this.screenHeight() / this.height);
+    const touch = window.matchMedia('(pointer: coarse)').matches;
+    return this.fullscreen ? this.factor : touch ? fits : Math.min(fits, 1);
+  }
+
+  // Screen pixels per skin pixel besides the layout's own factor, which the core counts itself: the
+  // device's pixel ratio, in a window times the scale the face is shown at. Before the first layout, the
+  // pixel ratio alone.
+  pixelRatio() {
+    const ratio = window.devicePixelRatio || 1;
+    return this.fullscreen || this.width === 0 ? ratio : ratio * this.scale();
+  }
+
+  // The density the face needs to be as sharp as the screen shows it: its screen pixels per skin pixel
+  // rounded up, 1 to 4, as the core works it out from pixelRatio.
+  neededDensity() {
+    const perSkinPixel = this.pixelRatio() * (this.fullscreen ? this.factor : 1);
+    return Math.min(4, Math.max(1, Math.ceil(perSkinPixel - 1e-6)));
+  }
+
   fit() {
-    const { width, height } = this.canvas;
+    const { width, height } = this;
     if (width === 0 || height === 0) {
       return;
     }
     this.turned = this.turns();
-    const fits = Math.min(this.screenWidth() / width, this.screenHeight() / height);
-    const touch = window.matchMedia('(pointer: coarse)').matches;
-    const scale = this.fullscreen ? this.factor : touch ? fits : Math.min(fits, 1);
+    const scale = this.scale();
     this.canvas.style.width = `${width * scale}px`;
     this.canvas.style.height = `${height * scale}px`;
     this.canvas.style.transform = this.turned ? 'rotate(-90deg)' : '';
+    this.onFit?.();
   }
 
   // The core's commands: fill an area, draw a picture over a target clipped to a rectangle, key a
@@ -126,8 +156,10 @@ export class FaceCanvas {
     context.restore();
   }
 
+  // The key colour is keyed out of the canvas's own pixels, of the density's pictures.
   keyOut(area, key) {
-    const image = this.context.getImageData(...area);
+    const [left, top, width, height] = area.map((side) => side * this.density);
+    const image = this.context.getImageData(left, top, width, height);
     const pixels = image.data;
     const red = key & 0xff;
     const green = (key >> 8) & 0xff;
@@ -138,7 +170,7 @@ export class FaceCanvas {
         pixels[p] = pixels[p + 1] = pixels[p + 2] = 0;
       }
     }
-    this.context.putImageData(image, area[0], area[1]);
+    this.context.putImageData(image, left, top);
   }
 
   // The point of a pointer event in the skin's pixels, and a rectangle of the skin's pixels in the
@@ -147,23 +179,23 @@ export class FaceCanvas {
     const bounds = this.canvas.getBoundingClientRect();
     if (!this.turned) {
       return [
-        Math.floor((event.clientX - bounds.left) * this.canvas.width / bounds.width),
-        Math.floor((event.clientY - bounds.top) * this.canvas.height / bounds.height),
+        Math.floor((event.clientX - bounds.left) * this.width / bounds.width),
+        Math.floor((event.clientY - bounds.top) * this.height / bounds.height),
       ];
     }
     return [
-      Math.floor((bounds.bottom - event.clientY) * this.canvas.width / bounds.height),
-      Math.floor((event.clientX - bounds.left) * this.canvas.height / bounds.width),
+      Math.floor((bounds.bottom - event.clientY) * this.width / bounds.height),
+      Math.floor((event.clientX - bounds.left) * this.height / bounds.width),
     ];
   }
 
   viewportRect([left, top, width, height]) {
     const bounds = this.canvas.getBoundingClientRect();
     if (!this.turned) {
-      const scale = bounds.width / this.canvas.width;
+      const scale = bounds.width / this.width;
       return [bounds.left + left * scale, bounds.top + top * scale, width * scale, height * scale];
     }
-    const scale = bounds.height / this.canvas.width;
+    const scale = bounds.height / this.width;
     return [bounds.left + top * scale, bounds.bottom - (left + width) * scale, height * scale, width * scale];
   }
 }

@@ -48,6 +48,9 @@ class Page {
     this.ended = false;
     this.version = '';
     this.samplesFetched = null;
+    this.densePacks = new Map(); // density -> its pack's reading, done once
+    this.sharpened = ''; // the density and groups the skin was last laid out anew for
+    this.sharpening = null;
   }
 
   // A file of the skin by its path in the skin's folder, from its name in the data folder or relative
@@ -63,8 +66,69 @@ class Page {
 
   // The pictures of a group the core names: 0 the face's, 1 the full screen's, 2 the manual's.
   fetchPictures(group) {
-    return this.pictures.fetchAll(this.module.FS, this.core.pictureFiles(group), (path) => this.skinUrl(path),
-      (path) => this.skinPath(path));
+    return this.fetchFiles(this.core.pictureFiles(group));
+  }
+
+  fetchFiles(files) {
+    return this.pictures.fetchAll(this.module.FS, files, (path) => this.skinUrl(path), (path) => this.skinPath(path));
+  }
+
+  // The skin's pack of the face's pictures at a density (skin@2x.pack and so on), taken once; none when
+  // the server has none or it is past its limit or damaged: the pictures are then fetched one by one.
+  densePack(density) {
+    if (!this.densePacks.has(density)) {
+      this.densePacks.set(density, (async () => {
+        try {
+          const packed = await fetchLimited(new URL(`skin@${density}x.pack`, this.skinBase).href,
+            `skin@${density}x.pack`,
+            this.limits.pictures);
+          if (packed !== null) {
+            this.pictures.unpacked(unpack(packed));
+          }
+        } catch {
+          // Without the pack each picture is asked for on its own.
+        }
+      })());
+    }
+    return this.densePacks.get(density);
+  }
+
+  // A group's pictures at a density where the skin brings them: for each picture, its files of that
+  // density in turn until one is there.
+  async fetchDensePictures(group, density) {
+    await this.densePack(density);
+    await Promise.all(this.core.pictureFiles(group).map(async (file) => {
+      for (const candidate of this.core.densityFiles(file, density)) {
+        await this.fetchFiles([candidate]);
+        if (this.module.FS.analyzePath(candidate).exists) {
+          return;
+        }
+      }
+    }));
+  }
+
+  // The face as sharp as the screen shows it: once the screen needs another density than the skin was
+  // laid out for, the pictures of that density are fetched (the face's, and full screen the full
+  // screen's) and the skin laid out anew with them, where it brings them. Asked after every change of
+  // the face's size or place, never within one.
+  sharpenSoon() {
+    this.sharpening ??= new Promise((done) => setTimeout(done)).then(async () => {
+      const density = this.face.neededDensity();
+      const groups = this.face.fullscreen ? [0, 1] : [0];
+      const wanted = `${density} ${groups}`;
+      if (this.ended || wanted === this.sharpened || (density === this.face.density && density === 1)) {
+        return;
+      }
+      this.sharpened = wanted;
+      if (density > 1) {
+        await Promise.all(groups.map((group) => this.fetchDensePictures(group, density)));
+      }
+      if (this.face.neededDensity() === density) {
+        this.core.reloadSkin();
+      }
+    }).finally(() => {
+      this.sharpening = null;
+    });
   }
 
   // The skin's configuration and its pack of pictures, each within its limit, the pack checked whole and
@@ -89,7 +153,6 @@ class Page {
     const module = await createBrelko({ page: this });
     this.module = module;
     this.core = new Core(module);
-    this.core.afterCalls = () => this.notices.followPause();
     useKeyTables(this.core);
     this.version = module.ccall('brelko_version', 'string', [], []);
     this.limits = this.core.fileLimits();
@@ -110,6 +173,8 @@ class Page {
       writeFile(module.FS, `${dataFolder}/Config.ini`, config);
     }
     this.core.create(dataFolder);
+    // The handheld's notices follow its pause once it exists.
+    this.core.afterCalls = () => this.notices.followPause();
     this.windows = new Windows(this);
     this.input = new Input(this);
     if (problem !== null) {
@@ -120,6 +185,8 @@ class Page {
       await this.fetchPictures(0);
     }
     this.core.start();
+    this.face.onFit = () => this.sharpenSoon();
+    this.sharpenSoon();
     keepOffline();
     if (this.defaultSkin()) {
       keepAlso('skin');

@@ -51,12 +51,12 @@ export class Notices {
     const face = this.page.face;
     const canvas = face.canvas;
     const bounds = canvas.getBoundingClientRect();
-    if (canvas.width === 0 || bounds.width === 0) {
+    if (face.width === 0 || bounds.width === 0) {
       return;
     }
     const [left, top, width, height] = this.page.core.imageRect(lcdImage);
-    const lcd = width > 0 && height > 0 ? [left, top, width, height] : [0, canvas.height - 1, canvas.width, 0];
-    const scale = (face.turned ? bounds.height : bounds.width) / canvas.width;
+    const lcd = width > 0 && height > 0 ? [left, top, width, height] : [0, face.height - 1, face.width, 0];
+    const scale = (face.turned ? bounds.height : bounds.width) / face.width;
     const style = this.element.style;
     style.fontSize = `${Math.max(12, Math.round(textHeight * scale))}px`;
     const [x, y, shownWidth, shownHeight] = face.viewportRect(lcd);

@@ -183,16 +183,23 @@ export class Pictures {
     return this.table.length - 1;
   }
 
-  // A handle for the picture of a fetched file, 0 when it did not decode. A transparent bitmap keys out
-  // the colour of its bottom-left pixel, a two-colour one white.
-  picture(path, transparent) {
+  // The width and height of a fetched file's picture in its own pixels, null when it did not decode.
+  sizeOf(path) {
+    const bitmap = this.decoded.get(path)?.bitmap;
+    return bitmap ? [bitmap.width, bitmap.height] : null;
+  }
+
+  // A handle for the picture of a fetched file, 0 when it did not decode; at a density above 1 its size
+  // in skin pixels is its own divided by the density. A transparent bitmap keys out the colour of its
+  // bottom-left pixel, a two-colour one white.
+  picture(path, transparent, density = 1) {
     const decoded = this.decoded.get(path);
     if (!decoded) {
       return 0;
     }
     const { bitmap, bits } = decoded;
     if (!transparent || !isBitmap(path)) {
-      return this.add(bitmap, bitmap.width, bitmap.height);
+      return this.add(bitmap, bitmap.width / density, bitmap.height / density);
     }
     // The keyed-out copy is a picture of its own in the budget.
     const { width, height } = bitmap;
@@ -201,7 +208,7 @@ export class Pictures {
     }
     const source = keyedOut(bitmap, width, height,
       (pixels) => (bits === 1 ? 0xffffffff : pixels[(height - 1) * width]));
-    return this.add(source, width, height, width * height * 4);
+    return this.add(source, width / density, height / density, width * height * 4);
   }
 
   // The 10 x 10 red square inside a black outline; transparent, only its 8 x 8 red shows.

@@ -117,7 +117,7 @@ export function centreOf(page, name) {
     const face = window.brelkoPage.face.canvas;
     const bounds = face.getBoundingClientRect();
     const rect = window.brelkoPage.core.imageRect(name);
-    const scale = bounds.width / face.width;
+    const scale = bounds.width / window.brelkoPage.face.width;
     return [bounds.left + (rect[0] + rect[2] / 2) * scale, bounds.top + (rect[1] + rect[3] / 2) * scale];
   }, name);
 }
