@@ -26,12 +26,16 @@ Rect intersection(const Rect& a, const Rect& b) {
 }
 
 Rect pictureTarget(const Image& image) {
+    return image.picture ? pictureTarget(image, *image.picture) : image.rect;
+}
+
+Rect pictureTarget(const Image& image, const Picture& picture) {
     const Rect& rect = image.rect;
-    if (image.stretch || !image.picture) {
+    if (image.stretch) {
         return rect;
     }
-    const int width = image.picture->width();
-    const int height = image.picture->height();
+    const int width = picture.width();
+    const int height = picture.height();
     if (image.center) {
         return {rect.left + (rect.width - width) / 2, rect.top + (rect.height - height) / 2, width, height};
     }
@@ -39,15 +43,18 @@ Rect pictureTarget(const Image& image) {
 }
 
 void composeArea(const Face& face, const FaceColours& colours, const Rect& area, FaceDrawing& drawing,
-                 const std::function<bool(ImageId)>& leftOut) {
+                 const std::function<bool(ImageId)>& leftOut, const std::function<bool(ImageId)>& drawnBy) {
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
     drawing.fill(area, colours.background);
     for (int i = 0; i < kImageCount; ++i) {
         const auto id = static_cast<ImageId>(i);
+        if ((leftOut && leftOut(id)) || (drawnBy && drawnBy(id))) {
+            continue;
+        }
         const Image& image = face.image(id);
-        if (!image.visible || !image.picture || (leftOut && leftOut(id))) {
+        if (!image.visible || !image.picture) {
             continue;
         }
         const Rect clip = intersection(image.rect, area);

@@ -23,12 +23,16 @@ Rect intersection(const Rect& a, const Rect& b);
 
 // Where an image's picture lies: at its rectangle's top-left corner, centred in it, or stretched over it.
 Rect pictureTarget(const Image& image);
+// The same for another picture drawn in the image's place.
+Rect pictureTarget(const Image& image, const Picture& picture);
 
 // Draws the part of the face inside area: the background, then the visible images with a picture in
 // stacking order, each clipped to area and to its own rectangle, then, when keyed, the key colour keyed
-// out. An image for which leftOut is true is not drawn.
+// out. An image for which leftOut is true is not drawn; one for which drawnBy is true has been drawn by
+// it, in its place in the stacking order, whether visible or not.
 void composeArea(const Face& face, const FaceColours& colours, const Rect& area, FaceDrawing& drawing,
-                 const std::function<bool(ImageId)>& leftOut = {});
+                 const std::function<bool(ImageId)>& leftOut = {},
+                 const std::function<bool(ImageId)>& drawnBy = {});
 
 // The face's picture kept up to date on a front end's canvas: the changes of the face, its size and its
 // colours are gathered (an area inside one already gathered adds nothing) and drawn together, each

@@ -57,6 +57,11 @@ inline constexpr std::int32_t kScaleSmooth = 0;
 inline constexpr std::int32_t kScaleSharp = 1;
 inline constexpr Setting<std::int32_t> ScaleFilter{"ScaleFilter", kScaleSmooth, Kept::Latest, kScaleSmooth,
                                                    kScaleSharp};
+// The LCD's look, all off by default: its unlit segments drawn at none (0), faint (1) or visible (2)
+// strength, a shadow under each lit segment, and segments fading on and off instead of at once.
+inline constexpr Setting<std::int32_t> LcdUnlitSegments{"LcdUnlitSegments", 0, Kept::Latest, 0, 2};
+inline constexpr Setting<bool> LcdShadow{"LcdSegmentShadow", false};
+inline constexpr Setting<bool> LcdResponse{"LcdSegmentResponse", false};
 // The window starts where it was last left.
 inline constexpr Setting<bool> RememberPlace{"RememberPlace", true};
 // Where the window was last left, for each layout of the screens: the left and top edges on the

@@ -336,6 +336,33 @@
         </message>
     </context>
     <context>
+        <name>brelko::LcdLookRows</name>
+        <message>
+            <source>Unlit segments</source>
+            <translation>Unbeleuchtete Segmente</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Faint</source>
+            <translation>Schwach</translation>
+        </message>
+        <message>
+            <source>Visible</source>
+            <translation>Sichtbar</translation>
+        </message>
+        <message>
+            <source>Segment shadow</source>
+            <translation>Segmentschatten</translation>
+        </message>
+        <message>
+            <source>Segment fade</source>
+            <translation>Segmente überblenden</translation>
+        </message>
+    </context>
+    <context>
         <name>brelko::ManualWindow</name>
         <message>
             <source>Manual</source>

@@ -1,5 +1,6 @@
 #include "desktop/app/display_menu.h"
 
+#include "desktop/app/lcd_look_rows.h"
 #include "desktop/app/program.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@ DisplayMenu::DisplayMenu(Program& program, QWidget* parent)
     connect(this, &QMenu::aboutToShow, this,
             [this] { showFilter(program_.settings.read(setting::ScaleFilter)); });
     showFilter(program_.settings.read(setting::ScaleFilter));
+    addSeparator();
+    lcdLook_ = new LcdLookRows(program, *this);
 }
 
 void DisplayMenu::showFilter(std::int32_t filter) {

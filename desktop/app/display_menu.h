@@ -9,9 +9,10 @@ class QAction;
 namespace brelko {
 
 struct Program;
+class LcdLookRows;
 
 // The context menu's Display submenu: how the handheld is enlarged, smoothly or with sharp pixels, kept
-// as the ScaleFilter setting, whose writes the main window follows.
+// as the ScaleFilter setting, whose writes the main window follows; then the LCD's look.
 class DisplayMenu : public QMenu {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ public:
 
     QAction* smoothItem() const { return smooth_; }
     QAction* sharpItem() const { return sharp_; }
+    LcdLookRows& lcdLook() const { return *lcdLook_; }
 
 private:
     void showFilter(std::int32_t filter);
@@ -27,6 +29,7 @@ private:
     Program& program_;
     QAction* smooth_ = nullptr;
     QAction* sharp_ = nullptr;
+    LcdLookRows* lcdLook_ = nullptr; // a child of the menu
     Settings::Subscription filterFollows_;
 };
 

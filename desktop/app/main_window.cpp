@@ -78,6 +78,13 @@ MainWindow::MainWindow(Program& program)
     resizeClient({562, 374});
     lcd_ = new LcdAccessible(*this, program_.handheld.state());
     program_.face.onChange = [this](ImageId id, const Rect& rect) { faceChanged(id, rect); };
+    lcdLook_.onStep = [this](ImageId id, const Rect& rect) { redrawFace(id, rect); };
+    for (const auto* choice : {&setting::LcdShadow, &setting::LcdResponse}) {
+        lcdLookFollows_.push_back(
+            program_.settings.onChange<bool>(*choice, [this](bool) { followLcdLook(); }));
+    }
+    lcdLookFollows_.push_back(program_.settings.onChange<std::int32_t>(
+        setting::LcdUnlitSegments, [this](std::int32_t) { followLcdLook(); }));
     createGameMenuControls();
     menu_ = std::make_unique<ContextMenu>(program_, *this);
     shortcutKey = [this](int virtualKey) { return menu_->shortcutKey(virtualKey); };
@@ -118,6 +125,7 @@ void MainWindow::setUp() {
     setWindowTitle(QString::fromUtf8(kTitle));
     park();
     program_.textStore.open();
+    followLcdLook();
     program_.readFullscreenMode();
     menu_->setFullscreenChecked(program_.fullscreenActive());
     program_.sound.readSettings();
@@ -404,10 +412,21 @@ void MainWindow::placeNotices() {
 }
 
 void MainWindow::faceChanged(ImageId id, const Rect& rect) {
+    lcdLook_.faceChanged(id);
+    redrawFace(id, lcdLook_.reach(id, rect));
+    lcd_->faceChanged();
+}
+
+void MainWindow::redrawFace(ImageId id, const Rect& rect) {
     const QRect dirty = toQRect(rect);
     canvas_.recompose(id, dirty);
     update(canvas_.repaintRect(id, dirty));
-    lcd_->faceChanged();
+}
+
+void MainWindow::followLcdLook() {
+    lcdLook_.setOptions(storedLcdLook(program_.settings));
+    canvas_.setLook(&lcdLook_);
+    update();
 }
 
 // The window is painted in device pixels, one to one from the canvas, which has drawn them at the

@@ -10,6 +10,7 @@
 #include "desktop/shell/zoom_keys.h"
 #include "display/window_frame.h"
 #include "host/controller_presses.h"
+#include "host/lcd_look.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -143,6 +144,10 @@ private:
     void keepOnScreens();
     void resizeClient(QSize size);
     void faceChanged(ImageId id, const Rect& rect);
+    // Draws the face anew inside rect, a change of image id.
+    void redrawFace(ImageId id, const Rect& rect);
+    // The LCD's look as the settings now keep it.
+    void followLcdLook();
     void updateShape();
     // Lays the notices out below the LCD as the window shows it.
     void placeNotices();
@@ -158,6 +163,8 @@ private:
 
     Program& program_;
     FaceCanvas canvas_;
+    LcdLook lcdLook_{program_.face, program_.timers};
+    std::vector<Settings::Subscription> lcdLookFollows_;
     std::unique_ptr<ContextMenu> menu_;
     SideWindows sideWindows_;
     // The notices below the LCD.

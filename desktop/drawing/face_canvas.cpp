@@ -3,12 +3,14 @@
 #include "desktop/drawing/device_pixels.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
+#include "desktop/drawing/segment_shadow.h"
 
 #include <QBitmap>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace brelko {
@@ -18,10 +20,11 @@ namespace {
 // The composer's drawing on the picture composed at a density: the composer's rectangles are in the
 // skin's pixels, each density x density of the picture's. A picture of another size than its target's
 // is enlarged or shrunk pixel by pixel, so the key colour stays exact. The painter ends before pixels are
-// keyed out, which reads and writes the picture's lines directly.
-class ImageDrawing : public FaceDrawing {
+// keyed out, which reads and writes the picture's lines directly. Shadows are made once per picture.
+class ImageDrawing : public LcdDrawing {
 public:
-    ImageDrawing(QImage& image, int density) : image_(image), density_(density) {}
+    ImageDrawing(QImage& image, int density, std::unordered_map<qint64, QImage>& shadows)
+        : image_(image), density_(density), shadows_(shadows) {}
 
     void fill(const Rect& area, std::uint32_t colour) override {
         QPainter& painter = this->painter();
@@ -45,6 +48,41 @@ public:
         } else {
             painter.drawImage(drawn, source);
         }
+    }
+
+    void drawFaded(const Picture& picture, const Rect& target, const Rect& clip, double opacity) override {
+        painter().setOpacity(opacity);
+        drawPicture(picture, target, clip);
+        painter().setOpacity(1);
+    }
+
+    // The blur and the offset are in the skin's pixels: the shadow is blurred at the picture's own
+    // density and drawn at the composition's.
+    void drawShadow(const Picture& picture, const Rect& target, const Rect& clip, double opacity) override {
+        const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
+        if (!qtPicture || target.width <= 0) {
+            return;
+        }
+        const QImage& source = qtPicture->image();
+        const int density = std::max(1, source.width() / target.width);
+        auto found = shadows_.find(source.cacheKey());
+        if (found == shadows_.end()) {
+            // Each skin load brings new pictures: the shadows of pictures gone are let go now and then.
+            constexpr std::size_t kKeptShadows = 512;
+            if (shadows_.size() >= kKeptShadows) {
+                shadows_.clear();
+            }
+            found = shadows_.emplace(source.cacheKey(), segmentShadow(source, kShadowBlur * density)).first;
+        }
+        QPainter& painter = this->painter();
+        painter.setClipRect(atDensity(clip));
+        painter.setOpacity(opacity * kShadowOpacity);
+        const QRect shadowTarget =
+            atDensity({target.left + kShadowOffset - kShadowBlur, target.top + kShadowOffset - kShadowBlur,
+                       target.width + 2 * kShadowBlur, target.height + 2 * kShadowBlur});
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shadowTarget.size() != found->second.size());
+        painter.drawImage(shadowTarget, found->second);
+        painter.setOpacity(1);
     }
 
     void keyOut(const Rect& area, std::uint32_t colour) override {
@@ -75,6 +113,7 @@ private:
 
     QImage& image_;
     int density_;
+    std::unordered_map<qint64, QImage>& shadows_;
     std::optional<QPainter> painter_;
 };
 
@@ -115,6 +154,12 @@ void FaceCanvas::setKey(QColor color, bool enabled) {
 
 void FaceCanvas::setColours(const FaceColours& colours) {
     colours_ = colours;
+    recompose(faceRect());
+}
+
+void FaceCanvas::setLook(const LcdLook* look) {
+    look_ = look;
+    shadows_.clear();
     recompose(faceRect());
 }
 
@@ -256,10 +301,14 @@ void FaceCanvas::compose(const QRect& rect) const {
         return;
     }
     shape_.reset();
-    ImageDrawing drawing(image_, density_);
+    ImageDrawing drawing(image_, density_, shadows_);
     const bool everyImage = unscaled();
-    composeArea(face_, colours_, fromQRect(dirty), drawing,
-                [everyImage](ImageId id) { return !everyImage && FacePlacement::keepsOwnSize(id); });
+    const auto leftOut = [everyImage](ImageId id) { return !everyImage && FacePlacement::keepsOwnSize(id); };
+    if (look_) {
+        composeArea(face_, colours_, fromQRect(dirty), drawing, leftOut, *look_);
+    } else {
+        composeArea(face_, colours_, fromQRect(dirty), drawing, leftOut);
+    }
 }
 
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own

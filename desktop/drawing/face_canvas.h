@@ -4,12 +4,14 @@
 #include "desktop/drawing/scaled_picture.h"
 #include "display/face.h"
 #include "host/face_composer.h"
+#include "host/lcd_look.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <optional>
+#include <unordered_map>
 
 namespace brelko {
 
@@ -35,6 +37,10 @@ public:
     void setColours(const FaceColours& colours);
     // The density the face is composed at (1 to 4) and whether it is enlarged smoothly or as blocks.
     void setComposition(int density, bool smooth);
+
+    // The LCD's look the face is drawn with (none: as the skin has it); recomposes the whole picture, as
+    // a change of its options must be followed by.
+    void setLook(const LcdLook* look);
 
     // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
     void setPlacement(double zoom, QPointF shift, QSize window);
@@ -105,6 +111,9 @@ private:
     mutable QRegion deviceDirty_;
     mutable bool composedUnscaled_ = true;
     mutable std::optional<QRegion> shape_;
+    const LcdLook* look_ = nullptr;
+    // The segments' shadows, by the cache key of their pictures.
+    mutable std::unordered_map<qint64, QImage> shadows_;
 };
 
 } // namespace brelko
