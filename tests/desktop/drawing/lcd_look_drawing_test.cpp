@@ -9,10 +9,10 @@
 namespace brelko {
 namespace {
 
-PictureRef solid(QSize size, QColor color) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+PictureRef solid(QSize size, QColor color, int density = 1) {
+    QImage image(size * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
-    return makeQtPicture(image);
+    return makeQtPicture(image, {}, density);
 }
 
 // A white 40 x 30 LCD with two black 6 x 6 segments: game A lit at 10, 10 and game B unlit at 20, 10.
@@ -94,6 +94,27 @@ TEST_F(LcdLookDrawingTest, ALitSegmentsShadowFallsSoftlyDownAndRightOfItAndAnUnl
     EXPECT_LT(grey(26, 16), 250);
     face.setVisible(ImageId::im_panel_game_b, false);
     EXPECT_EQ(grey(26, 16), 255);
+}
+
+// Composed at twice the density from pictures of twice the size, the shadow is the same shadow at twice
+// the pixels: its offset and its blur follow the skin's pixels, ending where it ends at 1x (skin pixel 17).
+TEST_F(LcdLookDrawingTest, TheShadowIsDrawnAtTheDensityInUse) {
+    choose({UnlitSegments::None, true, false});
+    std::vector<int> once;
+    for (int i = 0; i < 2; ++i) {
+        once.push_back(grey(16 + i, 16 + i));
+    }
+    face.setPicture(ImageId::im_background, solid({40, 30}, Qt::white, 2));
+    face.setPicture(ImageId::im_panel_game_a, solid({6, 6}, Qt::black, 2));
+    canvas.setComposition(2, true);
+    ASSERT_EQ(canvas.image().size(), QSize(80, 60));
+    for (int i = 0; i < 2; ++i) {
+        const QRgb inner = canvas.image().pixel(32 + 2 * i, 32 + 2 * i);
+        EXPECT_LT(qGray(inner), 255) << i;
+        EXPECT_NEAR(qGray(inner), once[static_cast<std::size_t>(i)], 40) << i;
+    }
+    EXPECT_EQ(qGray(canvas.image().pixel(36, 36)), 255);
+    EXPECT_EQ(qGray(canvas.image().pixel(24, 24)), 0);
 }
 
 TEST_F(LcdLookDrawingTest, AFadingSegmentIsHalfDarkHalfWayAndEndsExactlyAsTheInstantOne) {
