@@ -114,13 +114,18 @@ void SegmentSheet::add(std::string name, const std::function<void(QPainter&)>& d
 }
 
 QRect drawnBounds(const QImage& image) {
-    int left = image.width();
-    int top = image.height();
+    // Read line by line in a format whose alpha is the top byte of each pixel.
+    const bool alphaOnTop =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = alphaOnTop ? image : image.convertToFormat(QImage::Format_ARGB32);
+    int left = pixels.width();
+    int top = pixels.height();
     int right = -1;
     int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) > 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
