@@ -26,6 +26,7 @@ from screen import Screen, read_layout, window_geometry  # noqa: E402
 SCREEN = (1920, 1080)
 FIT = 0.8 * SCREEN[1] / DEVICE_SIZE[1]
 BODY_COLUMN = 281  # the middle column of the device's picture
+LOGO_ROWS = 200  # the screen's rows the logo takes at Fit, above the device
 
 
 def returning_user(settings, fullscreen, size_key, size):
@@ -155,8 +156,10 @@ def logo_share(screen, device_width):
     """How wide the logo's yellow duck and words stand in the screen's top-right corner, against the
     device's width."""
     left = SCREEN[0] // 2
-    frame = screen.grab(left, 0, SCREEN[0] - left, 320)
-    yellow = [x for y in range(0, 320, 2) for x in range(0, frame.width, 2)
+    # Above the device, whose sharp orange rim at Fit would read as yellow too: the logo is 86 skin
+    # pixels high, 199 screen pixels at Fit.
+    frame = screen.grab(left, 0, SCREEN[0] - left, LOGO_ROWS)
+    yellow = [x for y in range(0, LOGO_ROWS, 2) for x in range(0, frame.width, 2)
               if frame.pixel(x, y)[0] > 200 and 150 < frame.pixel(x, y)[1] < 235 and frame.pixel(x, y)[2] < 120]
     if not yellow:
         fail("no logo shows at the top right")

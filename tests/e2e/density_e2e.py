@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The default skin's pictures of higher density on the real program under Xvfb, measured on the screen.
+
+On a 3840 x 2160 screen: full screen at Fit (4x pictures) and windowed at 300 % (3x pictures), all
+segments lit. A segment's edge across the digits' rows must rise from 10 % to 90 % of its darkness within
+2 screen pixels at 300 % (the median of the edges), within 2.5 and a third of the 1x figure at Fit, and at
+300 % the shaped window's outline on the white root must step by single pixels
+(its rows' first opaque columns change by 1 somewhere on the rounded corners, and its runs of rows too).
+The same skin with its 1x pictures alone (a copy without its @Nx files, given with --skin) is measured
+too and its figures printed beside: that is how the program drew before.
+
+Usage: density_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
+"""
+
+import math
+import os
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Program, Settings, fail, session, shoot  # noqa: E402
+from screen import Screen, read_layout, window_geometry  # noqa: E402
+
+SCREEN = (3840, 2160)
+DEVICE_SIZE = (562, 374)
+FIT = min(0.9 * SCREEN[0] / DEVICE_SIZE[0], 0.8 * SCREEN[1] / DEVICE_SIZE[1])
+DIGITS = ["im_panel_digit_pos_%d" % n for n in range(1, 5)]
+
+
+class SkinProgram(Program):
+    """The program on a skin folder of its own."""
+
+    def __init__(self, brelko, settings, skin):
+        super().__init__(brelko, settings)
+        self.skin = skin
+
+    def start(self):
+        log = open(os.path.join(self.settings.home, "..", "brelko-density.log"), "ab")
+        self.process = subprocess.Popen([self.brelko, "--skin", self.skin], cwd=os.path.dirname(self.brelko),
+                                        env=self.environment(), stdout=log, stderr=log)
+
+
+def one_density_copy(run_dir, work):
+    """The run folder's skin without its pictures of higher density."""
+    copy = os.path.join(work, "skin-1x")
+    shutil.copytree(run_dir, copy, ignore=shutil.ignore_patterns("*@2x.*", "*@3x.*", "*@4x.*", "brelko*"))
+    return copy
+
+
+def fit_origin(run_dir):
+    """Where the device's top-left corner lies at Fit: centred across; down the screen below the logo in
+    the top-right corner, which the centred device makes room for."""
+    with open(os.path.join(run_dir, "Graphics", "Backdrops", "logo.png"), "rb") as logo:
+        logo_height = struct.unpack(">II", logo.read(24)[16:24])[1]
+    face_height = math.ceil(SCREEN[1] / FIT - 1e-6)
+    face_height += (face_height - DEVICE_SIZE[1]) % 2
+    top = min(logo_height, face_height - DEVICE_SIZE[1])
+    return (SCREEN[0] - DEVICE_SIZE[0] * FIT) / 2, (SCREEN[1] - face_height * FIT) / 2 + top * FIT
+
+
+def luminance(pixel):
+    red, green, blue = pixel
+    return 0.299 * red + 0.587 * green + 0.114 * blue
+
+
+def edge_rises(screen, area):
+    """The distances in screen pixels, to a fraction, over which the strong edges along the rows of an area
+    go from 10 % to 90 % of the row's darkness, each edge from light to dark or back."""
+    left, top, width, height = (int(round(v)) for v in area)
+    frame = screen.grab(left, top, width, height)
+    rises = []
+    for y in range(height):
+        row = [luminance(frame.pixel(x, y)) for x in range(width)]
+        light, dark = max(row), min(row)
+        if light - dark < 80:
+            continue
+        high = light - 0.1 * (light - dark)
+        low = light - 0.9 * (light - dark)
+        for line in (row, row[::-1]):
+            last_high = None
+            for x, value in enumerate(line):
+                if value >= high:
+                    last_high = x
+                elif value <= low and last_high is not None:
+                    rises.append(crossing(line, x, low) - crossing(line, last_high + 1, high))
+                    last_high = None
+    return rises
+
+
+def crossing(line, after, level):
+    """Where a falling line crosses a level, to a fraction of a pixel, between after - 1 and the pixel at
+    or past after where it is first at or below the level."""
+    x = after
+    while line[x] > level:
+        x += 1
+    before = line[x - 1]
+    return x - 1 + (before - level) / (before - line[x]) if before != line[x] else x
+
+
+def outline_steps(screen, window):
+    """The first opaque column of every row of the window's top-left quarter on the white root, and the
+    smallest change of it between rows and the shortest run of rows at one column on the rounded corner."""
+    left, top, width, height = window_geometry(window)
+    frame = screen.grab(left, top, width // 4, height // 4)
+    firsts = []
+    for y in range(frame.height):
+        x = next((x for x in range(frame.width) if frame.pixel(x, y) != (255, 255, 255)), None)
+        if x is not None:
+            firsts.append(x)
+    jumps = [abs(b - a) for a, b in zip(firsts, firsts[1:]) if b != a]
+    runs = []
+    length = 1
+    for a, b in zip(firsts, firsts[1:]):
+        if a == b:
+            length += 1
+        else:
+            runs.append(length)
+            length = 1
+    return (min(jumps) if jumps else 0), (min(runs[1:]) if len(runs) > 1 else 0)
+
+
+def start(program, settings, text):
+    settings.clear()
+    settings.write("[General]\nSoundMode=2\nSplashScreen=0\n" + text)
+    program.start()
+    window = program.main_window()
+    time.sleep(2)
+    return window
+
+
+def digits_area(layout, origin, factor):
+    rects = [layout[name] for name in DIGITS]
+    left = min(r[0] for r in rects)
+    top = min(r[1] for r in rects)
+    right = max(r[0] + r[2] for r in rects)
+    bottom = max(r[1] + r[3] for r in rects)
+    return (origin[0] + left * factor, origin[1] + top * factor, (right - left) * factor, (bottom - top) * factor)
+
+
+def measure(run, skin, name):
+    """The edges' rises at Fit and at 300 %, and the outline's steps at 300 %."""
+    settings = Settings(run.work)
+    program = run.track(SkinProgram(run.brelko, settings, skin))
+    layout = read_layout(os.path.join(skin, "Config.ini"))
+    screen = Screen()
+
+    start(program, settings, "FullscreenMode=1\nFullscreenZoom=0\n")
+    fit_rises = edge_rises(screen, digits_area(layout, fit_origin(skin), FIT))
+    shoot(run.shots, "%s-fullscreen-fit.png" % name)
+    program.stop()
+
+    window = start(program, settings, "FullscreenMode=0\nZoom=300\n")
+    left, top = window_geometry(window)[:2]
+    windowed_rises = edge_rises(screen, digits_area(layout, (left, top), 3))
+    steps = outline_steps(screen, window)
+    shoot(run.shots, "%s-windowed-300.png" % name)
+    program.stop()
+    if not fit_rises or not windowed_rises:
+        fail("%s: no segment edge found in the digits" % name)
+    figures = {
+        "fit": (statistics.median(fit_rises), max(fit_rises)),
+        "300": (statistics.median(windowed_rises), max(windowed_rises)),
+        "outline": steps,
+    }
+    print("%s: edges rise 10-90 %% over %.2f px (median; widest %.1f) at Fit and %.2f (%.1f) at 300 %%; the "
+          "outline at 300 %% steps by %d px across and %d down at least"
+          % ((name,) + figures["fit"] + figures["300"] + steps))
+    return figures
+
+
+def main():
+    for variable in ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"):
+        os.environ.pop(variable, None)
+    with session(screen=SCREEN) as run:
+        run_dir = os.path.dirname(run.brelko)
+        if not os.path.exists(os.path.join(run_dir, "Graphics", "Skin", "im_background@4x.png")):
+            fail("the default skin brings no 4x pictures")
+        before = measure(run, one_density_copy(run_dir, run.work), "1x-only")
+        after = measure(run, run_dir, "densities")
+        # At 300 % the 3x pictures are drawn pixel for pixel; at Fit the 4x ones are enlarged 1.155 times
+        # more, which adds the blending of a fraction of a pixel to the pictures' own soft edges.
+        if after["300"][0] > 2 or after["fit"][0] > 2.5 or after["fit"][0] > before["fit"][0] / 3:
+            fail("a segment's edge rises over %.2f pixels at Fit and %.2f at 300 %% (before %.2f and %.2f)"
+                 % (after["fit"][0], after["300"][0], before["fit"][0], before["300"][0]))
+        if after["outline"] != (1, 1):
+            fail("the outline at 300 %% steps by %d across and %d down at least, not by 1" % after["outline"])
+        if before["outline"] == (1, 1):
+            fail("the 1x pictures alone also step by 1 pixel: the measurement tells nothing")
+
+
+if __name__ == "__main__":
+    main()
