@@ -7,7 +7,7 @@
 // warm (left by an earlier start, which runs before the rounds) or cold (none). Prints every variant's
 // median and its ratio to the bare window's median.
 //
-// usage: startup_bench [--runs N] [--raw] BARE_WINDOW PROGRAM...
+// usage: startup_bench [--runs N] [--raw] [--fullscreen] BARE_WINDOW PROGRAM...
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -99,6 +99,9 @@ fs::path makeTemporaryFolder() {
     return pattern;
 }
 
+// Whether the program starts full screen (at Fit, the size a first full-screen start has), not windowed.
+bool startsFullscreen = false;
+
 // A throw-away settings home holding what a returning user's start leaves behind.
 fs::path makeSettingsHome(bool sound) {
     const fs::path home = makeTemporaryFolder();
@@ -106,7 +109,8 @@ fs::path makeSettingsHome(bool sound) {
     fs::create_directories(home / "runtime");
     fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     std::ofstream(home / "Orvantis" / "Brelko50.conf")
-        << "[General]\nFullscreenMode=0\nKey1=2\nKey2=3\nKey3=4\nKey4=27\nKey5=26\nKey6=11\nKey7=22\n"
+        << "[General]\nFullscreenMode=" << (startsFullscreen ? 1 : 0)
+        << "\nKey1=2\nKey2=3\nKey3=4\nKey4=27\nKey5=26\nKey6=11\nKey7=22\n"
         << "SoundMode=" << (sound ? 0 : 2) << "\nSplashScreen=0\n";
     return home;
 }
@@ -224,6 +228,8 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--raw") {
             raw = true;
+        } else if (arg == "--fullscreen") {
+            startsFullscreen = true;
         } else {
             const fs::path program = fs::absolute(arg);
             if (variants.empty()) {
@@ -237,7 +243,7 @@ int main(int argc, char** argv) {
         }
     }
     if (variants.size() < 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--raw] BARE_WINDOW PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--raw] [--fullscreen] BARE_WINDOW PROGRAM...\n", argv[0]);
         return 2;
     }
 
