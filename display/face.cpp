@@ -1,5 +1,7 @@
 #include "display/face.h"
 
+#include "platform/shown_text.h"
+
 namespace brelko {
 
 namespace {
@@ -97,8 +99,11 @@ void Face::setStretch(ImageId id, bool stretch) {
     }
 }
 
-void Face::setHint(ImageId id, std::string hint) {
-    images_[index(id)].hint = std::move(hint);
+void Face::setHint(ImageId id, const char* text, std::string value) {
+    Image& image = images_[index(id)];
+    image.hint = filledText(text, value);
+    image.hintText = text;
+    image.hintValue = std::move(value);
 }
 
 void Face::setAutoSize(ImageId id, bool autoSize) {

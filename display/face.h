@@ -45,7 +45,11 @@ struct Image {
     bool anchored = false; // the rectangle always covers the whole client area
     Cursor cursor = Cursor::Arrow;
     MouseRole mouse = MouseRole::None;
+    // What the pointer shows over the image, in English: hintText, a text marked with shownText, with its
+    // %1 filled by hintValue (a key's name), which a front end translates each before filling in.
     std::string hint;
+    const char* hintText = "";
+    std::string hintValue;
 };
 
 // The main window's images in painting order, with their state. Every change that can alter what is on
@@ -63,7 +67,7 @@ public:
     void clearPicture(ImageId id);
     void setRect(ImageId id, const Rect& rect);
     void setStretch(ImageId id, bool stretch);
-    void setHint(ImageId id, std::string hint);
+    void setHint(ImageId id, const char* text, std::string value = {});
     void setAutoSize(ImageId id, bool autoSize);
 
     // The topmost visible image stacked below `below` whose rectangle holds the point, or

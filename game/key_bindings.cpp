@@ -1,5 +1,6 @@
 #include "game/key_bindings.h"
 
+#include "platform/shown_text.h"
 #include "platform/virtual_key_codes.h"
 
 #include <limits>
@@ -50,10 +51,10 @@ KeyNameList composeKeyNames() {
     for (int index = kFirstLetterIndex; index < kAltIndex; ++index) {
         names[index] = quoted(static_cast<char>('A' + index - kFirstLetterIndex));
     }
-    names[kAltIndex] = "'alt' key";
-    names[kCtrlIndex] = "'ctrl' key";
-    names[kShiftIndex] = "'shift' key";
-    names[kSpaceIndex] = "'spacebar'";
+    names[kAltIndex] = shownText("'alt' key");
+    names[kCtrlIndex] = shownText("'ctrl' key");
+    names[kShiftIndex] = shownText("'shift' key");
+    names[kSpaceIndex] = shownText("'spacebar'");
     return names;
 }
 

@@ -1,4 +1,5 @@
 #include "game/handheld_routines.h"
+#include "platform/shown_text.h"
 #include "platform/virtual_key_codes.h"
 
 #include <algorithm>
@@ -75,21 +76,20 @@ void HandheldRoutines::applyKeyBindings(const std::array<std::int32_t, 7>& nameI
 }
 
 void HandheldRoutines::setButtonHints() {
-    face_.setHint(ImageId::btn_game_a_top, "click or press " + keyName(*this, LogicalButton::GameA) +
-                                               " to start game A (hold to view highscore)");
-    face_.setHint(ImageId::btn_game_b_top, "click or press " + keyName(*this, LogicalButton::GameB) +
-                                               " to start game B (hold to view highscore)");
-    face_.setHint(ImageId::btn_time_top,
-                  "click or press " + keyName(*this, LogicalButton::Time) + " to switch mode");
-    face_.setHint(ImageId::btn_set_top, "button disabled");
-    face_.setHint(ImageId::btn_1_nw_top,
-                  "click or press " + keyName(*this, LogicalButton::NW) + " or arrow keys");
-    face_.setHint(ImageId::btn_2_ne_top,
-                  "click or press " + keyName(*this, LogicalButton::NE) + " or arrow keys");
-    face_.setHint(ImageId::btn_3_sw_top,
-                  "click or press " + keyName(*this, LogicalButton::SW) + " or arrow keys");
-    face_.setHint(ImageId::btn_4_se_top,
-                  "click or press " + keyName(*this, LogicalButton::SE) + " or arrow keys");
+    face_.setHint(ImageId::btn_game_a_top,
+                  shownText("click or press %1 to start game A (hold to view highscore)"),
+                  keyName(*this, LogicalButton::GameA));
+    face_.setHint(ImageId::btn_game_b_top,
+                  shownText("click or press %1 to start game B (hold to view highscore)"),
+                  keyName(*this, LogicalButton::GameB));
+    face_.setHint(ImageId::btn_time_top, shownText("click or press %1 to switch mode"),
+                  keyName(*this, LogicalButton::Time));
+    face_.setHint(ImageId::btn_set_top, shownText("button disabled"));
+    const char* direction = shownText("click or press %1 or arrow keys");
+    face_.setHint(ImageId::btn_1_nw_top, direction, keyName(*this, LogicalButton::NW));
+    face_.setHint(ImageId::btn_2_ne_top, direction, keyName(*this, LogicalButton::NE));
+    face_.setHint(ImageId::btn_3_sw_top, direction, keyName(*this, LogicalButton::SW));
+    face_.setHint(ImageId::btn_4_se_top, direction, keyName(*this, LogicalButton::SE));
 }
 
 void HandheldRoutines::keyDown(int key) {

@@ -640,6 +640,42 @@
             <translation>Konfigurationsdatei (Config.ini) nicht gefunden. Bitte installieren Sie das Spiel neu.</translation>
         </message>
         <message>
+            <source>'alt' key</source>
+            <translation>die Taste 'Alt'</translation>
+        </message>
+        <message>
+            <source>'ctrl' key</source>
+            <translation>die Taste 'Strg'</translation>
+        </message>
+        <message>
+            <source>'shift' key</source>
+            <translation>die Taste 'Umschalt'</translation>
+        </message>
+        <message>
+            <source>'spacebar'</source>
+            <translation>die Leertaste</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game A (hold to view highscore)</source>
+            <translation>klicken oder %1 drücken startet Spiel A (halten zeigt den Highscore)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game B (hold to view highscore)</source>
+            <translation>klicken oder %1 drücken startet Spiel B (halten zeigt den Highscore)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to switch mode</source>
+            <translation>klicken oder %1 drücken wechselt die Anzeige</translation>
+        </message>
+        <message>
+            <source>button disabled</source>
+            <translation>Knopf ohne Funktion</translation>
+        </message>
+        <message>
+            <source>click or press %1 or arrow keys</source>
+            <translation>klicken oder %1 oder die Pfeiltasten drücken</translation>
+        </message>
+        <message>
             <source>Desktop sound server</source>
             <translation>Desktop-Soundserver</translation>
         </message>

@@ -640,6 +640,42 @@
             <translation>No se encuentra el archivo de configuración (Config.ini). Vuelva a instalar el juego.</translation>
         </message>
         <message>
+            <source>'alt' key</source>
+            <translation>la tecla 'Alt'</translation>
+        </message>
+        <message>
+            <source>'ctrl' key</source>
+            <translation>la tecla 'Ctrl'</translation>
+        </message>
+        <message>
+            <source>'shift' key</source>
+            <translation>la tecla 'Mayús'</translation>
+        </message>
+        <message>
+            <source>'spacebar'</source>
+            <translation>la barra espaciadora</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game A (hold to view highscore)</source>
+            <translation>haga clic o pulse %1 para empezar el juego A (mantenga para ver el récord)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game B (hold to view highscore)</source>
+            <translation>haga clic o pulse %1 para empezar el juego B (mantenga para ver el récord)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to switch mode</source>
+            <translation>haga clic o pulse %1 para cambiar de modo</translation>
+        </message>
+        <message>
+            <source>button disabled</source>
+            <translation>botón desactivado</translation>
+        </message>
+        <message>
+            <source>click or press %1 or arrow keys</source>
+            <translation>haga clic o pulse %1 o las flechas</translation>
+        </message>
+        <message>
             <source>Desktop sound server</source>
             <translation>Servidor de sonido</translation>
         </message>

@@ -640,6 +640,42 @@
             <translation>Fichier de configuration (Config.ini) introuvable. Veuillez réinstaller le jeu.</translation>
         </message>
         <message>
+            <source>'alt' key</source>
+            <translation>la touche 'Alt'</translation>
+        </message>
+        <message>
+            <source>'ctrl' key</source>
+            <translation>la touche 'Ctrl'</translation>
+        </message>
+        <message>
+            <source>'shift' key</source>
+            <translation>la touche 'Maj'</translation>
+        </message>
+        <message>
+            <source>'spacebar'</source>
+            <translation>la barre d'espace</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game A (hold to view highscore)</source>
+            <translation>cliquez ou appuyez sur %1 pour lancer le jeu A (maintenez pour voir le meilleur score)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to start game B (hold to view highscore)</source>
+            <translation>cliquez ou appuyez sur %1 pour lancer le jeu B (maintenez pour voir le meilleur score)</translation>
+        </message>
+        <message>
+            <source>click or press %1 to switch mode</source>
+            <translation>cliquez ou appuyez sur %1 pour changer de mode</translation>
+        </message>
+        <message>
+            <source>button disabled</source>
+            <translation>bouton désactivé</translation>
+        </message>
+        <message>
+            <source>click or press %1 or arrow keys</source>
+            <translation>cliquez ou appuyez sur %1 ou les flèches</translation>
+        </message>
+        <message>
             <source>Desktop sound server</source>
             <translation>Serveur son du bureau</translation>
         </message>

@@ -234,9 +234,15 @@ EMSCRIPTEN_KEEPALIVE int brelko_point_at(int x, int y) {
     return host->pointAt(x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brelko_hint_at(int x, int y) {
+// The hint over a point as its text, with %1 for the value, and the value, for the page to translate each.
+EMSCRIPTEN_KEEPALIVE const char* brelko_hint_text_at(int x, int y) {
     const ImageId id = host->face().hitTest(x, y);
-    return id == ImageId::Count ? "" : host->face().image(id).hint.c_str();
+    return id == ImageId::Count ? "" : host->face().image(id).hintText;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelko_hint_value_at(int x, int y) {
+    const ImageId id = host->face().hitTest(x, y);
+    return id == ImageId::Count ? "" : host->face().image(id).hintValue.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void brelko_button_down(int button) {

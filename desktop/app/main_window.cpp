@@ -10,6 +10,7 @@
 #include "desktop/dialogs/splash.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
+#include "desktop/qt/translated_text.h"
 #include "desktop/shell/screen_choice.h"
 #include "desktop/shell/virtual_keys.h"
 #include "desktop/shell/window_placement.h"
@@ -462,12 +463,12 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
         const ImageId id = canvas_.placement().hitTest(program_.face, help->pos());
-        const std::string hint = id == ImageId::Count ? std::string() : program_.face.image(id).hint;
-        if (hint.empty()) {
+        if (id == ImageId::Count || program_.face.image(id).hint.empty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this,
-                               canvas_.placement().windowRect(id, program_.face.image(id).rect));
+            const Image& image = program_.face.image(id);
+            QToolTip::showText(help->globalPos(), translatedText(image.hintText, image.hintValue), this,
+                               canvas_.placement().windowRect(id, image.rect));
         }
         return true;
     }

@@ -1,5 +1,7 @@
 // The handheld's core in its WebAssembly module, by the functions its host exports.
 
+import { pageText } from './texts.js';
+
 function lines(text) {
   return text.split('\n').filter((line) => line !== '');
 }
@@ -59,7 +61,9 @@ export class Core {
     this.manualWidth = call('brelko_manual_width', 'number', []);
     this.manualHeight = call('brelko_manual_height', 'number', []);
     this.pointAt = call('brelko_point_at', 'number', ['number', 'number']);
-    this.hintAt = call('brelko_hint_at', 'string', ['number', 'number']);
+    const hintText = call('brelko_hint_text_at', 'string', ['number', 'number']);
+    const hintValue = call('brelko_hint_value_at', 'string', ['number', 'number']);
+    this.hintAt = (x, y) => pageText(hintText(x, y), pageText(hintValue(x, y)));
     this.buttonDown = call('brelko_button_down', null, ['number']);
     this.buttonUp = call('brelko_button_up', null, ['number']);
     this.keyDown = call('brelko_key_down', null, ['number']);

@@ -1,7 +1,7 @@
-// The page in the browser's language: chromium started in German (--lang=de) shows the splash, the context
-// menu, the key settings (with the core's button and key names) and the error box in German, keys' names
-// left as they are; the first of the browser's languages the page speaks wins, and English first keeps
-// English.
+// The page in the browser's language: chromium started in German (--lang=de) shows the splash, a button's
+// hint, the context menu, the key settings (with the core's button and key names) and the error box in
+// German, keys' names left as they are; the first of the browser's languages the page speaks wins, and
+// English first keeps English.
 
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
@@ -34,6 +34,11 @@ test('with chromium in German the splash, the menu and the key settings speak Ge
   await page.screenshot({ path: join(shots, 'splash-de.png') });
   await play(page, '(no sound)');
 
+  // A button's hint, the core's text with the key's name in it.
+  await page.mouse.move(...await centreOf(page, 'btn_game_a_top'));
+  await page.waitForFunction(() => document.getElementById('face').title !== '');
+  assert.equal(await page.$eval('#face', (face) => face.title),
+    "klicken oder '1' drücken startet Spiel A (halten zeigt den Highscore)");
   const [x, y] = await centreOf(page, 'im_background_screen_top');
   await page.mouse.click(x, y, { button: 'right' });
   await page.waitForSelector('#menu:not([hidden])');

@@ -5,6 +5,7 @@
 #include "desktop/app/sound_menu.h"
 #include "desktop/dialogs/about.h"
 #include "desktop/dialogs/keys.h"
+#include "desktop/qt/translated_text.h"
 #include "tests/desktop/app/skin_test.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ namespace {
 
 // The built translations, loaded from the run folder, reach every kind of text: a menu row (its class's
 // context), a submenu's title, a row of the about card (a context named by hand), a key dialog row and a
-// key name of the host layer, and the window titles.
+// key name of the host layer, the window titles, and a button's hint of the core with its key filled in.
 class ProgramTranslationTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
@@ -67,19 +68,26 @@ struct Language {
     const char* nwRow;
     const char* shiftKey;
     const char* keysTitle;
+    const char* gameAHint;
 };
 
 TEST_F(ProgramTranslationTest, EachLanguageReachesMenusDialogsAndTheHostLayersTexts) {
     for (const Language& c : {
              Language{"de_DE", "Beenden", "Ton", "Geburtsort:", "NW (oben links)", "<UMSCHALT>",
-                      "Tastenbelegung"},
-             Language{"fr_FR", "Quitter", "Son", "Né à :", "NW (haut gauche)", "<MAJ>",
-                      "Configuration des touches"},
+                      "Tastenbelegung",
+                      "klicken oder '1' drücken startet Spiel A (halten zeigt den Highscore)"},
+             Language{
+                 "fr_FR", "Quitter", "Son", "Né à :", "NW (haut gauche)", "<MAJ>",
+                 "Configuration des touches",
+                 "cliquez ou appuyez sur '1' pour lancer le jeu A (maintenez pour voir le meilleur score)"},
              Language{"es_ES", "Salir", "Sonido", "Origen:", "NW (arriba izq.)", "<MAYÚS>",
-                      "Configuración de teclas"},
+                      "Configuración de teclas",
+                      "haga clic o pulse '1' para empezar el juego A (mantenga para ver el récord)"},
              // English, and a language the program does not speak, keep the source texts.
-             Language{"en_GB", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings"},
-             Language{"ja_JP", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings"},
+             Language{"en_GB", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings",
+                      "click or press '1' to start game A (hold to view highscore)"},
+             Language{"ja_JP", "Exit", "Sound", "Birthplace:", "NW (upper-left)", "<SHIFT>", "Key settings",
+                      "click or press '1' to start game A (hold to view highscore)"},
          }) {
         SCOPED_TRACE(c.locale);
         startIn(c.locale);
@@ -94,6 +102,8 @@ TEST_F(ProgramTranslationTest, EachLanguageReachesMenusDialogsAndTheHostLayersTe
         EXPECT_EQ(windows->keys->labels[3]->text(), QString::fromUtf8(c.nwRow));
         EXPECT_GE(windows->keys->lists[0]->findText(QString::fromUtf8(c.shiftKey)), 0);
         windows->keys->hide();
+        const Image& gameA = program->face.image(ImageId::btn_game_a_top);
+        EXPECT_EQ(translatedText(gameA.hintText, gameA.hintValue), QString::fromUtf8(c.gameAHint));
         TearDown();
         SetUp();
     }
