@@ -90,10 +90,14 @@ bool FaceComposer::changed(const Rect& rect) {
     return first;
 }
 
-void FaceComposer::compose(FaceDrawing& drawing) {
-    const std::vector<Rect> areas = std::move(changed_);
+std::vector<Rect> FaceComposer::takeChangedAreas() {
+    std::vector<Rect> areas = std::move(changed_);
     changed_.clear();
-    for (const Rect& area : areas) {
+    return areas;
+}
+
+void FaceComposer::compose(FaceDrawing& drawing) {
+    for (const Rect& area : takeChangedAreas()) {
         composeArea(face_, colours_, area, drawing, {});
     }
 }

@@ -55,6 +55,8 @@ public:
     const std::vector<Rect>& changedAreas() const { return changed_; }
     // Draws every gathered area and forgets them.
     void compose(FaceDrawing& drawing);
+    // The gathered areas, forgotten here, for a front end that draws them itself.
+    std::vector<Rect> takeChangedAreas();
 
 private:
     const Face& face_;

@@ -831,6 +831,34 @@
             <translation>Ton</translation>
         </message>
         <message>
+            <source>Display</source>
+            <translation>Darstellung</translation>
+        </message>
+        <message>
+            <source>Unlit segments</source>
+            <translation>Unbeleuchtete Segmente</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Faint</source>
+            <translation>Schwach</translation>
+        </message>
+        <message>
+            <source>Visible</source>
+            <translation>Sichtbar</translation>
+        </message>
+        <message>
+            <source>Segment shadow</source>
+            <translation>Segmentschatten</translation>
+        </message>
+        <message>
+            <source>Segment fade</source>
+            <translation>Segmente überblenden</translation>
+        </message>
+        <message>
             <source>Mute</source>
             <translation>Stumm</translation>
         </message>

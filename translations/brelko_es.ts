@@ -831,6 +831,34 @@
             <translation>Sonido</translation>
         </message>
         <message>
+            <source>Display</source>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Unlit segments</source>
+            <translation>Segmentos apagados</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Faint</source>
+            <translation>Tenues</translation>
+        </message>
+        <message>
+            <source>Visible</source>
+            <translation>Visibles</translation>
+        </message>
+        <message>
+            <source>Segment shadow</source>
+            <translation>Sombra de los segmentos</translation>
+        </message>
+        <message>
+            <source>Segment fade</source>
+            <translation>Fundido de los segmentos</translation>
+        </message>
+        <message>
             <source>Mute</source>
             <translation>Silenciar</translation>
         </message>

@@ -831,6 +831,34 @@
             <translation>Son</translation>
         </message>
         <message>
+            <source>Display</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Unlit segments</source>
+            <translation>Segments éteints</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Faint</source>
+            <translation>Légers</translation>
+        </message>
+        <message>
+            <source>Visible</source>
+            <translation>Visibles</translation>
+        </message>
+        <message>
+            <source>Segment shadow</source>
+            <translation>Ombre des segments</translation>
+        </message>
+        <message>
+            <source>Segment fade</source>
+            <translation>Fondu des segments</translation>
+        </message>
+        <message>
             <source>Mute</source>
             <translation>Muet</translation>
         </message>

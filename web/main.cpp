@@ -6,6 +6,7 @@
 #include "display/picture_density.h"
 #include "display/skin_loader.h"
 #include "host/key_tables.h"
+#include "host/lcd_look.h"
 #include "platform/ini_file.h"
 #include "platform/program_identity.h"
 #include "platform/virtual_key_codes.h"
@@ -175,6 +176,20 @@ EMSCRIPTEN_KEEPALIVE int brelko_show_notices_chosen() {
 
 EMSCRIPTEN_KEEPALIVE void brelko_choose_show_notices(int on) {
     host->settings().write(setting::ShowNotices, on != 0);
+}
+
+// The LCD's look: the unlit segments' strength (0 to 2) plus 4 for the shadow and 8 for the response, and
+// the choice stored and drawn.
+EMSCRIPTEN_KEEPALIVE int brelko_lcd_look() {
+    const LcdLookOptions& look = host->window().look();
+    return static_cast<int>(look.unlit) + (look.shadow ? 4 : 0) + (look.response ? 8 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void brelko_choose_lcd_look(int unlit, int shadow, int response) {
+    host->settings().write(setting::LcdUnlitSegments, unlit);
+    host->settings().write(setting::LcdShadow, shadow != 0);
+    host->settings().write(setting::LcdResponse, response != 0);
+    host->window().setLook(storedLcdLook(host->settings()));
 }
 
 // The sound menu: the volume steps, the volume and mute, the output.

@@ -22,7 +22,7 @@ constexpr int kNothing = -1;
 
 PageHost::PageHost(std::string dataFolder) {
     paths_.configPath = std::move(dataFolder) + "/Config.ini";
-    face_.onChange = [this](ImageId, const Rect& rect) { window_.changed(rect); };
+    face_.onChange = [this](ImageId id, const Rect& rect) { window_.changed(id, rect); };
     controllers_.onButton = [this](LogicalButton button, bool down) {
         controllerPresses_.button(button, down);
     };
@@ -32,6 +32,7 @@ PageHost::PageHost(std::string dataFolder) {
 }
 
 void PageHost::start() {
+    window_.setLook(storedLcdLook(settings_));
     loadSkin();
     handheld_.startUp();
     random_.seed(static_cast<std::uint64_t>(emscripten_get_now() * 1000) ^

@@ -102,7 +102,7 @@ private:
     SystemLocalTime localTime_;
     PagePictureLoader pictures_;
     Face face_;
-    PageWindow window_{face_};
+    PageWindow window_{face_, timers_};
     Handheld handheld_{face_, timers_, settings_, sound_, random_, localTime_};
     ControllerInput controllers_;
     ControllerPresses controllerPresses_{handheld_};

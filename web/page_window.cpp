@@ -28,10 +28,15 @@ enum Command : std::int32_t {
     Draw = 2,
     // left, top, width, height, colour
     KeyOut = 3,
+    // as Draw, then the opacity in thousandths
+    Faded = 4,
+    // as Draw for the shadow's rectangle (the picture's silhouette stretched over it), then its opacity in
+    // thousandths and its blur in the skin's pixels
+    Shadow = 5,
 };
 
 // The composer's drawing, gathered as commands for the page's canvas.
-class CommandDrawing : public FaceDrawing {
+class CommandDrawing : public LcdDrawing {
 public:
     void fill(const Rect& area, std::uint32_t colour) override {
         commands.insert(commands.end(), {Fill, area.left, area.top, area.width, area.height,
@@ -45,15 +50,46 @@ public:
         commands.insert(commands.end(), {Draw, pagePicture->handle(), target.left, target.top, target.width,
                                          target.height, clip.left, clip.top, clip.width, clip.height});
     }
+    void drawFaded(const Picture& picture, const Rect& target, const Rect& clip, double opacity) override {
+        const auto* pagePicture = dynamic_cast<const PagePicture*>(&picture);
+        if (pagePicture == nullptr) {
+            return;
+        }
+        commands.insert(commands.end(),
+                        {Faded, pagePicture->handle(), target.left, target.top, target.width, target.height,
+                         clip.left, clip.top, clip.width, clip.height, thousandths(opacity)});
+    }
+    void drawShadow(const Picture& picture, const Rect& target, const Rect& clip, double opacity) override {
+        const auto* pagePicture = dynamic_cast<const PagePicture*>(&picture);
+        if (pagePicture == nullptr) {
+            return;
+        }
+        commands.insert(commands.end(),
+                        {Shadow, pagePicture->handle(), target.left + kShadowOffset - kShadowBlur,
+                         target.top + kShadowOffset - kShadowBlur, target.width + 2 * kShadowBlur,
+                         target.height + 2 * kShadowBlur, clip.left, clip.top, clip.width, clip.height,
+                         thousandths(opacity * kShadowOpacity), kShadowBlur});
+    }
     void keyOut(const Rect& area, std::uint32_t colour) override {
         commands.insert(commands.end(), {KeyOut, area.left, area.top, area.width, area.height,
                                          static_cast<std::int32_t>(colour)});
     }
 
     std::vector<std::int32_t> commands;
+
+private:
+    static std::int32_t thousandths(double value) { return static_cast<std::int32_t>(value * 1000 + 0.5); }
 };
 
 } // namespace
+
+PageWindow::PageWindow(const Face& face, TimerFactory& timers)
+    : face_(face), composer_(face), look_(face, timers) {
+    look_.onStep = [this](ImageId, const Rect& rect) {
+        composer_.changed(rect);
+        composeSoon();
+    };
+}
 
 int PageWindow::screenWidth() const {
     return pageScreenWidth();
@@ -79,8 +115,15 @@ void PageWindow::applyLayout(const SkinLayout& layout) {
     composeSoon();
 }
 
-void PageWindow::changed(const Rect& rect) {
-    composer_.changed(rect);
+void PageWindow::changed(ImageId id, const Rect& rect) {
+    look_.faceChanged(id);
+    composer_.changed(look_.reach(id, rect));
+    composeSoon();
+}
+
+void PageWindow::setLook(const LcdLookOptions& options) {
+    look_.setOptions(options);
+    composer_.changed({0, 0, composer_.width(), composer_.height()});
     composeSoon();
 }
 
@@ -97,7 +140,9 @@ void PageWindow::compose() {
         return;
     }
     CommandDrawing drawing;
-    composer_.compose(drawing);
+    for (const Rect& area : composer_.takeChangedAreas()) {
+        composeArea(face_, composer_.colours(), area, drawing, {}, look_);
+    }
     pageDraw(drawing.commands.data(), static_cast<int>(drawing.commands.size()));
 }
 

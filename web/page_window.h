@@ -3,6 +3,7 @@
 #include "display/face.h"
 #include "display/window_frame.h"
 #include "host/face_composer.h"
+#include "host/lcd_look.h"
 
 #include <cstdint>
 
@@ -16,7 +17,7 @@ namespace brelko {
 // only where it touched.
 class PageWindow : public WindowFrame {
 public:
-    explicit PageWindow(const Face& face) : composer_(face) {}
+    PageWindow(const Face& face, TimerFactory& timers);
 
     int screenWidth() const override;
     int screenHeight() const override;
@@ -28,15 +29,20 @@ public:
     void setFullscreen(bool on) { fullscreen_ = on; }
     void applyLayout(const SkinLayout& layout) override;
 
-    // A change of the face inside rect.
-    void changed(const Rect& rect);
+    // A change of the face's image id inside rect.
+    void changed(ImageId id, const Rect& rect);
+    // The LCD's look the face is drawn with; the whole face is drawn anew.
+    void setLook(const LcdLookOptions& options);
+    const LcdLookOptions& look() const { return look_.options(); }
     // Draws every gathered change onto the canvas.
     void compose();
 
 private:
     void composeSoon();
 
+    const Face& face_;
     FaceComposer composer_;
+    LcdLook look_;
     bool fullscreen_ = false;
     bool composeAsked_ = false;
 };

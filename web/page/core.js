@@ -114,5 +114,12 @@ export class Core {
     this.notice = module.cwrap('brelko_notice', 'string', []);
     this.showNoticesChosen = () => call('brelko_show_notices_chosen', 'number', [])() !== 0;
     this.chooseShowNotices = (on) => ccall('brelko_choose_show_notices', null, ['number'], [on ? 1 : 0]);
+    // The LCD's look: { unlit: 0 to 2, shadow, response }, and a new one stored and drawn.
+    this.lcdLook = () => {
+      const look = call('brelko_lcd_look', 'number', [])();
+      return { unlit: look & 3, shadow: (look & 4) !== 0, response: (look & 8) !== 0 };
+    };
+    this.chooseLcdLook = ({ unlit, shadow, response }) =>
+      call('brelko_choose_lcd_look', null, ['number', 'number', 'number'])(unlit, shadow ? 1 : 0, response ? 1 : 0);
   }
 }

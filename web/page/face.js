@@ -7,6 +7,8 @@
 const Fill = 1;
 const Draw = 2;
 const KeyOut = 3;
+const Faded = 4;
+const Shadow = 5;
 
 // A colour 0x00BBGGRR as the canvas takes it.
 function cssColour(colour) {
@@ -130,6 +132,16 @@ export class FaceCanvas {
           this.keyOut([left, top, width, height], commands[i + 5]);
           i += 6;
           break;
+        case Faded:
+          this.drawPicture(commands[i + 1], commands.subarray(i + 2, i + 6), commands.subarray(i + 6, i + 10),
+            commands[i + 10] / 1000);
+          i += 11;
+          break;
+        case Shadow:
+          this.drawShadow(commands[i + 1], commands.subarray(i + 2, i + 6), commands.subarray(i + 6, i + 10),
+            commands[i + 10] / 1000, commands[i + 11]);
+          i += 12;
+          break;
         default:
           return;
       }
@@ -142,7 +154,7 @@ export class FaceCanvas {
     }
   }
 
-  drawPicture(handle, [left, top, width, height], [clipLeft, clipTop, clipWidth, clipHeight]) {
+  drawPicture(handle, [left, top, width, height], [clipLeft, clipTop, clipWidth, clipHeight], opacity = 1) {
     const source = this.pictures.source(handle);
     if (source === null) {
       return;
@@ -152,7 +164,39 @@ export class FaceCanvas {
     context.beginPath();
     context.rect(clipLeft, clipTop, clipWidth, clipHeight);
     context.clip();
+    context.globalAlpha = opacity;
     context.drawImage(source, left, top, width, height);
+    context.restore();
+  }
+
+  // A segment's shadow: its picture's silhouette in black, blurred by about blur skin pixels, over the
+  // shadow's rectangle less the blur on each side. Each picture's silhouette is made once.
+  drawShadow(handle, [left, top, width, height], [clipLeft, clipTop, clipWidth, clipHeight], opacity, blur) {
+    const source = this.pictures.source(handle);
+    if (source === null) {
+      return;
+    }
+    this.silhouettes ??= new WeakMap();
+    let silhouette = this.silhouettes.get(source);
+    if (silhouette === undefined) {
+      silhouette = new OffscreenCanvas(source.width, source.height);
+      const drawing = silhouette.getContext('2d');
+      drawing.drawImage(source, 0, 0);
+      drawing.globalCompositeOperation = 'source-in';
+      drawing.fillStyle = 'black';
+      drawing.fillRect(0, 0, source.width, source.height);
+      this.silhouettes.set(source, silhouette);
+    }
+    const context = this.context;
+    context.save();
+    context.beginPath();
+    context.rect(clipLeft, clipTop, clipWidth, clipHeight);
+    context.clip();
+    context.globalAlpha = opacity;
+    // The filter's length is in the canvas's own pixels; a box blurred twice spreads as about 0.8 of it.
+    context.filter = `blur(${0.8 * blur * this.density}px)`;
+    context.imageSmoothingEnabled = true;
+    context.drawImage(silhouette, left + blur, top + blur, width - 2 * blur, height - 2 * blur);
     context.restore();
   }
 

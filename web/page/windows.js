@@ -252,9 +252,10 @@ export class Windows {
         if (event.detail !== 0 && this.menuPress !== item) {
           return;
         }
-        if (item.dataset.command === 'sound') {
-          const open = $('#sound-menu').hidden;
-          $('#sound-menu').hidden = !open;
+        if (item.classList.contains('submenu-opener')) {
+          const submenu = $(`#${item.dataset.command}-menu`);
+          const open = submenu.hidden;
+          submenu.hidden = !open;
           item.setAttribute('aria-expanded', String(open));
           this.placeMenu();
           return;
@@ -263,6 +264,8 @@ export class Windows {
         if (item.dataset.volume !== undefined) {
           this.page.core.setVolume(Number(item.dataset.volume));
           this.page.notices.show(noticeTexts.volume(this.page.core.volume()));
+        } else if (item.dataset.unlit !== undefined) {
+          this.page.core.chooseLcdLook({ ...this.page.core.lcdLook(), unlit: Number(item.dataset.unlit) });
         } else if (item.dataset.output !== undefined) {
           this.page.switchSound(Number(item.dataset.output));
         } else {
@@ -297,7 +300,14 @@ export class Windows {
     for (const item of menu.querySelectorAll('[data-output]')) {
       item.setAttribute('aria-checked', String(Number(item.dataset.output) === core.sound()));
     }
+    const look = core.lcdLook();
+    for (const item of menu.querySelectorAll('[data-unlit]')) {
+      item.setAttribute('aria-checked', String(Number(item.dataset.unlit) === look.unlit));
+    }
+    menu.querySelector('[data-command=shadow]').setAttribute('aria-checked', String(look.shadow));
+    menu.querySelector('[data-command=response]').setAttribute('aria-checked', String(look.response));
     $('#sound-menu').hidden = true;
+    $('#display-menu').hidden = true;
     menu.hidden = false;
     this.menuPress = null;
     this.menuAt = [x, y];
@@ -385,6 +395,12 @@ export class Windows {
       case 'notices':
         core.chooseShowNotices(!core.showNoticesChosen());
         break;
+      case 'shadow':
+      case 'response': {
+        const look = core.lcdLook();
+        core.chooseLcdLook({ ...look, [name]: !look[name] });
+        break;
+      }
       case 'screenshot':
         this.page.screenshot();
         break;

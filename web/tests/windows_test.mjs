@@ -34,7 +34,7 @@ test('the context menu opens by right click and by a long press, and closes by E
   // The desktop's commands but the two a page has no use for: editing Config.ini and Exit.
   assert.deepEqual(await page.$$eval('#menu > button', (items) => items.map((item) => item.dataset.command)),
     ['about', 'readme', 'whatsnew', 'manual', 'keys', 'hiscore', 'fullscreen', 'splash', 'pauseInBackground',
-      'notices', 'screenshot', 'scores', 'pause', 'sound']);
+      'notices', 'screenshot', 'scores', 'pause', 'display', 'sound']);
   await page.keyboard.press('Escape');
   await waitShown(page, '#menu', false);
 
