@@ -813,7 +813,10 @@ TEST_F(GfxLoad, AReloadHoldsNoMorePicturesThanOneSkinHas) {
 TEST_F(GfxLoad, AReloadShowsTheSameDigitsFromTheGlyphsNewPictures) {
     std::string config = bodySection();
     for (int digit = 0; digit <= 9; ++digit) {
-        const std::string file = "n" + std::to_string(digit) + ".bmp";
+        // Appended rather than added to a literal, which GCC 12 at -O3 takes for an overlapping copy.
+        std::string file = "n";
+        file += std::to_string(digit);
+        file += ".bmp";
         folder.touch("Graphics/Skin/" + file);
         config += section(43 + digit, file, 218, 56, 20, 34);
     }
