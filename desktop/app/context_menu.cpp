@@ -15,6 +15,7 @@
 #include "desktop/dialogs/manual.h"
 #include "desktop/dialogs/screen_centring.h"
 #include "desktop/dialogs/splash.h"
+#include "desktop/qt/shortcut_text.h"
 #include "host/background_pause.h"
 #include "platform/virtual_key_codes.h"
 
@@ -49,7 +50,8 @@ ContextMenu::ContextMenu(Program& program, MainWindow& mainWindow)
         addItem(tr("Pause when in the background"), "", &ContextMenu::pauseInBackgroundClicked);
     showNoticesItem_ = addItem(tr("Show notices"), "", &ContextMenu::showNoticesClicked);
     optionsEnd_ = menu_.addSeparator();
-    screenshotItem_ = addItem(tr("Screenshot"), "Ctrl+Shift+S", &ContextMenu::screenshotClicked);
+    screenshotItem_ = addItem(tr("Screenshot"), shortcutText(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                              &ContextMenu::screenshotClicked);
     highScoresItem_ = addItem(tr("High scores"), "", &ContextMenu::highScoresClicked);
     picturesEnd_ = menu_.addSeparator();
     pauseItem_ = addItem(tr("Pause"), "Pause", &ContextMenu::pauseClicked);
