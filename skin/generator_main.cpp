@@ -34,7 +34,7 @@ namespace {
 // has no use for it.
 constexpr int kPageIconSize = 512;
 
-// Threads drawing and encoding at once, at most: the generator runs beside the other jobs of a build.
+// Threads encoding at once, at most: the generator runs beside the other jobs of a build.
 constexpr int kThreads = 4;
 
 // The desktop's icon theme takes icons at twice their size as well.
@@ -55,17 +55,17 @@ public:
         addIndicators(sheet);
         addGameSegments(sheet);
 
-        // Each density is drawn on a thread of its own, its pictures encoded as they come.
-        std::vector<DrawnSkin> drawn(std::size(kDensities));
+        // The densities are drawn one after another on this thread: text drawn on several threads at once
+        // shares the font engine's caches and comes out differently from run to run. Their pictures are
+        // encoded on the pool as they come.
+        std::vector<DrawnSkin> drawn;
+        const QString folder = root_ + "/";
         for (const int density : kDensities) {
-            pool_.start([this, &sheet, &drawn, density] {
-                const QString folder = root_ + "/";
-                drawn[static_cast<std::size_t>(density - 1)] =
-                    drawSkinPictures(sheet.segments(), density,
-                                     [this, &folder, density](const QString& path, const QImage& picture) {
-                                         write(densityFileName(folder + path, density), picture);
-                                     });
-            });
+            drawn.push_back(
+                drawSkinPictures(sheet.segments(), density,
+                                 [this, &folder, density](const QString& path, const QImage& picture) {
+                                     write(densityFileName(folder + path, density), picture);
+                                 }));
         }
         for (const SoundFile& sound : soundFiles()) {
             bytes("Sound/" + QString::fromStdString(sound.name), wavFile(synthesize(sound.notes)));
