@@ -153,8 +153,12 @@ TEST_F(DensityFilesTest, ADensityFileOfAnotherSizeIsPassedOverWithOneLineNamingI
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tagged(picture).file, "body.png");
     EXPECT_EQ(picture->density(), 1);
+#ifndef __EMSCRIPTEN__
+    // Under Node standard error is no file descriptor the test can capture; the page's build checks the
+    // outcome only.
     EXPECT_EQ(said, "brelko: " + at("body@2x.png") + " is 61 x 40, not 2 times the 30 x 20 of " +
                         at("body.png") + ": that one is used\n");
+#endif
     EXPECT_EQ(loader.decoded, std::vector<std::string>{"body.png at 1"});
 }
 
@@ -164,7 +168,10 @@ TEST_F(DensityFilesTest, APngOfTheDensityServesWhenTheSameFormatIsWrongOrMissing
     file("page@3x.png", 120, 90);
     testing::internal::CaptureStderr();
     EXPECT_EQ(tagged(loadPictureAt(loader, at("page.bmp"), false, 3)).file, "page@3x.png");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("page@3x.bmp is 40 x 30"), std::string::npos);
+    const std::string said = testing::internal::GetCapturedStderr();
+#ifndef __EMSCRIPTEN__
+    EXPECT_NE(said.find("page@3x.bmp is 40 x 30"), std::string::npos);
+#endif
 }
 
 TEST_F(DensityFilesTest, WithoutItsOwnPictureADensityFileIsNothing) {
