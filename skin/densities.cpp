@@ -1,5 +1,7 @@
 #include "skin/densities.h"
 
+#include <algorithm>
+
 namespace brelko::skin {
 
 QImage densityCanvas(QSize size, int density, QImage::Format format) {
@@ -9,6 +11,22 @@ QImage densityCanvas(QSize size, int density, QImage::Format format) {
         canvas.fill(Qt::transparent);
     }
     return canvas;
+}
+
+void sharpenEdges(QImage& image) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0 || alpha == 255) {
+                continue;
+            }
+            const int sharp = std::clamp(2 * alpha - 128, 0, 255);
+            const QRgb colour = qUnpremultiply(line[x]);
+            line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), sharp));
+        }
+    }
 }
 
 QString densityFileName(const QString& path, int density) {

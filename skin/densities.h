@@ -15,6 +15,11 @@ inline constexpr int kMaxDensity = 4;
 // A transparent (or, for an opaque format, unfilled) canvas of `size` skin pixels at a density.
 QImage densityCanvas(QSize size, int density, QImage::Format format);
 
+// Narrows the antialiased edges of ink drawn at a density above 1 to about half a pixel, so that a
+// picture enlarged further on a large screen keeps a crisp edge: every pixel's alpha is pushed away from
+// one half, its colour kept. Pixels fully clear or fully opaque stay as they are.
+void sharpenEdges(QImage& image);
+
 // The file that holds a picture at a density: NAME@Nx.EXT beside NAME.EXT (a path with an extension), the 1x
 // file itself at density
 // 1. A bitmap is written as PNG at the higher densities, whose uncompressed pixels would be 4 to 16 times

@@ -62,6 +62,10 @@ QImage digitGlyph(int digit, int density) {
             painter.drawPolygon(segments[s]);
         }
     }
+    painter.end();
+    if (density > 1) {
+        sharpenEdges(glyph);
+    }
     return glyph;
 }
 

@@ -58,6 +58,7 @@ QImage denseSegment(const std::function<void(QPainter&)>& draw, const QImage& on
             }
         }
     }
+    sharpenEdges(layer);
     return layer.convertToFormat(QImage::Format_ARGB32);
 }
 

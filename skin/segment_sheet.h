@@ -27,7 +27,8 @@ struct SkinPicture {
 // the way LCD glass is etched: no pixel of a segment touches a pixel of an earlier segment (a one-pixel
 // gap is kept), and each picture is cropped to its drawn pixels. The gaps and crops are worked out at 1x;
 // each higher density is drawn again with the same code and keeps only what lies on the 1x picture's
-// pixels, so every density shows the same segment within the same rectangle.
+// pixels, so every density shows the same segment within the same rectangle, its edges narrowed to
+// stay crisp when enlarged further (sharpenEdges).
 class SegmentSheet {
 public:
     SegmentSheet();

@@ -70,6 +70,43 @@ TEST(SegmentSheet, EachDensityKeepsTheGapsAndTheRectangleOfTheOneXPicture) {
     }
 }
 
+// The pixels of a row that are neither clear nor opaque.
+int partlyCovered(const QImage& image, int y) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const int alpha = qAlpha(image.pixel(x, y));
+        count += alpha != 0 && alpha != 255 ? 1 : 0;
+    }
+    return count;
+}
+
+// An edge leaning a third of a pixel a row, antialiased, is part-covered in every row at 1x, one pixel on
+// each side. The higher densities, which are enlarged further on large screens, narrow it: most of their
+// rows cross from clear to opaque at once.
+TEST(SegmentSheet, TheHigherDensitiesNarrowTheirEdges) {
+    SegmentSheet sheet;
+    sheet.add("leaning", [](QPainter& p) {
+        p.drawPolygon(QPolygonF({{100, 100}, {110, 100}, {120, 130}, {110, 130}}));
+    });
+    const SkinPicture& leaning = sheet.segments()[0];
+    for (const int density : {1, 2, 3, 4}) {
+        const QImage& picture = leaning.at(density);
+        int partRows = 0;
+        int rows = 0;
+        for (int y = density; y < picture.height() - density; ++y) {
+            const int part = partlyCovered(picture, y);
+            EXPECT_LE(part, 2) << density << " row " << y;
+            partRows += part > 0 ? 1 : 0;
+            ++rows;
+        }
+        if (density == 1) {
+            EXPECT_EQ(partRows, rows);
+        } else {
+            EXPECT_LE(partRows, rows / 2) << density;
+        }
+    }
+}
+
 TEST(SegmentSheet, DrawnBoundsFindTheOpaquePixelsOnly) {
     QImage image(8, 6, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
