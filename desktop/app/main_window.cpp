@@ -5,9 +5,10 @@
 #include "desktop/app/lcd_accessible.h"
 #include "desktop/app/sound_menu.h"
 #include "desktop/app/window_notices.h"
-#include "desktop/app/x11_parked_shape.h"
+#include "desktop/app/x11_window_shape.h"
 #include "desktop/app/x11_window_state.h"
 #include "desktop/dialogs/splash.h"
+#include "desktop/drawing/device_pixels.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
 #include "desktop/qt/translated_text.h"
@@ -187,7 +188,7 @@ void MainWindow::park() {
     move(parkedPosition(screenSize()));
     if (!parked_) {
         parked_ = true;
-        setParkedShape(*this, true);
+        giveWindowSystemShape();
         setState(*this, WindowState::SkipTaskbar, true);
     }
 }
@@ -215,7 +216,7 @@ void MainWindow::placeAt(QPoint topLeft) {
     move(topLeft);
     if (parked_) {
         parked_ = false;
-        setParkedShape(*this, false);
+        giveWindowSystemShape();
         setState(*this, WindowState::SkipTaskbar, false);
     }
     if (isVisible()) {
@@ -316,19 +317,31 @@ void MainWindow::loadSkin() {
     updateShape();
 }
 
+// Qt keeps the mask in the window's pixels, for what it does with it.
 void MainWindow::updateShape() {
+    canvas_.setScale(devicePixelRatioF());
     if (canvas_.keyed()) {
-        const QRegion shape = canvas_.shape();
-        canvas_.setWindowShape(shape);
         setMask(canvas_.windowShape());
     } else {
         clearMask();
-        canvas_.setWindowShape(std::nullopt);
     }
-    // The window system takes the mask as it is set; a parked window keeps showing nothing.
-    if (parked_) {
-        setParkedShape(*this, true);
+    giveWindowSystemShape();
+}
+
+// Where the window system takes the shape in device pixels, it gets the canvas's, which steps by one
+// screen pixel at any scale factor, over the one Qt gave it with the mask; a parked window keeps showing
+// nothing. Elsewhere it keeps the mask as Qt scales it. Either way the device picture is clear exactly
+// outside the shape the window system has.
+void MainWindow::giveWindowSystemShape() {
+    if (!shapesInDevicePixels()) {
+        canvas_.setWindowShape(canvas_.keyed() ? std::optional(toDevicePixels(mask(), devicePixelRatioF()))
+                                               : std::nullopt);
+        return;
     }
+    const std::optional<QRegion> shape =
+        canvas_.keyed() ? std::optional(canvas_.deviceShape()) : std::nullopt;
+    setWindowSystemShape(*this, shape, parked_);
+    canvas_.setWindowShape(shape);
 }
 
 // The layout is made for the handheld's screen; a full-screen window covers it.
@@ -472,6 +485,10 @@ bool MainWindow::event(QEvent* event) {
         }
         return true;
     }
+    case QEvent::WinIdChange:
+        // A native window made anew gets the mask from Qt once it is made.
+        QTimer::singleShot(0, this, [this] { giveWindowSystemShape(); });
+        break;
     case QEvent::WindowActivate:
         activated();
         // Parked, the window is there for the system only: the keyboard stays with the side window

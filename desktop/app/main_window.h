@@ -149,6 +149,7 @@ private:
     // The LCD's look as the settings now keep it.
     void followLcdLook();
     void updateShape();
+    void giveWindowSystemShape();
     // Lays the notices out below the LCD as the window shows it.
     void placeNotices();
     void imageMouseDown(ImageId id, QMouseEvent* event);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace brelko {
 
@@ -186,6 +187,9 @@ void FaceCanvas::setScale(double scale) {
 }
 
 void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
+    if (shape == windowShape_) {
+        return;
+    }
     windowShape_ = shape;
     if (!unscaled()) {
         rescale();
@@ -246,15 +250,11 @@ void FaceCanvas::settleImage() const {
     }
 }
 
-// The window's shape in device pixels is the one Qt gives the window system: the shape in the window's
-// pixels, scaled rectangle by rectangle.
 void FaceCanvas::settle() const {
     settleImage();
     if (std::exchange(setUpPending_, false)) {
-        const std::optional<QRegion> deviceShape =
-            windowShape_ ? std::optional(toDevicePixels(windowShape(), scale_)) : std::nullopt;
         scaled_.setUp(deviceSize(), placement_.zoom * scale_ / density_, placement_.shift * scale_,
-                      deviceShape, smooth_);
+                      windowShape_, smooth_);
         deviceDirty_ = scaled_.image().rect();
     }
     const QRegion dirty = std::exchange(deviceDirty_, QRegion());
@@ -357,6 +357,41 @@ QRegion FaceCanvas::shape() const {
 QRegion FaceCanvas::windowShape() const {
     const double factor = placement_.zoom / density_;
     return factor == 1 && placement_.shift.isNull() ? shape() : toDevicePixels(shape(), factor);
+}
+
+// Each device pixel is inside where the composed picture's pixel under its middle is: the picture is
+// sampled so and its opaque pixels taken.
+QRegion FaceCanvas::deviceShape() const {
+    const double factor = placement_.zoom * scale_ / density_;
+    const QPointF shift = placement_.shift * scale_;
+    if (factor == 1 && shift.isNull()) {
+        return shape();
+    }
+    settleImage();
+    const auto sourceAt = [factor](int device, double offset, int size) {
+        const int source = static_cast<int>(std::floor((device + 0.5 - offset) / factor));
+        return source >= 0 && source < size ? source : -1;
+    };
+    QImage sampled(deviceSize(), QImage::Format_ARGB32_Premultiplied);
+    sampled.fill(Qt::transparent);
+    std::vector<int> columns(sampled.width());
+    for (int x = 0; x < sampled.width(); ++x) {
+        columns[x] = sourceAt(x, shift.x(), image_.width());
+    }
+    for (int y = 0; y < sampled.height(); ++y) {
+        const int row = sourceAt(y, shift.y(), image_.height());
+        if (row < 0) {
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+        auto* line = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+        for (int x = 0; x < sampled.width(); ++x) {
+            if (columns[x] >= 0) {
+                line[x] = source[columns[x]];
+            }
+        }
+    }
+    return QRegion(QBitmap::fromImage(sampled.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 } // namespace brelko

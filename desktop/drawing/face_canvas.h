@@ -44,8 +44,8 @@ public:
 
     // Where the face lies on the window; until set, on a window of its own size, pixel for pixel.
     void setPlacement(double zoom, QPointF shift, QSize window);
-    // The window's scale factor and its shape in the skin's pixels (none for an unshaped window); each
-    // redraws the picture in device pixels when it changes.
+    // The window's scale factor and its shape in device pixels as the window system has it (none for an
+    // unshaped window); each redraws the picture in device pixels when it changes.
     void setScale(double scale);
     void setWindowShape(const std::optional<QRegion>& shape);
 
@@ -62,9 +62,11 @@ public:
     bool smooth() const { return smooth_; }
     bool keyed() const { return colours_.keyed; }
     // The pixels that are not keyed out: the window's shape in windowed mode, in the composed picture's
-    // pixels and in the window's.
+    // pixels, in the window's and in its device pixels. The last steps by one device pixel wherever the
+    // picture is composed at the density the window shows.
     QRegion shape() const;
     QRegion windowShape() const;
+    QRegion deviceShape() const;
 
     const FacePlacement& placement() const { return placement_; }
     double scale() const { return scale_; }

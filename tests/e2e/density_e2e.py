@@ -111,6 +111,12 @@ def outline_steps(screen, window):
         x = next((x for x in range(frame.width) if frame.pixel(x, y) != (255, 255, 255)), None)
         if x is not None:
             firsts.append(x)
+    return first_column_steps(firsts)
+
+
+def first_column_steps(firsts):
+    """The smallest change of an outline's first column between rows, and the shortest run of rows at one
+    column after the first run."""
     jumps = [abs(b - a) for a, b in zip(firsts, firsts[1:]) if b != a]
     runs = []
     length = 1

@@ -25,9 +25,30 @@ QImage distinctPixels(QSize size) {
     return image;
 }
 
+// A 2x picture of a 10 x 6 body whose outline steps by one of its own pixels: grey where x >= y, magenta
+// elsewhere.
+PictureRef steppedBody() {
+    QImage body(20, 12, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            body.setPixel(x, y, x >= y ? QColor(Qt::gray).rgb() : kMagenta.rgb());
+        }
+    }
+    return makeQtPicture(body, {}, 2);
+}
+
 class DensityDrawingTest : public testing::Test {
 protected:
     void SetUp() override { test::application(); }
+
+    void composeSteppedBody() {
+        face.setPicture(ImageId::im_background, steppedBody());
+        face.setRect(ImageId::im_background, {0, 0, 10, 6});
+        canvas.setSize({10, 6});
+        canvas.setComposition(2, true);
+        canvas.setBackground(kMagenta);
+        canvas.setKey(kMagenta, true);
+    }
 
     Face face;
     FaceCanvas canvas{face};
@@ -36,21 +57,10 @@ protected:
 // A 10 x 6 face keyed on magenta at density 2: the body a 2x picture whose outline steps by one of its
 // own pixels, an indicator a 1x picture.
 TEST_F(DensityDrawingTest, AtADensityItsPicturesDrawAsTheyAreAndTheOthersAsBlocks) {
-    QImage body(20, 12, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            body.setPixel(x, y, x >= y ? QColor(Qt::gray).rgb() : kMagenta.rgb());
-        }
-    }
-    face.setPicture(ImageId::im_background, makeQtPicture(body, {}, 2));
-    face.setRect(ImageId::im_background, {0, 0, 10, 6});
     face.setPicture(ImageId::im_panel_game_a, makeQtPicture(distinctPixels({2, 2})));
     face.setRect(ImageId::im_panel_game_a, {6, 1, 2, 2});
     face.setVisible(ImageId::im_panel_game_a, true);
-    canvas.setSize({10, 6});
-    canvas.setComposition(2, true);
-    canvas.setBackground(kMagenta);
-    canvas.setKey(kMagenta, true);
+    composeSteppedBody();
 
     const QImage& composed = canvas.image();
     ASSERT_EQ(composed.size(), QSize(20, 12));
@@ -72,6 +82,42 @@ TEST_F(DensityDrawingTest, AtADensityItsPicturesDrawAsTheyAreAndTheOthersAsBlock
     }
     for (const QPoint outside : {QPoint(3, 4), QPoint(0, 1), QPoint(10, 11)}) {
         EXPECT_FALSE(shape.contains(outside)) << outside.x() << ", " << outside.y();
+    }
+}
+
+// The window's shape in device pixels: at 100 % on a desktop scale of 200 % (the density's own factor) it
+// is the composed outline itself, one screen pixel per step, where the mask in the window's pixels steps
+// by two; at other factors each device pixel is inside exactly where the
+// composed pixel under its middle is. The device picture, given that shape, is opaque exactly inside it.
+TEST_F(DensityDrawingTest, TheDeviceShapeStepsByOneScreenPixelAndTheDevicePictureFillsItExactly) {
+    composeSteppedBody();
+    canvas.setScale(2);
+    EXPECT_EQ(canvas.deviceShape(), canvas.shape());
+
+    struct Case {
+        double scale;
+        double zoom;
+        QSize device;
+    };
+    for (const Case& c :
+         {Case{2, 1, {20, 12}}, Case{1.5, 1, {15, 9}}, Case{1.25, 2, {25, 15}}, Case{3, 1, {30, 18}}}) {
+        canvas.setScale(c.scale);
+        canvas.setPlacement(c.zoom, {}, QSize(10, 6) * c.zoom);
+        const QRegion shape = canvas.deviceShape();
+        canvas.setWindowShape(shape);
+        const QImage& device = canvas.deviceImage();
+        ASSERT_EQ(device.size(), c.device) << c.scale;
+        const double factor = c.zoom * c.scale / 2;
+        for (int y = 0; y < c.device.height(); ++y) {
+            for (int x = 0; x < c.device.width(); ++x) {
+                const int sourceX = static_cast<int>((x + 0.5) / factor);
+                const int sourceY = static_cast<int>((y + 0.5) / factor);
+                ASSERT_EQ(shape.contains(QPoint(x, y)), sourceX >= sourceY)
+                    << c.scale << " x " << c.zoom << " at " << x << ", " << y;
+                ASSERT_EQ(qAlpha(device.pixel(x, y)), sourceX >= sourceY ? 255 : 0)
+                    << c.scale << " x " << c.zoom << " at " << x << ", " << y;
+            }
+        }
     }
 }
 

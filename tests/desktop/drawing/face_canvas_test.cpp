@@ -160,10 +160,10 @@ TEST_F(FaceCanvasTest, AtFactorOneTheDevicePictureIsThePictureItself) {
 TEST_F(FaceCanvasTest, AScaledShapedPictureIsOpaqueExactlyInsideTheScaledShapeWithNoFringe) {
     for (const double scale : {2.0, 1.5, 1.25}) {
         canvas.setScale(scale);
-        canvas.setWindowShape(canvas.shape());
+        const QRegion inside = scaledShape(canvas.shape(), scale);
+        canvas.setWindowShape(inside);
         const QImage& device = canvas.deviceImage();
         ASSERT_EQ(device.size(), QSize(qRound(40 * scale), qRound(30 * scale))) << scale;
-        const QRegion inside = scaledShape(canvas.shape(), scale);
         int opaque = 0;
         for (int y = 0; y < device.height(); ++y) {
             for (int x = 0; x < device.width(); ++x) {
@@ -183,7 +183,7 @@ TEST_F(FaceCanvasTest, AScaledShapedPictureIsOpaqueExactlyInsideTheScaledShapeWi
 
 TEST_F(FaceCanvasTest, AScaledPictureIsDrawnSmoothlyAndFollowsEachChange) {
     canvas.setScale(2);
-    canvas.setWindowShape(canvas.shape());
+    canvas.setWindowShape(canvas.deviceShape());
     face.setPicture(ImageId::im_panel_game_a, solid({2, 2}, Qt::black));
     face.setRect(ImageId::im_panel_game_a, {14, 14, 2, 2});
     face.setVisible(ImageId::im_panel_game_a, true);
@@ -215,7 +215,7 @@ TEST_F(FaceCanvasTest, AnUnshapedScaledPictureKeepsItsOwnClearPixels) {
 // blended at the edges, and the shape is the face's, doubled.
 TEST_F(FaceCanvasTest, AZoomedFaceIsDrawnAtItsZoomWithItsShapeScaledAlike) {
     canvas.setPlacement(2, {}, {80, 60});
-    canvas.setWindowShape(canvas.shape());
+    canvas.setWindowShape(canvas.deviceShape());
     face.setPicture(ImageId::im_panel_game_a, solid({2, 2}, Qt::black));
     face.setRect(ImageId::im_panel_game_a, {14, 14, 2, 2});
     face.setVisible(ImageId::im_panel_game_a, true);
