@@ -317,13 +317,20 @@ void MainWindow::loadSkin() {
     updateShape();
 }
 
-// Qt keeps the mask in the window's pixels, for what it does with it.
+// Qt keeps the mask in the window's pixels, for what it does with it. Where the window system takes the
+// shape in device pixels, the mask holds every window pixel that one of them lies in, so that Qt paints
+// every pixel the window system shows.
 void MainWindow::updateShape() {
     canvas_.setScale(devicePixelRatioF());
-    if (canvas_.keyed()) {
-        setMask(canvas_.windowShape());
-    } else {
+    deviceShape_.reset();
+    if (!canvas_.keyed()) {
         clearMask();
+    } else if (shapesInDevicePixels()) {
+        deviceShape_ = canvas_.deviceShape();
+        setMask(coveringLogicalPixels(*deviceShape_, devicePixelRatioF()));
+    } else {
+        setMask(canvas_.windowShape());
+        deviceShape_ = toDevicePixels(mask(), devicePixelRatioF());
     }
     giveWindowSystemShape();
 }
@@ -333,15 +340,8 @@ void MainWindow::updateShape() {
 // nothing. Elsewhere it keeps the mask as Qt scales it. Either way the device picture is clear exactly
 // outside the shape the window system has.
 void MainWindow::giveWindowSystemShape() {
-    if (!shapesInDevicePixels()) {
-        canvas_.setWindowShape(canvas_.keyed() ? std::optional(toDevicePixels(mask(), devicePixelRatioF()))
-                                               : std::nullopt);
-        return;
-    }
-    const std::optional<QRegion> shape =
-        canvas_.keyed() ? std::optional(canvas_.deviceShape()) : std::nullopt;
-    setWindowSystemShape(*this, shape, parked_);
-    canvas_.setWindowShape(shape);
+    setWindowSystemShape(*this, deviceShape_, parked_);
+    canvas_.setWindowShape(deviceShape_);
 }
 
 // The layout is made for the handheld's screen; a full-screen window covers it.

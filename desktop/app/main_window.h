@@ -191,6 +191,8 @@ private:
     // A game controller's buttons, pressed while no side window is active and the window is enabled.
     ControllerPresses controllerPresses_{program_.handheld};
     bool parked_ = false;
+    // The window's shape in device pixels as the window system has it when not parked; none unshaped.
+    std::optional<QRegion> deviceShape_;
     OwnedWindows owned_{*this};
 };
 

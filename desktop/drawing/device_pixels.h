@@ -9,5 +9,7 @@ namespace brelko {
 // window's shape for the window system: rectangle by rectangle.
 QRect toDevicePixels(const QRect& rect, double scale);
 QRegion toDevicePixels(const QRegion& region, double scale);
+// The logical pixels that hold any device pixel of a region at a scale factor.
+QRegion coveringLogicalPixels(const QRegion& deviceRegion, double scale);
 
 } // namespace brelko

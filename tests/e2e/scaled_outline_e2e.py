@@ -3,7 +3,8 @@
 root) with QT_SCALE_FACTOR set, driven by xdotool and read from the X server.
 
 At factors 2, 1.5 and 1, windowed at 100 %, then a size larger (Ctrl+=), then full screen and back (F12
-twice): the window's bounding shape (XShapeGetRectangles) is the default skin's outline at the density in
+twice), and then with the screen made two monitors (xrandr --setmonitor) of factors 1 and 2
+(QT_SCREEN_SCALE_FACTORS), dragged from one onto the other and back: the window's bounding shape (XShapeGetRectangles) is the default skin's outline at the density in
 use, pixel for pixel: each screen pixel inside exactly where the pixel of the skin's picture of that
 density (the zoom times the factor, rounded up) under its middle is not keyed out, so the outline steps by
 one screen pixel. At factor 2 and 100 % the steps on the rounded corners are 1 pixel across and down, as
@@ -26,6 +27,7 @@ from density_e2e import first_column_steps  # noqa: E402
 from harness import Program, Settings, fail, session, settle, shoot, wait_for, xdotool  # noqa: E402
 from main_window_e2e import MAGENTA, WHITE  # noqa: E402
 from screen import Screen, read_images, window_geometry  # noqa: E402
+from two_monitors_e2e import drag_by  # noqa: E402
 
 SCREEN = (3840, 2160)
 DEVICE_SIZE = (562, 374)
@@ -195,6 +197,30 @@ class Outline:
             settle()
 
 
+def across_monitors(run):
+    """Two monitors side by side, the left one of factor 1, the right one of factor 2 (QT_SCALE_FACTOR 1
+    over them): the window comes up on the left one, under the pointer, and is dragged onto the right one
+    and back."""
+    half = "%d/508x%d/572" % (SCREEN[0] // 2, SCREEN[1])
+    subprocess.run(["xrandr", "--setmonitor", "*LEFT", half + "+0+0", "screen"], check=True, capture_output=True)
+    subprocess.run(["xrandr", "--setmonitor", "RIGHT", half + "+%d+0" % (SCREEN[0] // 2), "none"], check=True,
+                   capture_output=True)
+    os.environ["QT_SCREEN_SCALE_FACTORS"] = "LEFT=1;RIGHT=2"
+    xdotool("mousemove", "100", "100")
+    outline = Outline(run, 1)
+    outline.start()
+    outline.check("on the left monitor")
+    for factor, distance, where in ((2, SCREEN[0] // 2, "dragged onto the right monitor"),
+                                    (1, -SCREEN[0] // 2, "dragged back")):
+        drag_by(outline.window, distance)
+        wait_for("the window did not follow the scale factor %d %s" % (factor, where),
+                 lambda: window_geometry(outline.window)[2] == DEVICE_SIZE[0] * factor)
+        settle()
+        outline.factor = factor
+        outline.check(where)
+    outline.program.stop()
+
+
 def main():
     for variable in ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"):
         os.environ.pop(variable, None)
@@ -211,6 +237,7 @@ def main():
             outline.fullscreen_and_back()
             outline.check("after full screen")
             outline.program.stop()
+        across_monitors(run)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
+#include "desktop/drawing/device_pixels.h"
 #include "desktop/drawing/face_canvas.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "tests/support/qt_application.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace brelko {
@@ -116,6 +118,21 @@ TEST_F(DensityDrawingTest, TheDeviceShapeStepsByOneScreenPixelAndTheDevicePictur
                     << c.scale << " x " << c.zoom << " at " << x << ", " << y;
                 ASSERT_EQ(qAlpha(device.pixel(x, y)), sourceX >= sourceY ? 255 : 0)
                     << c.scale << " x " << c.zoom << " at " << x << ", " << y;
+            }
+        }
+        // Qt's mask in the window's pixels holds exactly the window pixels that some device pixel of the
+        // shape lies in, wholly or in part, so Qt paints all of the shape.
+        const QRegion covering = coveringLogicalPixels(shape, c.scale);
+        const QSize window = QSize(10, 6) * c.zoom;
+        const auto first = [&c](int logical) { return static_cast<int>(std::floor(logical * c.scale)); };
+        const auto last = [&c](int logical) {
+            return static_cast<int>(std::ceil((logical + 1) * c.scale)) - 1;
+        };
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                const QRect span(QPoint(first(x), first(y)), QPoint(last(x), last(y)));
+                ASSERT_EQ(covering.contains(QPoint(x, y)), shape.intersects(span))
+                    << c.scale << " x " << c.zoom << " at window pixel " << x << ", " << y;
             }
         }
     }
