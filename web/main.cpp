@@ -229,8 +229,9 @@ EMSCRIPTEN_KEEPALIVE int brelko_fullscreen_chosen() {
     return host->fullscreenChosen() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void brelko_load_manual() {
-    host->loadManual();
+// The manual's pages at the density its window needs, where the skin brings them.
+EMSCRIPTEN_KEEPALIVE void brelko_load_manual(int density) {
+    host->loadManual(density);
 }
 
 EMSCRIPTEN_KEEPALIVE int brelko_manual_page(int n) {

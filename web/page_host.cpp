@@ -116,7 +116,8 @@ bool PageHost::fullscreenChosen() {
     return settings_.read(setting::FullscreenMode);
 }
 
-void PageHost::loadManual() {
+void PageHost::loadManual(int density) {
+    manual_.setPageDensity(density);
     loadManualPages(paths_, manual_, pictures_);
 }
 

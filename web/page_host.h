@@ -63,8 +63,8 @@ public:
     // The skin laid out anew as it stands, for the density the page's screen needs now.
     void loadSkin();
 
-    // The manual viewer's creation, once its pages are fetched.
-    void loadManual();
+    // The manual viewer's pages at a density, once they are fetched; again when the density changes.
+    void loadManual(int density);
     const PageManual& manual() const { return manual_; }
 
     // A press or release on the face at a point in the window's pixels; a release goes to the button

@@ -15,6 +15,8 @@ public:
     void setClientWidth(int width) override { width_ = width; }
     void setClientHeight(int height) override { height_ = height; }
     void placePageDisplay(int, int, int, int) override {}
+    int pageDensity() const override { return density_; }
+    void setPageDensity(int density) { density_ = density; }
     void setPage(int n, PictureRef picture, int, int) override;
 
     // Page n, 1..8; null for another number.
@@ -23,6 +25,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    int density_ = 1;
     std::array<PictureRef, 9> pages_{};
 };
 

@@ -12,7 +12,8 @@ namespace {
 // The page's picture table: a handle (0 for a file that did not decode) and the size it stands for.
 EM_JS(int, pagePictureOf, (const char* path, int transparent, int density),
       { return Module.page.pictures.picture(UTF8ToString(path), transparent != 0, density); });
-// One side (0 the width, 1 the height) of a decoded picture in its own pixels; 0 for none.
+// One side (0 the width, 1 the height) of a fetched file's picture in its own pixels, as its header
+// gives it; 0 for none.
 EM_JS(int, pageDecodedSide, (const char* path, int side), {
     const size = Module.page.pictures.sizeOf(UTF8ToString(path));
     return size ? size[side] : 0;

@@ -33,7 +33,7 @@ class PagePictureLoader : public PictureLoader {
 public:
     PictureRef load(const std::string& path, bool transparent) override;
     PictureRef loadAt(const std::string& path, bool transparent, int density) override;
-    // The size of the picture the page decoded from the file.
+    // The size of the file's picture as its header gives it, read by the page when it fetched the file.
     std::optional<PictureSize> headerSize(const std::string& path) override;
     PictureRef placeholder(bool transparent) override;
 };

@@ -56,7 +56,7 @@ export class Core {
     this.splashSkips = () => call('brelko_splash_skips', 'number', [])() !== 0;
     this.play = (sound, atStart) => ccall('brelko_play', 'number', ['number', 'number'], [sound, atStart ? 1 : 0]) !== 0;
     this.setFullscreen = (on) => ccall('brelko_set_fullscreen', null, ['number'], [on ? 1 : 0]);
-    this.loadManual = call('brelko_load_manual', null, []);
+    this.loadManual = call('brelko_load_manual', null, ['number']);
     this.manualPage = call('brelko_manual_page', 'number', ['number']);
     this.manualWidth = call('brelko_manual_width', 'number', []);
     this.manualHeight = call('brelko_manual_height', 'number', []);

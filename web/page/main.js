@@ -8,7 +8,7 @@ import { FaceCanvas } from './face.js';
 import { Input } from './input.js';
 import { useKeyTables } from './keys.js';
 import { Notices, noticeTexts } from './notices.js';
-import { keepAlso, keepOffline } from './offline.js';
+import { keepAlso, keepFiles, keepOffline } from './offline.js';
 import { Pictures, writeFile } from './pictures.js';
 import { downloadScreenshot } from './screenshot.js';
 import { SkinProblem, fetchLimited, fetchSkinFile, readAnswer, unpack } from './skin_files.js';
@@ -48,7 +48,8 @@ class Page {
     this.ended = false;
     this.version = '';
     this.samplesFetched = null;
-    this.densePacks = new Map(); // density -> its pack's reading, done once
+    this.densePacks = new Map(); // density -> its pack's reading, done once while its pictures are held
+    this.loads = 0; // fetches of pictures and the loads that take them, under way
     this.sharpened = ''; // the density and groups the skin was last laid out anew for
     this.sharpening = null;
   }
@@ -66,11 +67,45 @@ class Page {
 
   // The pictures of a group the core names: 0 the face's, 1 the full screen's, 2 the manual's.
   fetchPictures(group) {
-    return this.fetchFiles(this.core.pictureFiles(group));
+    return this.fetchFiles(this.core.pictureFiles(group), group);
   }
 
-  fetchFiles(files) {
-    return this.pictures.fetchAll(this.module.FS, files, (path) => this.skinUrl(path), (path) => this.skinPath(path));
+  fetchFiles(files, group, density = 1) {
+    return this.pictures.fetchAll(files, (path) => this.skinUrl(path), group, density);
+  }
+
+  // Runs a fetch of pictures with the load of the core's that takes them, as one piece: once none is
+  // under way, every picture no load took is let go, and the packs of a density no longer held are
+  // fetched anew when it is needed again.
+  async loading(work) {
+    ++this.loads;
+    try {
+      return await work();
+    } finally {
+      if (--this.loads === 0) {
+        await this.pictures.settled();
+        if (this.loads === 0) {
+          this.pictures.letGo();
+          for (const density of this.densePacks.keys()) {
+            if (!this.pictures.holds(density)) {
+              this.densePacks.delete(density);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // Every picture of the groups that a load may take, decoded.
+  async decodeGroups(groups) {
+    await this.pictures.decodeGroups(groups);
+  }
+
+  // The default skin's files of a higher density that the page took, kept for use with no server too.
+  keepDense(urls) {
+    if (this.defaultSkin() && urls.length > 0) {
+      keepFiles(urls);
+    }
   }
 
   // The skin's pack of the face's pictures at a density (skin@2x.pack and so on), taken once; none when
@@ -79,11 +114,11 @@ class Page {
     if (!this.densePacks.has(density)) {
       this.densePacks.set(density, (async () => {
         try {
-          const packed = await fetchLimited(new URL(`skin@${density}x.pack`, this.skinBase).href,
-            `skin@${density}x.pack`,
-            this.limits.pictures);
+          const url = new URL(`skin@${density}x.pack`, this.skinBase).href;
+          const packed = await fetchLimited(url, `skin@${density}x.pack`, this.limits.pictures);
           if (packed !== null) {
-            this.pictures.unpacked(unpack(packed));
+            this.pictures.unpacked(unpack(packed), dataFolder, density);
+            this.keepDense([url]);
           }
         } catch {
           // Without the pack each picture is asked for on its own.
@@ -94,25 +129,33 @@ class Page {
   }
 
   // A group's pictures at a density where the skin brings them: for each picture, its files of that
-  // density in turn until one is there.
+  // density in turn until one is there. The face's come from the density's pack where there is one.
   async fetchDensePictures(group, density) {
-    await this.densePack(density);
+    if (group === 0) {
+      await this.densePack(density);
+    }
+    const fetched = [];
     await Promise.all(this.core.pictureFiles(group).map(async (file) => {
       for (const candidate of this.core.densityFiles(file, density)) {
-        await this.fetchFiles([candidate]);
+        const packed = this.pictures.files.has(candidate);
+        await this.fetchFiles([candidate], group, density);
         if (this.module.FS.analyzePath(candidate).exists) {
+          if (!packed) {
+            fetched.push(this.skinUrl(candidate));
+          }
           return;
         }
       }
     }));
+    this.keepDense(fetched);
   }
 
   // The face as sharp as the screen shows it: once the screen needs another density than the skin was
   // laid out for, the pictures of that density are fetched (the face's, and full screen the full
-  // screen's) and the skin laid out anew with them, where it brings them. Asked after every change of
-  // the face's size or place, never within one.
+  // screen's) and the skin laid out anew with them, where it brings them; those of the density left
+  // are let go. Asked after every change of the face's size or place, never within one.
   sharpenSoon() {
-    this.sharpening ??= new Promise((done) => setTimeout(done)).then(async () => {
+    this.sharpening ??= new Promise((done) => setTimeout(done)).then(() => this.loading(async () => {
       const density = this.face.neededDensity();
       const groups = this.face.fullscreen ? [0, 1] : [0];
       const wanted = `${density} ${groups}`;
@@ -123,10 +166,11 @@ class Page {
       if (density > 1) {
         await Promise.all(groups.map((group) => this.fetchDensePictures(group, density)));
       }
+      await this.decodeGroups(groups);
       if (this.face.neededDensity() === density) {
         this.core.reloadSkin();
       }
-    }).finally(() => {
+    })).finally(() => {
       this.sharpening = null;
     });
   }
@@ -138,7 +182,7 @@ class Page {
     const config = await readAnswer(await configuration, 'Config.ini', this.limits.text);
     const packed = config === null ? null : await readAnswer(await pack, 'skin.pack', this.limits.pictures);
     if (packed !== null) {
-      this.pictures.unpacked(unpack(packed));
+      this.pictures.unpacked(unpack(packed), dataFolder);
     }
     return config;
   }
@@ -156,7 +200,7 @@ class Page {
     useKeyTables(this.core);
     this.version = module.ccall('brelko_version', 'string', [], []);
     this.limits = this.core.fileLimits();
-    this.pictures.setBudget(this.limits.pictures);
+    this.pictures.start(module.FS, this.limits.pictures);
     module.FS.mkdir(dataFolder);
     module.FS.chdir(dataFolder);
     let config = null;
@@ -181,10 +225,12 @@ class Page {
       this.core.skinUnreadable(problem);
       return;
     }
-    if (config !== null) {
-      await this.fetchPictures(0);
-    }
-    this.core.start();
+    await this.loading(async () => {
+      if (config !== null) {
+        await this.fetchPictures(0);
+      }
+      this.core.start();
+    });
     this.face.onFit = () => this.sharpenSoon();
     this.sharpenSoon();
     keepOffline();
@@ -257,13 +303,29 @@ class Page {
     return this.module.ccall('brelko_fullscreen_chosen', 'number', [], []) !== 0;
   }
 
-  async loadManual() {
-    await this.fetchPictures(2);
-    this.core.loadManual();
+  // The manual's pages at a density, where the skin brings them, else its own.
+  loadManual(density) {
+    return this.loading(async () => {
+      await this.fetchPictures(2);
+      if (density > 1) {
+        await this.fetchDensePictures(2, density);
+      }
+      await this.decodeGroups([2]);
+      this.core.loadManual(density);
+    });
   }
 
-  async loadFullscreenPictures() {
-    await this.fetchPictures(1);
+  // The skin laid out anew in a window or full screen, every picture it may take decoded first; the full
+  // screen's pictures fetched as it comes.
+  layOut(fullscreen) {
+    return this.loading(async () => {
+      if (fullscreen) {
+        await this.fetchPictures(1);
+      }
+      await this.decodeGroups(fullscreen ? [0, 1] : [0]);
+      this.face.fullscreen = fullscreen;
+      this.core.setFullscreen(fullscreen);
+    });
   }
 
   // The handheld's picture downloaded, the notice naming its file.

@@ -15,3 +15,10 @@ export function keepAlso(group) {
   keepOffline();
   ready.then((registration) => registration?.active?.postMessage({ keep: group }));
 }
+
+// Has the worker keep the default skin's files of a higher density the page took, by their addresses:
+// fetched before the worker had the page, they did not go through it.
+export function keepFiles(urls) {
+  keepOffline();
+  ready.then((registration) => registration?.active?.postMessage({ keep: 'dense', files: urls }));
+}

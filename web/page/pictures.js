@@ -74,6 +74,32 @@ class Budget {
   }
 }
 
+// A file's picture, claimed in the budget as its header gives its size before it is decoded; null when
+// that size is not sane, the budget has no room for it or it decodes to another size.
+async function decoded(bytes, path, size, budget) {
+  if (!saneSize(size)) {
+    return null;
+  }
+  const claimed = size[0] * size[1] * 4;
+  if (!budget.claim(claimed)) {
+    return null;
+  }
+  try {
+    const bitmap = await createImageBitmap(new Blob([bytes]), {
+      colorSpaceConversion: 'none',
+      premultiplyAlpha: 'none',
+    });
+    if (bitmap.width * bitmap.height * 4 !== claimed) {
+      bitmap.close();
+      throw new RangeError('not the size its header gives');
+    }
+    return { bitmap, bits: isBitmap(path) ? bitsPerPixel(bytes) : 0, claimed };
+  } catch {
+    budget.giveBack(claimed);
+    return null;
+  }
+}
+
 function canvasOf(width, height) {
   const canvas = document.createElement('canvas');
   canvas.width = width;
@@ -100,80 +126,135 @@ function keyedOut(source, width, height, keyOf) {
 
 export class Pictures {
   constructor() {
-    this.decoded = new Map(); // data-folder path -> { bitmap, bits } or null for a file that did not decode
-    this.table = [null]; // handle -> { source, width, height, claimed }
+    // The skin's picture files the page has, by their path in the data folder: their bytes, the size
+    // their header gives, their density (1 for a skin's own file, 2 to 4 for its NAME@Nx files), the
+    // groups of the core's that name them, whether they lie in the data folder yet and their decoding.
+    this.files = new Map();
+    this.decoded = new Map(); // data-folder path -> { bitmap, bits, claimed }: the pictures decoded now
+    this.table = [null]; // handle -> { source, width, height, claimed, path }
     this.free = [];
-    this.pack = new Map(); // the skin's packed pictures by their path in its folder: { bytes, decoded }
     this.budget = new Budget();
+    this.FS = null;
   }
 
-  // The budget the core gives, before any picture is decoded.
-  setBudget(bytes) {
+  // The core's data folder and the budget it gives, before any picture is decoded.
+  start(FS, bytes) {
+    this.FS = FS;
     this.budget.limit = bytes;
   }
 
-  // Takes a skin's packed pictures and starts decoding them at once.
-  unpacked(files) {
-    for (const [path, bytes] of files) {
-      this.pack.set(path, { bytes, decoded: this.decode(bytes, path) });
+  // Takes the pictures of a skin's pack, of one density, by their path in the skin's folder, and starts
+  // decoding them at once.
+  unpacked(files, folder, density = 1) {
+    for (const [relative, bytes] of files) {
+      const path = `${folder}/${relative}`;
+      if (!this.files.has(path)) {
+        this.enter(path, bytes, density);
+        this.decode(path);
+      }
     }
+  }
+
+  enter(path, bytes, density) {
+    const file = { bytes, size: headerSize(bytes, path), density, groups: new Set(), inFolder: false, decoding: null, failed: false };
+    this.files.set(path, file);
+    return file;
   }
 
   // Decoded as the file's bytes are, without colour management, its alpha kept apart from its colours:
-  // composed so, the face comes out as the desktop composes it, to a level. Null for a file whose header
-  // gives no sane size, whose picture does not fit in the budget, or that does not decode to that size.
-  async decode(bytes, path) {
-    const size = headerSize(bytes, path);
-    if (!saneSize(size)) {
+  // composed so, the face comes out as the desktop composes it, to a level. Nothing for a file whose
+  // header gives no sane size, whose picture does not fit in the budget, or that does not decode to that
+  // size: such a file is not tried again.
+  decode(path) {
+    const file = this.files.get(path);
+    if (file === undefined || file.failed || this.decoded.has(path)) {
       return null;
     }
-    const claimed = size[0] * size[1] * 4;
-    if (!this.budget.claim(claimed)) {
-      return null;
-    }
-    try {
-      const bitmap = await createImageBitmap(new Blob([bytes]), {
-        colorSpaceConversion: 'none',
-        premultiplyAlpha: 'none',
-      });
-      if (bitmap.width * bitmap.height * 4 !== claimed) {
-        bitmap.close();
-        throw new RangeError('not the size its header gives');
+    file.decoding ??= decoded(file.bytes, path, file.size, this.budget).then((picture) => {
+      file.decoding = null;
+      if (picture === null) {
+        file.failed = true;
+      } else {
+        this.decoded.set(path, picture);
       }
-      return { bitmap, bits: isBitmap(path) ? bitsPerPixel(bytes) : 0 };
-    } catch {
-      this.budget.giveBack(claimed);
-      return null;
-    }
+    });
+    return file.decoding;
   }
 
-  // Fetches the files into the data folder, from the skin's pack when it holds them, and decodes them.
-  // A file the server does not have, or one larger than the whole budget, stays missing; one that does
-  // not decode is kept in the folder but gives no picture. `relative` names a file by its path in the
-  // skin's folder.
-  async fetchAll(FS, files, urlOf, relative) {
+  // Fetches the files into the data folder, from the skin's pack when it holds them, and decodes them;
+  // `group` is the core's group that names them, `density` theirs. A file the server does not have, or
+  // one larger than the whole budget, stays missing; one that does not decode is kept in the folder but
+  // gives no picture.
+  async fetchAll(files, urlOf, group, density = 1) {
     await Promise.all(files.map(async (path) => {
       const url = urlOf(path);
-      if (url === null || this.decoded.has(path)) {
+      if (url === null) {
         return;
       }
-      const packed = this.pack.get(relative(path));
-      let bytes = packed?.bytes;
-      try {
-        bytes ??= await fetchLimited(url, path, this.budget.limit);
-      } catch {
-        return;
+      let file = this.files.get(path);
+      if (file === undefined) {
+        let bytes;
+        try {
+          bytes = await fetchLimited(url, path, this.budget.limit);
+        } catch {
+          return;
+        }
+        if (bytes === null) {
+          return;
+        }
+        file = this.files.get(path) ?? this.enter(path, bytes, density);
       }
-      if (bytes === null) {
-        return;
+      file.groups.add(group);
+      if (!file.inFolder) {
+        writeFile(this.FS, path, file.bytes);
+        file.inFolder = true;
       }
-      writeFile(FS, path, bytes);
-      this.decoded.set(path, await (packed?.decoded ?? this.decode(bytes, path)));
+      await this.decode(path);
     }));
   }
 
-  add(source, width, height, claimed = 0) {
-    const entry = { source, width, height, claimed };
+  // Decodes again the pictures of the groups' files in the data folder that were let go, so that a
+  // load of the core finds each picture it may take; null when none needs it.
+  decodeGroups(groups) {
+    const decoding = [...this.files].filter(([, file]) => file.inFolder && groups.some((group) => file.groups.has(group)))
+      .map(([path]) => this.decode(path)).filter((pending) => pending !== null);
+    return decoding.length === 0 ? null : Promise.all(decoding);
+  }
+
+  // Once every decoding under way has ended.
+  async settled() {
+    await Promise.all([...this.files.values()].map((file) => file.decoding));
+  }
+
+  // Lets go of every picture the core holds no handle to: its decoded picture, and for a file of a
+  // higher density its bytes too, taken from the data folder, so that only the density in use is
+  // decoded and held. A skin's own files keep their bytes, as its files on a disk.
+  letGo() {
+    const used = new Set(this.table.filter((entry) => entry !== null).map((entry) => entry.path));
+    for (const [path, { bitmap, claimed }] of this.decoded) {
+      if (!used.has(path)) {
+        bitmap.close();
+        this.budget.giveBack(claimed);
+        this.decoded.delete(path);
+      }
+    }
+    for (const [path, file] of this.files) {
+      if (file.density > 1 && !used.has(path) && file.decoding === null) {
+        if (file.inFolder) {
+          this.FS.unlink(path);
+        }
+        this.files.delete(path);
+      }
+    }
+  }
+
+  // Whether any file of a density is held.
+  holds(density) {
+    return [...this.files.values()].some((file) => file.density === density);
+  }
+
+  add(source, width, height, claimed = 0, path = null) {
+    const entry = { source, width, height, claimed, path };
     if (this.free.length > 0) {
       const handle = this.free.pop();
       this.table[handle] = entry;
@@ -183,10 +264,11 @@ export class Pictures {
     return this.table.length - 1;
   }
 
-  // The width and height of a fetched file's picture in its own pixels, null when it did not decode.
+  // The width and height of a fetched file's picture in its own pixels, as its header gives them; null
+  // for a file not in the data folder or whose header gives no sane size.
   sizeOf(path) {
-    const bitmap = this.decoded.get(path)?.bitmap;
-    return bitmap ? [bitmap.width, bitmap.height] : null;
+    const file = this.files.get(path);
+    return file?.inFolder && saneSize(file.size) ? file.size : null;
   }
 
   // A handle for the picture of a fetched file, 0 when it did not decode; at a density above 1 its size
@@ -199,7 +281,7 @@ export class Pictures {
     }
     const { bitmap, bits } = decoded;
     if (!transparent || !isBitmap(path)) {
-      return this.add(bitmap, bitmap.width / density, bitmap.height / density);
+      return this.add(bitmap, bitmap.width / density, bitmap.height / density, 0, path);
     }
     // The keyed-out copy is a picture of its own in the budget.
     const { width, height } = bitmap;
@@ -208,7 +290,7 @@ export class Pictures {
     }
     const source = keyedOut(bitmap, width, height,
       (pixels) => (bits === 1 ? 0xffffffff : pixels[(height - 1) * width]));
-    return this.add(source, width / density, height / density, width * height * 4);
+    return this.add(source, width / density, height / density, width * height * 4, path);
   }
 
   // The 10 x 10 red square inside a black outline; transparent, only its 8 x 8 red shows.

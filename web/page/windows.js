@@ -68,7 +68,9 @@ export class Windows {
     this.page = page;
     this.active = null; // the window holding the keyboard; null for the handheld
     this.manualPage = 1;
-    this.manualLoaded = null;
+    this.manualLoaded = Promise.resolve(); // the last load of the manual's pages asked for
+    this.manualAsked = 0; // the density of that load: none yet
+    this.manualDensity = 1; // the density of the pages the manual shows
     this.opened = []; // the windows shown, the last shown last
     this.dismissed = false; // a tap beside a window closed it: its click is dropped
     this.menuPress = null; // the menu item the last press in the open menu began on
@@ -86,7 +88,12 @@ export class Windows {
     }
     // Each window is fitted again whenever its size or the viewport's changes: the manual grows when
     // its first page is drawn.
-    const refit = new ResizeObserver((entries) => entries.forEach(({ target }) => !target.hidden && fit(target)));
+    const refit = new ResizeObserver((entries) => entries.forEach(({ target }) => {
+      if (!target.hidden) {
+        fit(target);
+        this.followManual(target);
+      }
+    }));
     for (const element of document.querySelectorAll('.window')) {
       element.addEventListener('pointerdown', () => { this.active = element; });
       refit.observe(element);
@@ -108,12 +115,15 @@ export class Windows {
     $('.error-ok').addEventListener('click', () => this.closeError());
     document.addEventListener('fullscreenchange', () => this.fullscreenChanged());
     window.addEventListener('resize', () => {
-      document.querySelectorAll('.window:not([hidden])').forEach(fit);
+      document.querySelectorAll('.window:not([hidden])').forEach((element) => {
+        fit(element);
+        this.followManual(element);
+      });
       if (this.menuOpen()) {
         this.placeMenu();
       }
     });
-    page.face.onScreenTurned = () => page.core.setFullscreen(true);
+    page.face.onScreenTurned = () => page.layOut(true);
   }
 
   // A window is blocking while the handheld is not to be touched: before Play, and behind key settings.
@@ -439,13 +449,8 @@ export class Windows {
 
   // The handheld is laid out anew for the browser's full screen as it comes and goes, and again when
   // the screen turns while full.
-  async fullscreenChanged() {
-    const on = document.fullscreenElement !== null;
-    if (on) {
-      await this.page.loadFullscreenPictures();
-    }
-    this.page.face.fullscreen = on;
-    this.page.core.setFullscreen(on);
+  fullscreenChanged() {
+    return this.page.layOut(document.fullscreenElement !== null);
   }
 
   // Offered every key first; true when a window took it, so it never reaches the handheld.
@@ -562,17 +567,43 @@ export class Windows {
     this.hide($('#keys'));
   }
 
-  // The manual's pages are fetched and decoded the first time it opens.
+  // The manual's pages are fetched and decoded the first time it opens, at the density its window
+  // needs, and again whenever that density changes while it is shown.
   buildManual() {
     $('.manual-previous').addEventListener('click', () => this.turnManual(-1));
     $('.manual-next').addEventListener('click', () => this.turnManual(1));
   }
 
-  async showManual() {
-    this.manualLoaded ??= this.page.loadManual();
+  showManual() {
     this.show($('#manual'));
+    return this.sharpenManual();
+  }
+
+  // The manual's screen pixels per page pixel rounded up, 1 to 4: the device's pixel ratio times the
+  // scale its window is fitted to the viewport at.
+  neededManualDensity() {
+    const manual = $('#manual');
+    const scale = manual.offsetWidth > 0 ? manual.getBoundingClientRect().width / manual.offsetWidth : 1;
+    return Math.min(4, Math.max(1, Math.ceil((window.devicePixelRatio || 1) * scale - 1e-6)));
+  }
+
+  // The pages loaded at the density needed, one load after another, and the page drawn from them.
+  async sharpenManual() {
+    const density = this.neededManualDensity();
+    if (density !== this.manualAsked) {
+      this.manualAsked = density;
+      this.manualLoaded = this.manualLoaded.then(() => this.page.loadManual(density)).then(() => {
+        this.manualDensity = density;
+      });
+    }
     await this.manualLoaded;
     this.drawManual();
+  }
+
+  followManual(element) {
+    if (element.id === 'manual' && this.manualAsked !== 0 && this.neededManualDensity() !== this.manualAsked) {
+      this.sharpenManual();
+    }
   }
 
   turnManual(step) {
@@ -583,17 +614,25 @@ export class Windows {
     }
   }
 
+  // The page unscaled from its top-left corner, in the manual's pixels; the canvas holds the density's
+  // own pixels per manual pixel.
   drawManual() {
-    const core = this.page.core;
+    const { core, pictures } = this.page;
     const canvas = $('#manual-page');
-    canvas.width = core.manualWidth();
-    canvas.height = core.manualHeight();
+    const [width, height, density] = [core.manualWidth(), core.manualHeight(), this.manualDensity];
+    canvas.width = width * density;
+    canvas.height = height * density;
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    canvas.dataset.density = String(density);
     const context = canvas.getContext('2d');
+    context.setTransform(density, 0, 0, density, 0, 0);
     context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    const source = this.page.pictures.source(core.manualPage(this.manualPage));
+    context.fillRect(0, 0, width, height);
+    const handle = core.manualPage(this.manualPage);
+    const source = pictures.source(handle);
     if (source !== null) {
-      context.drawImage(source, 0, 0);
+      context.drawImage(source, 0, 0, pictures.width(handle), pictures.height(handle));
     }
     canvas.dataset.page = String(this.manualPage);
     $('.manual-previous').hidden = this.manualPage === 1;

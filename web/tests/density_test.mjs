@@ -1,7 +1,8 @@
 // The face at the density the screen needs: a phone at a device pixel ratio of 3 draws it from the 4x
 // pictures, so a segment's edge and the device's outline are as sharp as the phone shows them, while a
-// skin of 1x pictures draws as before; what a first visit transfers at ratio 1 and on the phone; and the
-// density following a change of the viewport.
+// skin of 1x pictures draws as before; the manual's pages likewise; what a first visit transfers at
+// ratio 1 and on the phone; the density following a change of the viewport, and the pictures of the
+// density left let go.
 
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
@@ -63,25 +64,17 @@ async function sharpened(page, density) {
   }, { timeout: 20000 }, density);
 }
 
-// What the screen shows of the face, measured in its own pixels on a screenshot: how many screen pixels a
-// segment's edge takes to rise from 10 % to 90 % of its darkness (the right side of the first duckling's
-// body, every segment lit), and how far the device's outline strays from the arc of its rounded top-left
-// corner (radius 30 about skin point 34, 34), in screen pixels.
-async function sharpness(page) {
-  await page.evaluate(() => { document.querySelector('#splash').hidden = true; });
-  const shot = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (shot) => {
+// Gives the page `window.readShot(shot)`: a screenshot's luminance at any point between its pixels, the
+// luminance along a line every tenth of a screen pixel, and the screen pixels a profile takes to rise
+// from 10 % to 90 % of its contrast, for the measures below.
+function screenshotReader() {
+  window.readShot = async (shot) => {
     const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const { data, width } = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    const ratio = window.devicePixelRatio;
-    const face = window.brelkoPage.face;
-    // A point of the skin on the screenshot, across the phone's quarter turn.
-    const screen = ([x, y]) => face.viewportRect([x, y, 0, 0]).slice(0, 2).map((side) => side * ratio);
-    // The luminance at a point of the screenshot, between its four pixels.
     const luminance = ([x, y]) => {
       const at = (px, py) => {
         const i = (py * width + px) * 4;
@@ -92,9 +85,8 @@ async function sharpness(page) {
       return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
         (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
     };
-    // Samples a line of the skin every tenth of a screen pixel: the screen distance and the luminance.
-    const profile = (from, to) => {
-      const [a, b] = [screen(from), screen(to)];
+    // Samples the line from a to b (screen points): the screen distance and the luminance.
+    const profile = (a, b) => {
       const length = Math.hypot(b[0] - a[0], b[1] - a[1]);
       const samples = [];
       for (let step = 0; step <= length * 10; ++step) {
@@ -103,12 +95,36 @@ async function sharpness(page) {
       }
       return samples;
     };
-    const crossing = (samples, level) => samples.find(([, value]) => value <= level)[0];
+    // A profile from light to dark: the distance between its 10 % and 90 % crossings, and its contrast.
+    const rise = (samples) => {
+      const crossing = (level) => samples.find(([, value]) => value <= level)[0];
+      const light = samples[0][1];
+      const dark = samples[samples.length - 1][1];
+      return { rise: crossing(light - 0.9 * (light - dark)) - crossing(light - 0.1 * (light - dark)), contrast: light - dark };
+    };
+    return { luminance, profile, rise };
+  };
+}
 
-    const edge = profile([161.5, 158.5], [157.5, 158.5]);
-    const glass = edge[0][1];
-    const ink = edge[edge.length - 1][1];
-    const rise = crossing(edge, glass - 0.9 * (glass - ink)) - crossing(edge, glass - 0.1 * (glass - ink));
+async function screenshot(page) {
+  await page.evaluate(screenshotReader);
+  return page.screenshot({ encoding: 'base64' });
+}
+
+// What the screen shows of the face, measured in its own pixels on a screenshot: how many screen pixels a
+// segment's edge takes to rise from 10 % to 90 % of its darkness (the right side of the first duckling's
+// body, every segment lit), and how far the device's outline strays from the arc of its rounded top-left
+// corner (radius 30 about skin point 34, 34), in screen pixels.
+async function sharpness(page) {
+  await page.evaluate(() => { document.querySelector('#splash').hidden = true; });
+  const shot = await screenshot(page);
+  return page.evaluate(async (shot) => {
+    const { luminance, profile, rise } = await window.readShot(shot);
+    const ratio = window.devicePixelRatio;
+    const face = window.brelkoPage.face;
+    // A point of the skin on the screenshot, across the phone's quarter turn.
+    const screen = ([x, y]) => face.viewportRect([x, y, 0, 0]).slice(0, 2).map((side) => side * ratio);
+    const edge = rise(profile(screen([161.5, 158.5]), screen([157.5, 158.5])));
 
     // The outline where the corner's arc runs at 35 to 55 degrees: where each screen line across it (a
     // row, or across the quarter turn a column: the arc is symmetric) passes halfway from the page's
@@ -131,7 +147,26 @@ async function sharpness(page) {
       strays.push(Math.hypot(x - centre[0], y - centre[1]));
     }
     const outline = Math.max(...strays) - Math.min(...strays);
-    return { rise, outline, density: face.density, contrast: glass - ink };
+    return { rise: edge.rise, outline, density: face.density, contrast: edge.contrast };
+  }, shot);
+}
+
+// The manual's first page as the screen shows it: the screen pixels the top edge of the rule under its
+// title takes to rise from 10 % to 90 % of its darkness (from the paper at page point 200, 25.5 to the
+// rule's middle, 200, 28.9), and the density its canvas holds.
+async function manualSharpness(page) {
+  await page.keyboard.press('F4');
+  await page.waitForFunction(() => document.querySelector('#manual-page').dataset.page === '1' &&
+    document.querySelector('#manual-page').dataset.density === String(window.brelkoPage.windows.neededManualDensity()),
+  { timeout: 20000 });
+  const shot = await screenshot(page);
+  return page.evaluate(async (shot) => {
+    const { profile, rise } = await window.readShot(shot);
+    const canvas = document.querySelector('#manual-page');
+    const bounds = canvas.getBoundingClientRect();
+    const scale = bounds.width / window.brelkoPage.core.manualWidth();
+    const screen = ([x, y]) => [bounds.left + x * scale, bounds.top + y * scale].map((side) => side * window.devicePixelRatio);
+    return { ...rise(profile(screen([200, 25.5]), screen([200, 28.9]))), density: Number(canvas.dataset.density) };
   }, shot);
 }
 
@@ -199,5 +234,77 @@ test('the density follows the viewport: twice on a screen of twice the pixels, b
     assert.deepEqual(await page.evaluate(() => window.brelkoPage.core.lcd()), lit,
       `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor}: laid out anew, the handheld lights what it lit`);
   }
+  await page.closeAll();
+});
+
+test('the manual at ratio 3 shows its pages from their 3x pictures, as sharp as the phone shows them', async () => {
+  const dense = await openPage(context, { viewport: phone, storage: started });
+  const after = await manualSharpness(dense);
+  const plainPage = await openPage(context, { viewport: phone, storage: started, search: '?skin=/plain/' });
+  const before = await manualSharpness(plainPage);
+  console.log(`the manual on 390 x 844 at ratio 3: 3x pages ${JSON.stringify(after)}, 1x pages only ${JSON.stringify(before)}`);
+  const pages = await dense.evaluate(() => [...window.brelkoPage.pictures.decoded.keys()].filter((path) => path.includes('/Manual/')));
+  assert.deepEqual(pages.sort(), [1, 2, 3, 4, 5, 6, 7, 8].map((n) => `/skin/Graphics/Manual/${n}@3x.png`), 'the 3x pages alone are decoded');
+  assert.equal(after.density, 3);
+  assert.ok(after.contrast > 100 && before.contrast > 80, 'the profile crosses the paper and the rule');
+  assert.ok(after.rise <= 2, `the rule's edge rises within ${after.rise} screen pixels`);
+  assert.ok(before.rise >= after.rise + 0.5, `from the 1x pages the phone shows them enlarged: ${before.rise}`);
+  await dense.closeAll();
+  await plainPage.closeAll();
+});
+
+// What the page holds of its pictures: the decoded ones by path, the files in its data folder of a
+// higher density, the budget it claims, and what its table's handles claim and name.
+function held(page) {
+  return page.evaluate(() => {
+    const { pictures, module } = window.brelkoPage;
+    const handles = pictures.table.filter((entry) => entry !== null);
+    const claims = [...pictures.decoded.values()].reduce((sum, picture) => sum + picture.claimed, 0) +
+      handles.reduce((sum, entry) => sum + entry.claimed, 0);
+    return {
+      decoded: [...pictures.decoded.keys()].sort(),
+      denseFiles: [...pictures.files.keys()].filter((path) => /@[234]x\./.test(path) && module.FS.analyzePath(path).exists),
+      inUse: [...new Set(handles.map((entry) => entry.path).filter((path) => path !== null))].sort(),
+      used: pictures.budget.used,
+      claims,
+    };
+  });
+}
+
+test('a change of density lets the pictures of the density left go: the face\'s and the manual\'s', async () => {
+  const page = await openPage(context, { storage: started, viewport: { ...desktop, deviceScaleFactor: 4 } });
+  await sharpened(page, 4);
+  await page.keyboard.press('F4');
+  await page.waitForFunction(() => document.querySelector('#manual-page').dataset.density === '4', { timeout: 20000 });
+  const atFour = await held(page);
+  assert.ok(atFour.decoded.some((path) => path.endsWith('/Manual/1@4x.png')) && atFour.decoded.some((path) => path.includes('/Skin/')));
+  assert.deepEqual(atFour.decoded.filter((path) => !/@4x\./.test(path)), [], 'at 4x only 4x pictures are decoded');
+  // Kept aside to see them closed once let go.
+  await page.evaluate(() => { window.fourTimes = [...window.brelkoPage.pictures.decoded.values()].map((picture) => picture.bitmap); });
+
+  await page.setViewport({ ...desktop, deviceScaleFactor: 2 });
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await sharpened(page, 2);
+  await page.waitForFunction(() => document.querySelector('#manual-page').dataset.density === '2' &&
+    window.brelkoPage.loads === 0, { timeout: 20000 });
+  const atTwo = await held(page);
+  assert.deepEqual(atTwo.decoded, atTwo.inUse, 'what is decoded is what the core holds');
+  assert.deepEqual(atTwo.decoded.filter((path) => !/@2x\./.test(path)), [], 'at 2x only 2x pictures are decoded');
+  assert.deepEqual(atTwo.denseFiles.filter((path) => !/@2x\./.test(path)), [], 'no file of 4x is left in the data folder');
+  assert.equal(atTwo.used, atTwo.claims, 'the budget counts only what is held');
+  assert.ok(atTwo.used < atFour.used / 3, `the budget: ${atFour.used} bytes at 4x, ${atTwo.used} at 2x`);
+  assert.deepEqual(await page.evaluate(() => window.fourTimes.filter((bitmap) => bitmap.width !== 0).length), 0,
+    'every 4x picture is closed');
+
+  await page.setViewport(desktop);
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await sharpened(page, 1);
+  await page.waitForFunction(() => document.querySelector('#manual-page').dataset.density === '1' &&
+    window.brelkoPage.loads === 0, { timeout: 20000 });
+  const atOne = await held(page);
+  assert.deepEqual(atOne.decoded, atOne.inUse);
+  assert.deepEqual(atOne.denseFiles, [], 'back at 1x no file of a higher density is held');
+  assert.equal(atOne.used, atOne.claims);
+  assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
