@@ -17,23 +17,28 @@ function filesBelow(path) {
   });
 }
 
-// The pictures the pack holds are never fetched on their own.
-function packed() {
-  const bytes = readFileSync(join(site, 'skin', 'skin.pack'));
+// The pictures a pack holds are never fetched on their own.
+function packed(name) {
+  const bytes = readFileSync(join(site, 'skin', name));
   const length = bytes.readUInt32LE(0);
-  return new Set(Object.keys(JSON.parse(bytes.subarray(4, 4 + length))).map((path) => `skin/${path}`));
+  return Object.keys(JSON.parse(bytes.subarray(4, 4 + length))).map((path) => `skin/${path}`);
 }
 
-// The pictures of higher densities (NAME@2x.png and so on) are fetched only for a screen that needs them,
-// so no list names them.
-const files = filesBelow(site).filter((file) => file !== worker && !/@[234]x\.[^/]+$/.test(file));
-const inPack = packed();
+// The pictures of higher densities (NAME@2x.png and so on, and their packs skin@2x.pack and so on) are
+// fetched only for a screen that needs them: the worker keeps them as the page takes them, so no list
+// names them, but they count in the version.
+const higher = (file) => /@[234]x\.[^/]+$/.test(file);
+const all = filesBelow(site).filter((file) => file !== worker);
+const packs = all.filter((file) => /^skin\/skin(@[234]x)?\.pack$/.test(file));
+const inPack = new Set(packs.flatMap((file) => packed(file.slice('skin/'.length))));
+const files = all.filter((file) => !higher(file));
 const samples = files.filter((file) => file.startsWith('skin/Sound/'));
 const skin = files.filter((file) => file.startsWith('skin/') && !samples.includes(file) && !inPack.has(file));
 const page = files.filter((file) => !file.startsWith('skin/'));
+const dense = all.filter((file) => file.startsWith('skin/') && higher(file) && !inPack.has(file));
 
 const hash = createHash('sha256');
-for (const file of [...page, ...skin, ...samples]) {
+for (const file of [...page, ...skin, ...samples, ...dense]) {
   hash.update(`${file}\0`).update(readFileSync(join(site, file)));
 }
 const lists = [

@@ -5,9 +5,11 @@
 //
 // Installing keeps the page's own files: the page, the module, the icons. The default skin's files are
 // kept once the page says it plays the default skin: all of them but the samples, the manual's pages
-// too, so the manual opens with the server gone; the samples once it says a sound output was chosen. An
-// update installs beside the running version, keeping what that one kept, and takes over at the next
-// start, when no page of the old version is open.
+// too, so the manual opens with the server gone; the samples once it says a sound output was chosen. Its
+// files of a higher density (the packs skin@2x.pack to skin@4x.pack, the manual's pages and the full
+// screen's pictures NAME@2x and so on) only as the page takes them, so a screen that needs them has
+// them with no server too and none other fetches them. An update installs beside the running version,
+// keeping what that one kept, and takes over at the next start, when no page of the old version is open.
 
 /* global version, pageFiles, defaultSkinFiles, sampleFiles */
 
@@ -16,6 +18,8 @@ const cacheName = prefix + version;
 const scope = self.registration.scope;
 const address = (file) => new URL(file, scope).href;
 const kept = new Set([...pageFiles, ...defaultSkinFiles, ...sampleFiles].map(address));
+// A file of the default skin's of a higher density, by its address.
+const dense = (url) => url.startsWith(address('skin/')) && !url.includes('?') && /@[234]x\.[^/]+$/.test(url);
 
 // Asks the server anew, past any HTTP cache, so a version never holds another's files.
 async function keep(cache, files) {
@@ -28,7 +32,8 @@ async function keep(cache, files) {
   }));
 }
 
-// What an older version kept of the default skin and its samples, this version keeps too.
+// What an older version kept of the default skin, its samples and its files of a higher density, this
+// version keeps too.
 async function keptBefore() {
   const names = (await caches.keys()).filter((name) => name.startsWith(prefix) && name !== cacheName);
   const files = new Set();
@@ -40,6 +45,9 @@ async function keptBefore() {
       }
       if (sampleFiles.map(address).includes(request.url)) {
         sampleFiles.forEach((file) => files.add(file));
+      }
+      if (dense(request.url)) {
+        files.add(request.url);
       }
     }
   }
@@ -66,9 +74,11 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page says what it uses beside its own files: the default skin ("skin") when it is the one played,
-// the samples ("samples") once a sound output is chosen. What of them is not kept yet is fetched now.
+// the samples ("samples") once a sound output is chosen, files of a higher density ("dense") by their
+// addresses, of which only those of the default skin count. What of them is not kept yet is fetched now.
 self.addEventListener('message', (event) => {
-  const files = { skin: defaultSkinFiles, samples: sampleFiles }[event.data?.keep];
+  const taken = Array.isArray(event.data?.files) ? event.data.files.filter((file) => typeof file === 'string' && dense(file)) : [];
+  const files = { skin: defaultSkinFiles, samples: sampleFiles, dense: taken }[event.data?.keep];
   if (files === undefined) {
     return;
   }
@@ -96,7 +106,7 @@ async function answer(request) {
     return cached;
   }
   const response = await fetch(request);
-  if (response.ok && !page && kept.has(key)) {
+  if (response.ok && !page && (kept.has(key) || dense(key))) {
     await cache.put(key, response.clone());
   }
   return response;

@@ -1,6 +1,6 @@
 // The page kept by its service worker: a return visit costs a few hundred bytes, the page starts and
-// plays (sound, manual, Readme) with the server stopped after a first visit, and an update is taken at
-// the next start. The site is a copy of the built one, served behind a relay that counts every byte the
+// plays (sound, manual, Readme) with the server stopped after a first visit, at the density its screen
+// needs where that visit took it (else from the 1x pictures), and an update is taken at the next start. The site is a copy of the built one, served behind a relay that counts every byte the
 // server sends, so the server can be stopped and the copy changed as an update would.
 
 import assert from 'node:assert/strict';
@@ -17,6 +17,8 @@ const serve = new URL('../serve.mjs', import.meta.url).pathname;
 const makeWorker = new URL('../make_service_worker.mjs', import.meta.url).pathname;
 const copy = mkdtempSync(join(tmpdir(), 'brelko-offline-'));
 const windowed = { FullscreenMode: '0' };
+const desktop = { width: 1000, height: 700 };
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const returnVisitLimit = 10 * 1024;
 
 let server = null;
@@ -60,7 +62,7 @@ after(async () => {
 
 // A page in the given browsing context (one visitor's profile), counting the bytes its network events
 // report, its service worker's included.
-async function visit(browsing, { search = '', noWorker = false } = {}) {
+async function visit(browsing, { search = '', noWorker = false, viewport = desktop } = {}) {
   const page = await browsing.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -76,7 +78,7 @@ async function visit(browsing, { search = '', noWorker = false } = {}) {
       await Promise.race([target.createCDPSession().then(count), sleep(2000)]).catch(() => {});
     }
   }
-  await page.setViewport({ width: 1000, height: 700 });
+  await page.setViewport(viewport);
   if (noWorker) {
     // A browser without service workers, on the HTTP cache alone.
     await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'serviceWorker', { value: undefined }));
@@ -186,6 +188,83 @@ test('after a first visit the page starts and plays with sound, manual and Readm
     await startServer();
   }
   await browsing.close();
+});
+
+// Once the face has been laid out for the density its screen needs, with every fetch it asked for done.
+async function settled(page) {
+  await page.waitForFunction(() => {
+    const { face, sharpening, sharpened, loads } = window.brelkoPage;
+    return sharpening === null && loads === 0 && (face.neededDensity() === 1 || sharpened.startsWith(`${face.neededDensity()} `));
+  }, { timeout: 20000, polling: 100 });
+}
+
+// The manual's first page shown, at the density its window needs; the decoded pages' paths.
+async function manualPages(page) {
+  await page.keyboard.press('F4');
+  await page.waitForFunction(() => document.querySelector('#manual-page').dataset.page === '1' &&
+    document.querySelector('#manual-page').dataset.density === String(window.brelkoPage.windows.neededManualDensity()) &&
+    window.brelkoPage.loads === 0, { timeout: 20000 });
+  return page.evaluate(() => [...window.brelkoPage.pictures.decoded.keys()].filter((path) => path.includes('/Manual/')).sort());
+}
+
+// Whether the face's canvas shows the device: opaque where its body lies, and not one colour.
+function faceShown(page) {
+  return page.evaluate(() => {
+    const canvas = window.brelkoPage.face.canvas;
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const centre = (Math.floor(canvas.height / 2) * canvas.width + Math.floor(canvas.width / 2)) * 4;
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) {
+      colours.add(`${data[i]} ${data[i + 1]} ${data[i + 2]} ${data[i + 3]}`);
+    }
+    return !canvas.hidden && data[centre + 3] === 255 && colours.size > 10;
+  });
+}
+
+const pageNumbers = [1, 2, 3, 4, 5, 6, 7, 8];
+
+test('a phone at ratio 3 shows its dense face and manual with the server stopped; never given them, its 1x ones', async () => {
+  const browsing = await context.browser.createBrowserContext();
+  const first = await visit(browsing, { viewport: phone });
+  await play(first, '(no sound)');
+  await settled(first);
+  assert.equal(await first.evaluate(() => window.brelkoPage.face.density), 4);
+  await manualPages(first);
+  await kept(first, [...defaultSkin, 'skin/skin@4x.pack', ...pageNumbers.map((n) => `skin/Graphics/Manual/${n}@3x.png`)]);
+  await first.close();
+  // A visitor who came at ratio 1 only: the worker never took a picture of a higher density.
+  const flatBrowsing = await context.browser.createBrowserContext();
+  const flat = await visit(flatBrowsing);
+  await play(flat, '(no sound)');
+  await kept(flat, defaultSkin);
+  await flat.close();
+  await stopServer();
+  try {
+    const offline = await visit(browsing, { viewport: phone });
+    await play(offline, '(no sound)');
+    await settled(offline);
+    assert.equal(await offline.evaluate(() => window.brelkoPage.face.density), 4, 'the face at its density');
+    assert.ok(await faceShown(offline));
+    assert.deepEqual(await manualPages(offline), pageNumbers.map((n) => `/skin/Graphics/Manual/${n}@3x.png`));
+    assert.deepEqual(offline.errors, []);
+    await offline.close();
+
+    const fallback = await visit(flatBrowsing, { viewport: phone });
+    await play(fallback, '(no sound)');
+    await settled(fallback);
+    assert.equal(await fallback.evaluate(() => window.brelkoPage.face.density), 1, 'the face from its 1x pictures');
+    assert.ok(await faceShown(fallback), 'the face is drawn');
+    assert.deepEqual(await manualPages(fallback), pageNumbers.map((n) => `/skin/Graphics/Manual/${n}.bmp`));
+    await fallback.keyboard.press('Escape');
+    await fallback.keyboard.press('1');
+    await waitForLcd(fallback, (shown) => shown.images.includes('im_panel_time_1'));
+    assert.deepEqual(fallback.errors, []);
+    await fallback.close();
+  } finally {
+    await startServer();
+  }
+  await browsing.close();
+  await flatBrowsing.close();
 });
 
 test('an update is taken at the next start, and kept for use with no server', async () => {
