@@ -23,16 +23,24 @@ int menuScale(int screenHeight) {
     return std::max(1, screenHeight / kScreenRowsPerScale);
 }
 
+int rowHeight(int screenHeight, int rows, int scale) {
+    if (rows <= 0) {
+        return kRowHeight;
+    }
+    const int fitting = (screenHeight / std::max(1, scale) - kRowHeight) / rows;
+    return std::clamp(fitting, kLowestRowHeight, kRowHeight);
+}
+
 Rect closedRect(int scale) {
     return scaled(kClosedGameMenu, scale);
 }
 
-Rect rowRect(int n, int scale) {
-    return scaled({0, kRowHeight * (n + 1), kRowWidth, kRowHeight}, scale);
+Rect rowRect(int n, int scale, int rowHeight) {
+    return scaled({0, kRowHeight + rowHeight * n, kRowWidth, rowHeight}, scale);
 }
 
-Rect openRect(const Rect& frame, int rows, int scale) {
-    return {frame.left, frame.top, kRowWidth * scale, kRowHeight * (rows + 1) * scale};
+Rect openRect(const Rect& frame, int rows, int scale, int rowHeight) {
+    return {frame.left, frame.top, kRowWidth * scale, (kRowHeight + rowHeight * rows) * scale};
 }
 
 Rect smallerButtonRect(int scale) {
@@ -56,17 +64,17 @@ int titleFontPixels(int scale) {
     return 16 * scale;
 }
 
-Rect submenuRect(const Rect& beside, int rows, int scale, int windowWidth, int windowHeight) {
+Rect submenuRect(const Rect& beside, int rows, int scale, int windowWidth, int windowHeight, int rowHeight) {
     const int width = kRowWidth * scale;
-    const int height = kRowHeight * rows * scale;
+    const int height = rowHeight * rows * scale;
     const int right = beside.left + beside.width;
     const int left = right + width <= windowWidth || beside.left < width ? right : beside.left - width;
     const int top = std::max(0, std::min(beside.top, windowHeight - height));
     return {left, top, width, height};
 }
 
-Rect submenuRowRect(int n, int scale) {
-    return scaled({0, kRowHeight * n, kRowWidth, kRowHeight}, scale);
+Rect submenuRowRect(int n, int scale, int rowHeight) {
+    return scaled({0, rowHeight * n, kRowWidth, rowHeight}, scale);
 }
 
 std::string rowText(const std::string& caption, bool checked, bool submenu) {

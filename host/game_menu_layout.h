@@ -11,22 +11,29 @@ namespace brelko {
 // shows at the window's top-left corner; open, its panel unfolds below the symbol into one row per item
 // of the context menu, with the handheld's size and the buttons that change it in the title band; a row
 // with a submenu opens a panel of the same look beside it. Every place is its size at scale 1 times the
-// menu's scale, which grows with the screen.
+// menu's scale, which grows with the screen; on a screen too low for the whole menu its rows, and those of
+// its submenus, are lower (rowHeight), the title band keeping its height.
 namespace game_menu {
 
 inline constexpr int kRowHeight = 32;
 inline constexpr int kRowWidth = 256;
+// The lowest rows still hold the rows' text.
+inline constexpr int kLowestRowHeight = 20;
 
 // The menu's scale on a screen of that height in the window's pixels: 1 below a 4K screen's 2160 rows,
 // 2 from there, one more for each further 1080.
 int menuScale(int screenHeight);
 
+// The rows' height at scale 1 on a screen of that height in the window's pixels: kRowHeight where the
+// title band and rows rows fit, else the most that lets them fit, but no lower than kLowestRowHeight.
+int rowHeight(int screenHeight, int rows, int scale);
+
 // The closed menu: the symbol at the window's corner.
 Rect closedRect(int scale);
-// Row n (0 for the first item) of the open menu.
-Rect rowRect(int n, int scale);
+// Row n (0 for the first item) of the open menu, its rows rowHeight high at scale 1.
+Rect rowRect(int n, int scale, int rowHeight = kRowHeight);
 // The panel holding the title band and rows items, from the top-left corner of frame.
-Rect openRect(const Rect& frame, int rows, int scale);
+Rect openRect(const Rect& frame, int rows, int scale, int rowHeight = kRowHeight);
 // The title band: the button that makes the handheld smaller, its size, the one that makes it larger.
 Rect smallerButtonRect(int scale);
 Rect sizeLabelRect(int scale);
@@ -37,9 +44,10 @@ int titleFontPixels(int scale);
 
 // A submenu of rows rows beside the row `beside`: to its right with their tops level, or to its left
 // where the window ends first; moved up where it would pass the window's bottom, never above its top.
-Rect submenuRect(const Rect& beside, int rows, int scale, int windowWidth, int windowHeight);
+Rect submenuRect(const Rect& beside, int rows, int scale, int windowWidth, int windowHeight,
+                 int rowHeight = kRowHeight);
 // Row n inside a submenu's panel.
-Rect submenuRowRect(int n, int scale);
+Rect submenuRowRect(int n, int scale, int rowHeight = kRowHeight);
 
 // A row's text: the caption, with the check mark of a checked item and the arrow of a submenu.
 std::string rowText(const std::string& caption, bool checked, bool submenu);

@@ -153,9 +153,10 @@ void GameMenu::openSubmenu(std::size_t level, int row, bool byKeyboard) {
         }
     }
     const GameMenuRow& beside = *levels_[level].rows[static_cast<std::size_t>(row)];
-    const QRect place = toQRect(game_menu::submenuRect(
-        fromQRect(QRect(beside.mapTo(&mainWindow_, QPoint(0, 0)), beside.size())),
-        static_cast<int>(opened.items.size()), scale_, mainWindow_.width(), mainWindow_.height()));
+    const QRect place = toQRect(
+        game_menu::submenuRect(fromQRect(QRect(beside.mapTo(&mainWindow_, QPoint(0, 0)), beside.size())),
+                               static_cast<int>(opened.items.size()), scale_, mainWindow_.width(),
+                               mainWindow_.height(), rowHeight_));
     opened.panel = new GameMenuPanel(&mainWindow_);
     opened.panel->setGeometry(place);
     levels_.push_back(std::move(opened));
@@ -185,8 +186,8 @@ void GameMenu::addRows(std::size_t level, QWidget* parent) {
         auto* row = new GameMenuRow(parent, item, scale_);
         adding.rows.push_back(row);
         const int n = static_cast<int>(i);
-        row->setGeometry(
-            toQRect(level == 0 ? game_menu::rowRect(n, scale_) : game_menu::submenuRowRect(n, scale_)));
+        row->setGeometry(toQRect(level == 0 ? game_menu::rowRect(n, scale_, rowHeight_)
+                                            : game_menu::submenuRowRect(n, scale_, rowHeight_)));
         takesFocus.push_back(!item->isSeparator() && item->isEnabled());
         if (takesFocus.back()) {
             connect(row, &GameMenuRow::clicked, this, [this, level, n] { rowClicked(level, n); });
@@ -236,19 +237,22 @@ void GameMenu::showGameMenu() {
     addRows(0, &mainWindow_);
     showSizeControls();
     const Rect frame = face.image(ImageId::btn_game_menu_background).rect;
-    face.setRect(ImageId::btn_game_menu_background,
-                 game_menu::openRect(frame, static_cast<int>(menu_.gameMenuItems.size()), scale_));
+    face.setRect(
+        ImageId::btn_game_menu_background,
+        game_menu::openRect(frame, static_cast<int>(menu_.gameMenuItems.size()), scale_, rowHeight_));
 }
 
 void GameMenu::placeClosed() {
+    const int rows = static_cast<int>(menu_.gameMenuItems.size());
     scale_ = game_menu::menuScale(mainWindow_.screenHeight());
+    rowHeight_ = game_menu::rowHeight(mainWindow_.screenHeight(), rows, scale_);
     const double ratio = mainWindow_.devicePixelRatioF();
-    if (scale_ != pictureScale_ || ratio != pictureRatio_) {
+    if (scale_ != pictureScale_ || ratio != pictureRatio_ || rowHeight_ != pictureRowHeight_) {
         pictureScale_ = scale_;
         pictureRatio_ = ratio;
-        program_.face.setPicture(
-            ImageId::btn_game_menu_background,
-            makeQtPicture(drawGameMenuPicture(static_cast<int>(menu_.gameMenuItems.size()), scale_, ratio)));
+        pictureRowHeight_ = rowHeight_;
+        program_.face.setPicture(ImageId::btn_game_menu_background,
+                                 makeQtPicture(drawGameMenuPicture(rows, scale_, ratio, rowHeight_)));
     }
     game_menu::placeClosed(program_.face, scale_);
 }

@@ -5,6 +5,7 @@
 #include "desktop/app/game_menu_row.h"
 #include "desktop/shell/menu_keys.h"
 #include "desktop/shell/zoom_keys.h"
+#include "host/game_menu_layout.h"
 #include "host/menu_focus.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ class MainWindow;
 // The in-window game menu of the full-screen layout: the symbol at the window's top-left corner unfolds
 // into a translucent panel with one row per context-menu item; a row with a submenu opens a panel of the
 // same look beside it, and one of that submenu's rows a further one. The menu is drawn at the scale of
-// the screen (game_menu::menuScale).
+// the screen (game_menu::menuScale), its rows lower on a screen too low for them (game_menu::rowHeight).
 class GameMenu : public QObject {
     Q_OBJECT
 
@@ -40,9 +41,10 @@ public:
     // Brings the rows into the state gameMenuOpen holds.
     void showGameMenu();
     // After a full-screen layout: the closed menu at the corner at the screen's scale, its picture drawn
-    // for that scale and the window's scale factor.
+    // for that scale, the rows' height and the window's scale factor.
     void placeClosed();
     int scale() const { return scale_; }
+    int rowHeight() const { return rowHeight_; }
 
     // The rows of the open menu, one per item in item order, else none.
     const std::vector<GameMenuRow*>& rows() const;
@@ -90,9 +92,11 @@ private:
     std::array<GameMenuRow*, 2> sizeButtons_{};
     QLabel* sizeLabel_ = nullptr;
     int scale_ = 1;
-    // The scale and the scale factor the menu's picture is drawn for; 0 before it is.
+    int rowHeight_ = game_menu::kRowHeight;
+    // The scale, the scale factor and the rows' height the menu's picture is drawn for; 0 before it is.
     int pictureScale_ = 0;
     double pictureRatio_ = 0;
+    int pictureRowHeight_ = 0;
 };
 
 } // namespace brelko

@@ -9,9 +9,9 @@
 
 namespace brelko {
 
-QImage drawGameMenuPicture(int rows, int scale, double ratio) {
+QImage drawGameMenuPicture(int rows, int scale, double ratio, int rowHeight) {
     const int width = game_menu::kRowWidth * scale;
-    const int height = game_menu::kRowHeight * (rows + 1) * scale;
+    const int height = (game_menu::kRowHeight + rowHeight * rows) * scale;
     QImage picture(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);

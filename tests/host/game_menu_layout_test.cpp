@@ -49,6 +49,34 @@ TEST(GameMenuLayout, RowsLieUnderTheTitleBandAndEveryPlaceGrowsWithTheScale) {
     EXPECT_EQ(game_menu::openRect({3, 4, 36, 32}, 2, 1), (Rect{3, 4, 256, 96}));
 }
 
+// Where the title band and the rows pass the screen's height the rows are made lower, down to 20
+// pixels; the title band keeps its 32, and every place keeps growing with the scale.
+TEST(GameMenuLayout, OnALowScreenTheRowsAreLowerSoTheWholeMenuFits) {
+    struct Case {
+        int screenHeight;
+        int scale;
+        int rowHeight;
+    };
+    const Case cases[] = {{768, 1, 32}, {704, 1, 32}, {703, 1, 31}, {600, 1, 27},
+                          {480, 1, 21}, {452, 1, 20}, {300, 1, 20}, {2160, 2, 32}};
+    for (const Case& c : cases) {
+        const int rows = 21;
+        const int height = game_menu::rowHeight(c.screenHeight, rows, c.scale);
+        EXPECT_EQ(height, c.rowHeight) << c.screenHeight;
+        const Rect open = game_menu::openRect(game_menu::closedRect(c.scale), rows, c.scale, height);
+        EXPECT_EQ(open.height, (32 + rows * height) * c.scale) << c.screenHeight;
+        if (c.screenHeight >= 452) {
+            EXPECT_LE(open.height, c.screenHeight) << c.screenHeight;
+        }
+        const Rect last = game_menu::rowRect(rows - 1, c.scale, height);
+        EXPECT_EQ(last.top + last.height, open.top + open.height) << c.screenHeight;
+        EXPECT_EQ(last.height, height * c.scale) << c.screenHeight;
+    }
+    EXPECT_EQ(game_menu::rowRect(0, 1, 21), (Rect{0, 32, 256, 21}));
+    EXPECT_EQ(game_menu::submenuRowRect(2, 1, 21), (Rect{0, 42, 256, 21}));
+    EXPECT_EQ(game_menu::submenuRect({256, 400, 256, 21}, 9, 1, 800, 480, 21), (Rect{512, 291, 256, 189}));
+}
+
 TEST(GameMenuLayout, TheTitleBandHoldsSmallerTheSizeAndLargerSideBySideRightOfTheSymbol) {
     for (const int scale : {1, 2}) {
         const Rect smaller = game_menu::smallerButtonRect(scale);

@@ -16,8 +16,9 @@
 namespace brelko {
 namespace {
 
-// A 4K screen at the scale factor 1 and, to its right, one at the factor 2, which the windows see as
-// 1920 x 1080; the offscreen platform is told of them before the application exists.
+// A 4K screen at the scale factor 1, to its right one at the factor 2, which the windows see as
+// 1920 x 1080, and further right a low one, 800 x 480; the offscreen platform is told of them before the
+// application exists.
 class GameMenuScaleTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
@@ -28,7 +29,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"({"screens": [
             {"name": "A", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "B", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+            {"name": "B", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+            {"name": "C", "x": 5760, "y": 0, "width": 800, "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
         ]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
@@ -65,6 +67,17 @@ protected:
         return mainWindow;
     }
 
+    // A left click in the middle of a widget of the window.
+    static void click(QWidget& widget) {
+        const QPoint middle = widget.rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(middle), QPointF(widget.mapToGlobal(middle)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+    }
+
     const QImage& menuPicture() const {
         return dynamic_cast<const QtPicture&>(*program->face.image(ImageId::btn_game_menu_background).picture)
             .image();
@@ -80,7 +93,7 @@ protected:
 // way the symbol is 72 x 64 device pixels and a row 64 high.
 TEST_F(GameMenuScaleTest, TheMenuGrowsWithTheScreenAndIsDrawnAtItsScaleFactor) {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 2);
+    ASSERT_EQ(screens.size(), 3);
     struct Case {
         const QScreen* screen;
         int scale;
@@ -113,6 +126,45 @@ TEST_F(GameMenuScaleTest, TheMenuGrowsWithTheScreenAndIsDrawnAtItsScaleFactor) {
         EXPECT_EQ(menu.rows().front()->font().pixelSize(), 14 * c.scale);
         EXPECT_EQ(menu.largerButton()->geometry(), QRect(220 * c.scale, 0, 32 * c.scale, 32 * c.scale));
     }
+}
+
+// On an 800 x 480 screen the whole menu fits: its rows are 21 pixels high below the title band of 32,
+// its picture drawn so, and a submenu's panel has rows as low, inside the window.
+TEST_F(GameMenuScaleTest, OnALowScreenTheWholeMenuFitsWithLowerRows) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 3);
+    MainWindow& mainWindow = fullScreenOn(*screens[2]);
+    ASSERT_EQ(mainWindow.size(), QSize(800, 480));
+    GameMenu& menu = mainWindow.contextMenu().gameMenu();
+    const int rows = static_cast<int>(kMenuItemCount);
+    EXPECT_EQ(menu.rowHeight(), 21);
+    EXPECT_EQ(menuPicture().size(), QSize(256, 32 + 21 * rows));
+
+    menu.toggleByKeyboard();
+    ASSERT_TRUE(mainWindow.gameMenuOpen);
+    const Rect open = program->face.image(ImageId::btn_game_menu_background).rect;
+    EXPECT_EQ(open, (Rect{0, 0, 256, 32 + 21 * rows}));
+    ASSERT_EQ(menu.rows().size(), kMenuItemCount);
+    EXPECT_EQ(menu.rows().front()->geometry(), QRect(0, 32, 256, 21));
+    EXPECT_EQ(menu.rows().back()->geometry(), QRect(0, 32 + 21 * (rows - 1), 256, 21));
+    EXPECT_LE(menu.rows().back()->geometry().bottom(), 479);
+    EXPECT_EQ(menu.rows().front()->font().pixelSize(), 14);
+    EXPECT_EQ(menu.largerButton()->geometry(), QRect(220, 0, 32, 32));
+
+    GameMenuRow* sizeRow = nullptr;
+    for (GameMenuRow* row : menu.rows()) {
+        if (row->accessibleName().startsWith("Size")) {
+            sizeRow = row;
+        }
+    }
+    ASSERT_NE(sizeRow, nullptr);
+    click(*sizeRow);
+    ASSERT_EQ(menu.submenuCount(), 1u);
+    const QRect panel = menu.submenuPanel(0)->geometry();
+    EXPECT_TRUE(mainWindow.rect().contains(panel))
+        << panel.x() << "," << panel.y() << " " << panel.width() << " x " << panel.height();
+    EXPECT_EQ(panel.height(), 21 * static_cast<int>(menu.submenuRows(0).size()));
+    EXPECT_EQ(menu.submenuRows(0).front()->geometry().height(), 21);
 }
 
 } // namespace
