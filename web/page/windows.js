@@ -91,7 +91,9 @@ export class Windows {
     const refit = new ResizeObserver((entries) => entries.forEach(({ target }) => {
       if (!target.hidden) {
         fit(target);
-        this.followManual(target);
+        if (target.id === 'manual') {
+          this.followManual();
+        }
       }
     }));
     for (const element of document.querySelectorAll('.window')) {
@@ -115,10 +117,8 @@ export class Windows {
     $('.error-ok').addEventListener('click', () => this.closeError());
     document.addEventListener('fullscreenchange', () => this.fullscreenChanged());
     window.addEventListener('resize', () => {
-      document.querySelectorAll('.window:not([hidden])').forEach((element) => {
-        fit(element);
-        this.followManual(element);
-      });
+      document.querySelectorAll('.window:not([hidden])').forEach(fit);
+      this.followManual();
       if (this.menuOpen()) {
         this.placeMenu();
       }
@@ -568,7 +568,7 @@ export class Windows {
   }
 
   // The manual's pages are fetched and decoded the first time it opens, at the density its window
-  // needs, and again whenever that density changes while it is shown.
+  // needs, and again whenever that density changes, shown or not, so that it holds no other.
   buildManual() {
     $('.manual-previous').addEventListener('click', () => this.turnManual(-1));
     $('.manual-next').addEventListener('click', () => this.turnManual(1));
@@ -600,8 +600,8 @@ export class Windows {
     this.drawManual();
   }
 
-  followManual(element) {
-    if (element.id === 'manual' && this.manualAsked !== 0 && this.neededManualDensity() !== this.manualAsked) {
+  followManual() {
+    if (this.manualAsked !== 0 && this.neededManualDensity() !== this.manualAsked) {
       this.sharpenManual();
     }
   }

@@ -296,6 +296,9 @@ test('a change of density lets the pictures of the density left go: the face\'s 
   assert.deepEqual(await page.evaluate(() => window.fourTimes.filter((bitmap) => bitmap.width !== 0).length), 0,
     'every 4x picture is closed');
 
+  // Closed, the manual follows the density too.
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#manual', { hidden: true });
   await page.setViewport(desktop);
   await page.evaluate(() => window.dispatchEvent(new Event('resize')));
   await sharpened(page, 1);
