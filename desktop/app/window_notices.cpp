@@ -23,11 +23,8 @@ constexpr int kGapBetween = 4;
 } // namespace
 
 WindowNotices::WindowNotices(Program& program, QWidget& window)
-    : program_(program), board_(program.settings, program.timers), undo_(new Notice(&window, true)),
-      notice_(new Notice(&window, false)),
+    : program_(program), window_(window), board_(program.settings, program.timers),
       pausedText_(tr("Paused - press any button to go on").toStdString()) {
-    undo_->setText(tr("High scores reset - <u>Undo</u>"));
-    connect(undo_, &Notice::clicked, this, [this] { program_.highScoreUndo.undo(); });
     program_.highScoreUndo.onChange = [this] { refresh(); };
     // While the game left at the last exit is offered, the notice says how to take it back.
     program_.leftGame.onChange = [this] { followLeftGame(); };
@@ -48,6 +45,17 @@ WindowNotices::WindowNotices(Program& program, QWidget& window)
 WindowNotices::~WindowNotices() {
     program_.highScoreUndo.onChange = nullptr;
     program_.leftGame.onChange = nullptr;
+}
+
+Notice& WindowNotices::made(Notice*& notice, bool clickable) const {
+    if (notice == nullptr) {
+        notice = new Notice(&window_, clickable);
+        if (clickable) {
+            notice->setText(tr("High scores reset - <u>Undo</u>"));
+            connect(notice, &Notice::clicked, this, [this] { program_.highScoreUndo.undo(); });
+        }
+    }
+    return *notice;
 }
 
 void WindowNotices::show(const QString& text) {
@@ -88,14 +96,20 @@ void WindowNotices::place(const QRect& lcd, double scale) {
 // window has the room, else above it, and only where it has room on neither side at the window's bottom.
 void WindowNotices::refresh() {
     const QString text = QString::fromStdString(board_.text());
-    notice_->setText(text);
     std::vector<Notice*> shown;
-    for (const auto& [notice, showing] :
-         {std::pair{undo_, program_.highScoreUndo.offered()}, std::pair{notice_, !text.isEmpty()}}) {
-        notice->setVisible(showing);
+    for (const auto& [slot, showing] :
+         {std::pair{&undo_, program_.highScoreUndo.offered()}, std::pair{&notice_, !text.isEmpty()}}) {
+        if (*slot == nullptr && !showing) {
+            continue;
+        }
+        Notice& notice = made(*slot, slot == &undo_);
+        if (slot == &notice_) {
+            notice.setText(text);
+        }
+        notice.setVisible(showing);
         if (showing) {
-            notice->fitTo(scale_);
-            shown.push_back(notice);
+            notice.fitTo(scale_);
+            shown.push_back(&notice);
         }
     }
     if (shown.empty()) {
@@ -109,7 +123,7 @@ void WindowNotices::refresh() {
     for (const Notice* notice : shown) {
         height += notice->height();
     }
-    const QSize window = undo_->parentWidget()->size();
+    const QSize window = window_.size();
     const int below = lcd_.bottom() + 1 + pixels(kGapBelowLcd);
     const int above = lcd_.top() - pixels(kGapBelowLcd) - height;
     int top = below + height <= window.height() ? below

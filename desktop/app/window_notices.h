@@ -36,18 +36,22 @@ public:
     // Lays the notices out anew below the LCD's area on the window, at the face's scale.
     void place(const QRect& lcd, double scale);
 
-    const Notice& undoNotice() const { return *undo_; }
-    const Notice& notice() const { return *notice_; }
+    const Notice& undoNotice() const { return made(undo_, true); }
+    const Notice& notice() const { return made(notice_, false); }
 
 private:
+    Notice& made(Notice*& notice, bool clickable) const;
     void refresh();
     void followPause();
     void followLeftGame();
 
     Program& program_;
+    QWidget& window_;
     NoticeBoard board_;
-    Notice* undo_ = nullptr;
-    Notice* notice_ = nullptr;
+    // Each label is made when it first shows: the idle window never runs the labels' text code, and the
+    // undo notice's rich text loads the fonts.
+    mutable Notice* undo_ = nullptr;
+    mutable Notice* notice_ = nullptr;
     QRect lcd_;
     double scale_ = 1;
     std::string pausedText_;

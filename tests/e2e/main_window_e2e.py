@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The main window on the real program under Xvfb at 1024 x 768, driven by xdotool.
 
-Checks: the windowed layout is centred, its key colour shows the white root and lets clicks through
-while its body takes them; a mouse press on Game A shows the pressed picture and changes the LCD, its
-release takes the picture away, and the Time key reaches the window; the LCD cover drags the window;
-the full-screen layout covers the screen with the device centred and does not drag; without Config.ini
-the error box comes up, the device never does, and the run ends once the box is acknowledged.
+Checks: the windowed layout is centred and, idle, has loaded no font; its key colour shows the white
+root and lets clicks through while its body takes them; a mouse press on Game A shows the pressed
+picture and changes the LCD, its release takes the picture away, and the Time key reaches the window;
+the LCD cover drags the window; the full-screen layout covers the screen with the device centred and
+does not drag; without Config.ini the error box comes up, the device never does, and the run ends once
+the box is acknowledged.
 
 Usage: main_window_e2e.py <path to brelko> [folder for screenshots]
 """
@@ -122,15 +123,26 @@ class Device:
             fail("a click on the body at %s misses the window" % (body,))
 
 
+def fonts_loaded(pid):
+    """Whether the process has mapped a fontconfig cache file ("...-le64.cache-9"), as loading the fonts does."""
+    with open("/proc/%d/maps" % pid, encoding="utf-8") as maps:
+        return any(re.search(r"\.cache-\d+$", line.strip()) for line in maps)
+
+
 def on_screen(point):
     return WINDOWED[0] + point[0], WINDOWED[1] + point[1]
 
 
 def windowed(device, run, layout, key, body, body_colour):
     print("windowed")
+    # The pointer rests off the window, so no tooltip shows.
+    xdotool("mousemove", "0", "0")
     device.start(fullscreen=False)
     if device.geometry() != WINDOWED:
         fail("windowed geometry is %s" % (device.geometry(),))
+    # The idle window draws no text: loading the fonts costs the start a sixth of its memory.
+    if fonts_loaded(device.program.process.pid):
+        fail("the idle window loaded the fonts")
     shoot(run.shots, "windowed.png")
     before = device.frame()
     if device.pixel(*on_screen(key)) != WHITE:
