@@ -10,7 +10,8 @@
 #                more each; the benchmarks are built too, so clang compiles the whole project.
 # Warnings are errors in every build. The end-to-end runs mostly wait on X servers and real timers, so
 # while build/ runs its tests the other two builds compile beside them at idle priority, taking only the
-# processor time the tests leave; their compilers' output shows once the tests of build/ are done. Each
+# processor time the tests leave; the page's tests, which mostly wait on the browser's real time too, start
+# as soon as the page is built, beside them. Their output shows once the tests of build/ are done. Each
 # part says how long it took.
 set -euo pipefail
 
@@ -19,7 +20,8 @@ source "$root/scripts/setup.sh"
 jobs="$(nproc)"
 logs="$(mktemp -d)"
 behind=""
-trap 'if [[ -n "$behind" ]]; then kill -- -"$behind" 2>/dev/null || true; fi; rm -rf "$logs"' EXIT
+page=""
+trap 'for group in $behind $page; do kill -- -"$group" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
@@ -70,19 +72,27 @@ logged() {
     echo "$code" >"$logs/$name.status"
 }
 
-# shown NAME: waits until what logged kept under NAME is complete, shows it and returns its status.
-shown() {
-    local name="$1"
-    while [[ ! -e "$logs/$name.status" ]] && kill -0 "$behind" 2>/dev/null; do
+# finished NAME GROUP: waits until what logged keeps under NAME is complete, or the process group that
+# runs it has ended; true once it is complete.
+finished() {
+    while [[ ! -e "$logs/$1.status" ]] && kill -0 -- -"$2" 2>/dev/null; do
         sleep 1
     done
-    echo "== $name (compiled at idle priority beside the tests of build/)"
+    [[ -e "$logs/$1.status" ]]
+}
+
+# shown NAME GROUP WHAT DONE: waits until what logged kept under NAME in the process group GROUP is
+# complete, shows it, says it was DONE in how long and returns its status.
+shown() {
+    local name="$1" group="$2" what="$3" done="$4"
+    finished "$name" "$group" || true
+    echo "== $name ($what)"
     cat "$logs/$name.log" 2>/dev/null || true
     if [[ ! -e "$logs/$name.status" ]]; then
-        echo "== $name: the compile in the background ended before it did"
+        echo "== $name: the process group in the background ended before it did"
         return 1
     fi
-    echo "== $name: compiled in $(<"$logs/$name.seconds") s"
+    echo "== $name: $done in $(<"$logs/$name.seconds") s"
     return "$(<"$logs/$name.status")"
 }
 
@@ -101,15 +111,27 @@ set -m
     logged build-asan compile_asan
 ) &
 behind="$!"
+# The page's tests at the usual priority, in a process group of their own that also ends with this script.
+(
+    if finished build-web "$behind" && [[ "$(<"$logs/build-web.status")" == 0 ]]; then
+        logged build-web-tests check build-web
+    fi
+) &
+page="$!"
 set +m
 part "build: tests" check build || status=1
 
-shown build-web && part "build-web: tests" check build-web || status=1
+if shown build-web "$behind" "compiled at idle priority beside the tests of build/" compiled; then
+    shown build-web-tests "$page" "run beside the tests of build/ once the page was built" "run" || status=1
+else
+    status=1
+fi
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
-shown build-asan && part "build-asan: tests" check build-asan --label-exclude 'e2e|rules' || status=1
+shown build-asan "$behind" "compiled at idle priority beside the tests of build/" compiled &&
+    part "build-asan: tests" check build-asan --label-exclude 'e2e|rules' || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 echo "== every part: $SECONDS s"
