@@ -19,7 +19,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Program, Settings, fail, session, settle, shoot, visible_windows, wait_for, xdotool  # noqa: E402
+from harness import (Program, Settings, fail, session, settle, shoot, steady, visible_windows, wait_for,  # noqa: E402
+                     xdotool)
 from screen import Screen  # noqa: E402
 
 ROW = 32
@@ -73,7 +74,8 @@ class Menu:
         self.scale = scale
         xdotool("mousemove", "900", "700")
         settle()
-        self.closed = screen.grab(0, 0, 1024 * scale, 768 * scale)
+        self.closed = steady(lambda: screen.grab(0, 0, 1024 * scale, 768 * scale),
+                             "the full-screen handheld was not drawn")
 
     def darkened(self, rect):
         """A rectangle is darker than before the menu opened: a panel lies over it."""
@@ -81,14 +83,7 @@ class Menu:
             self.closed.darkness(rect) + 20
 
     def as_closed(self, rect):
-        return self.screen.grab(*rect).same_as(self.closed_part(rect), (0, 0, rect[2], rect[3]))
-
-    def closed_part(self, rect):
-        left, top, width, height = rect
-        whole = self.closed
-        rows = [whole.data[(top + y) * whole.stride + left * 4:(top + y) * whole.stride + (left + width) * 4]
-                for y in range(height)]
-        return type(whole)(b"".join(rows), width, height, width * 4)
+        return self.screen.grab(*rect).same_as(self.closed.part(rect), (0, 0, rect[2], rect[3]))
 
     def open(self):
         click((18 * self.scale, 16 * self.scale))

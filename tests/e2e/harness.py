@@ -56,6 +56,31 @@ def wait_window(what, title, seconds=WAIT):
     return wait_for(what, lambda: (visible_windows(title) or [None])[0], seconds)
 
 
+def steady(grab, what, seconds=WAIT, unlike=None):
+    """The frame grab() reads once the program has drawn it and it holds: not of one colour (the bare root,
+    or a window not drawn yet), the same in two reads 0.3 s apart, and other than the frame `unlike` when
+    one is given."""
+    deadline = time.time() + seconds
+    last = grab()
+    while time.time() < deadline:
+        time.sleep(0.3)
+        frame = grab()
+        if frame.data == last.data and not frame.uniform() and (unlike is None or frame.data != unlike.data):
+            return frame
+        last = frame
+    fail(what)
+
+
+def drawn_over(screen, before, window, what, seconds=WAIT):
+    """Waits until a window that has just appeared is drawn: its area of the screen differs from what
+    `before`, a frame of the whole screen read before it appeared, showed there, and holds. A window is
+    mapped before it is drawn, and Qt takes the keyboard for a menu before it draws it: keys sent after this
+    reach the menu."""
+    from screen import window_geometry
+    area = window_geometry(window)
+    steady(lambda: screen.grab(*area), what, seconds, unlike=before.part(area))
+
+
 def settle():
     """Gives an input time to have an effect, before checking that it had none."""
     time.sleep(0.6)

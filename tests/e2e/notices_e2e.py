@@ -20,7 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import fail, session, settle, shoot, visible_windows, wait_for, wait_window, xdotool  # noqa: E402
+from harness import (drawn_over, fail, session, shoot, steady, visible_windows, wait_for, wait_window,  # noqa: E402
+                     xdotool)
 from menus_e2e import DEVICE_SIZE, LCD, Face, new_window, wait_gone  # noqa: E402
 from screen import Screen, window_geometry  # noqa: E402
 from splash_e2e import Device  # noqa: E402
@@ -54,7 +55,6 @@ class Program(harness.Program):
                  lambda: harness.focused_window() == self.window)
         # The pointer off the handheld, so no hover or tooltip changes its pixels.
         xdotool("mousemove", "2", "2")
-        time.sleep(1)
 
     def focus_main(self):
         wait_for("the main window does not hold the keyboard",
@@ -81,11 +81,13 @@ def check_notice(face, quiet, what, shots, lcd_steady=True):
              GONE_WITHIN)
 
 
-def menu_keys(program, keys):
-    """Opens the context menu by the Menu key and presses the keys in it."""
+def menu_keys(program, face, keys):
+    """Opens the context menu by the Menu key and presses the keys in it, once it is drawn."""
     before = visible_windows()
+    screen = face.screen.grab(0, 0, *harness.SCREEN)
     xdotool("key", "Menu")
     menu = new_window(before, "no menu appeared on the Menu key")
+    drawn_over(face.screen, screen, menu, "the menu was not drawn")
     for key in keys:
         xdotool("key", key)
         time.sleep(0.05)
@@ -94,7 +96,7 @@ def menu_keys(program, keys):
 
 def choose_volume_35(program, face):
     """Sound, Volume, then down from 100 % past 70 % and 50 % to 35 %."""
-    menu = menu_keys(program, ["Down"] * SOUND_ROW + ["Right", "Down", "Right", "Down", "Down", "Down", "Return"])
+    menu = menu_keys(program, face, ["Down"] * SOUND_ROW + ["Right", "Down", "Right", "Down", "Down", "Down", "Return"])
     wait_gone(menu, "the menu stayed after a volume was chosen")
     wait_for("the volume is %s, not 35" % program.settings.value("SoundVolume"),
              lambda: program.settings.value("SoundVolume") == "35", 5)
@@ -134,9 +136,9 @@ def check_screenshot(program, face, quiet, shots):
              GONE_WITHIN)
 
 
-def check_high_scores(program, shots):
+def check_high_scores(program, face, shots):
     print("High scores opens its window from the menu; Esc closes it")
-    menu = menu_keys(program, ["Down"] * HIGH_SCORES_ROW + ["Return"])
+    menu = menu_keys(program, face, ["Down"] * HIGH_SCORES_ROW + ["Return"])
     wait_gone(menu, "the menu stayed after High scores was chosen")
     wait_window("High scores opened no window", HIGH_SCORES_TITLE)
     time.sleep(0.3)
@@ -169,7 +171,7 @@ def check_pause(face, quiet, shots):
 
 def with_notices(run, program, face):
     program.start("HiScore1=12\nHiScore2=34\n")
-    quiet = face.frame()
+    quiet = steady(face.frame, "the handheld was not drawn")
     print("Ctrl+M shows 'Sound muted', then 'Sound on'")
     for what in ("sound muted", "sound on"):
         xdotool("key", "ctrl+m")
@@ -184,7 +186,7 @@ def with_notices(run, program, face):
     wait_for("Ctrl+- did not bring 100 % back", lambda: window_geometry(program.window)[2] == DEVICE_SIZE[0])
     check_notice(face, quiet, "size 100 %", run.shots)
     check_screenshot(program, face, quiet, run.shots)
-    check_high_scores(program, run.shots)
+    check_high_scores(program, face, run.shots)
     check_pause(face, quiet, run.shots)
     program.stop()
 
@@ -193,7 +195,7 @@ def without_notices(run, program, face):
     print("ShowNotices=0: no notice for Ctrl+M, Ctrl+Shift+S, a size or the pause")
     shots_before = len(pngs(program.pictures))
     program.start("ShowNotices=0\n")
-    quiet = face.frame()
+    quiet = steady(face.frame, "the handheld was not drawn")
 
     def none_shows(what):
         deadline = time.time() + 1.5
@@ -234,7 +236,7 @@ def notice_height(screen, quiet, area):
 
 
 def measured_notice(screen, program, area, what, shots):
-    quiet = screen.grab(*area)
+    quiet = steady(lambda: screen.grab(*area), what + ": the handheld was not drawn")
     xdotool("key", "ctrl+m")
     height = wait_for(what + ": no notice appeared", lambda: notice_height(screen, quiet, area), 5)
     time.sleep(0.2)

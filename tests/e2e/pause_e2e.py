@@ -38,7 +38,10 @@ def indicator_lit(face):
 
 
 def check_paused(face, what, seconds=1.6):
-    """The LCD holds its picture while the indicator blinks."""
+    """The LCD holds its picture while the indicator blinks. The picture is taken once the indicator has
+    gone dark, which during a game only a pause does: a press the program has not handled yet is not taken
+    for a pause that let the LCD change."""
+    wait_for(what + ": the GAME A indicator did not blink during the pause", lambda: not indicator_lit(face), 5)
     held = lit_segments(face)
     seen = set()
     deadline = time.time() + seconds
@@ -104,7 +107,6 @@ def start_game_a(face):
 def pause_by_key(face, shots):
     print("the Pause key pauses, SE resumes without moving the hero")
     xdotool("key", "Pause")
-    time.sleep(0.2)
     held = check_paused(face, "Pause key")
     shoot(shots, "paused.png")
     check_resumed_by_se(face, held, "Pause key")
@@ -119,7 +121,6 @@ def pause_by_menu(face, shots):
     before = visible_windows()
     xdotool("mousemove", str(x), str(y), "click", "3")
     menu = new_window(before, "no menu appeared on a right click")
-    time.sleep(0.2)
     check_paused(face, "context menu")
     shoot(shots, "paused-by-menu.png")
     xdotool("key", "Escape")

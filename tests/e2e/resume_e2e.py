@@ -119,7 +119,6 @@ def leave_paused(program, face, shots):
     start_game_a(face)
     time.sleep(1.5)
     xdotool("key", "Pause")
-    time.sleep(0.3)
     check_paused(face, "before leaving")
     left = face.frame()
     shoot(shots, "left.png")
@@ -138,7 +137,6 @@ def resume(program, face, left, shots):
     if program.kept() is None:
         fail("the start removed the kept game")
     xdotool("key", "Pause")
-    time.sleep(0.3)
     held = check_paused(face, "resumed")
     shoot(shots, "resumed.png")
     different = lcd_same(face, left, face.frame())

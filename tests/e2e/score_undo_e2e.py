@@ -11,11 +11,11 @@ Usage: score_undo_e2e.py <path to brelko> [folder for screenshots] [--window-man
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import Settings, fail, session, settle, shoot, visible_windows, wait_for, xdotool  # noqa: E402
+from harness import (Settings, drawn_over, fail, session, settle, shoot, steady, visible_windows,  # noqa: E402
+                     wait_for, xdotool)
 from menus_e2e import LCD, Face, Program, new_window, wait_gone  # noqa: E402
 from screen import Screen, window_geometry  # noqa: E402
 from splash_e2e import Device  # noqa: E402
@@ -32,7 +32,6 @@ def start_with_scores(program, settings):
     harness.Program.start(program)
     program.window = program.main_window()
     program.focus_main()
-    time.sleep(1)
 
 
 def scores(settings):
@@ -43,8 +42,10 @@ def reset(program, face, settings):
     """Reset Hiscores from the context menu by the keyboard: Down past About, the texts, the manual, the
     configuration file and the key settings, then Enter."""
     before = visible_windows()
+    screen = face.screen.grab(0, 0, *harness.SCREEN)
     xdotool("key", "Menu")
     menu = new_window(before, "no menu appeared on the Menu key")
+    drawn_over(face.screen, screen, menu, "the menu was not drawn")
     for _ in range(7):
         xdotool("key", "Down")
     xdotool("key", "Return")
@@ -65,8 +66,7 @@ def main():
         start_with_scores(program, settings)
         # The pointer off the handheld, so no hover or tooltip changes its pixels.
         xdotool("mousemove", "5", "5")
-        time.sleep(0.5)
-        quiet = face.frame()
+        quiet = steady(face.frame, "the handheld was not drawn")
 
         print("Reset Hiscores clears both scores and shows the notice below the LCD; Ctrl+Z takes it back")
         reset(program, face, settings)

@@ -65,6 +65,17 @@ class Frame:
         return sum(self.pixel(x, y) != other.pixel(x, y) for y in range(top, top + height)
                    for x in range(left, left + width))
 
+    def part(self, rect):
+        """The frame of a rectangle (left, top, width, height) of this one."""
+        left, top, width, height = rect
+        rows = [self.data[(top + y) * self.stride + left * 4:(top + y) * self.stride + (left + width) * 4]
+                for y in range(height)]
+        return Frame(b"".join(rows), width, height, width * 4)
+
+    def uniform(self):
+        """Every pixel of the frame has one colour: the bare root, or a window not drawn yet."""
+        return self.data == self.data[:4] * (len(self.data) // 4)
+
     def same_as(self, other, rect):
         left, top, width, height = rect
         for y in range(top, top + height):
@@ -133,8 +144,13 @@ def read_layout(config_path):
 
 def window_geometry(window):
     """(left, top, width, height) of a window's own area on the screen. Read with xwininfo: xdotool adds a
-    window manager's frame offset a second time."""
-    out = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    window manager's frame offset a second time. A window that is gone fails the run, with the program's
+    output."""
+    read = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+    if read.returncode != 0:
+        import harness
+        harness.fail("the window %s is gone: %s" % (window, read.stderr.strip()))
+    out = read.stdout
     values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)", out, re.M))
     return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
