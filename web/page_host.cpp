@@ -45,6 +45,12 @@ void PageHost::loadSkin() {
     if (fullscreen_ && !face_.image(ImageId::btn_game_menu_background).picture) {
         face_.setPicture(ImageId::btn_game_menu_background, gameMenuPicture());
     }
+    // In a window the layout only hides the full screen's backdrop and logo: their pictures are let go,
+    // so that the page holds none it does not show, of whatever density; full screen loads them anew.
+    if (!fullscreen_) {
+        face_.clearPicture(ImageId::im_backdrop);
+        face_.clearPicture(ImageId::im_backdrop_logo);
+    }
 }
 
 // Either of the desktop's outputs is sound on; the page has the browser's one.

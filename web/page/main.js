@@ -75,21 +75,22 @@ class Page {
   }
 
   // Runs a fetch of pictures with the load of the core's that takes them, as one piece: once none is
-  // under way, every picture no load took is let go, and the packs of a density no longer held are
-  // fetched anew when it is needed again.
+  // under way, and every decoding has ended, every picture no load took is let go, and the packs of a
+  // density no longer held are fetched anew when it is needed again. No piece is under way (`loads` is
+  // 0) only once that is done.
   async loading(work) {
     ++this.loads;
     try {
       return await work();
     } finally {
-      if (--this.loads === 0) {
+      if (this.loads === 1) {
         await this.pictures.settled();
-        if (this.loads === 0) {
-          this.pictures.letGo();
-          for (const density of this.densePacks.keys()) {
-            if (!this.pictures.holds(density)) {
-              this.densePacks.delete(density);
-            }
+      }
+      if (--this.loads === 0) {
+        this.pictures.letGo();
+        for (const density of this.densePacks.keys()) {
+          if (!this.pictures.holds(density)) {
+            this.densePacks.delete(density);
           }
         }
       }

@@ -311,3 +311,28 @@ test('a change of density lets the pictures of the density left go: the face\'s 
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
+
+test('full screen takes the pictures of the density its layout needs, and leaving it lets them go', async () => {
+  const page = await openPage(context, { storage: started, viewport: desktop });
+  await page.keyboard.press('F12');
+  await page.waitForFunction(() => window.brelkoPage.face.fullscreen && window.brelkoPage.face.density > 1, { timeout: 20000 });
+  const density = await page.evaluate(() => window.brelkoPage.face.density);
+  await sharpened(page, density);
+  await page.waitForFunction(() => window.brelkoPage.loads === 0);
+  const full = await held(page);
+  assert.deepEqual(full.decoded, full.inUse);
+  assert.ok(full.decoded.includes(`/skin/Graphics/Backdrops/desk@${density}x.jpg`), JSON.stringify(full.decoded));
+  assert.deepEqual(full.decoded.filter((path) => !path.includes(`@${density}x.`)), [], `only ${density}x pictures are decoded`);
+
+  await page.keyboard.press('F12');
+  await page.waitForFunction(() => !window.brelkoPage.face.fullscreen);
+  await sharpened(page, 1);
+  await page.waitForFunction(() => window.brelkoPage.loads === 0);
+  const windowed = await held(page);
+  assert.deepEqual(windowed.decoded, windowed.inUse);
+  assert.deepEqual(windowed.denseFiles, []);
+  assert.ok(!windowed.decoded.some((path) => path.includes('/Backdrops/')), 'the full screen\'s pictures are let go');
+  assert.equal(windowed.used, windowed.claims);
+  assert.deepEqual(page.errors, []);
+  await page.closeAll();
+});
