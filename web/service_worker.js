@@ -21,22 +21,27 @@ const kept = new Set([...pageFiles, ...defaultSkinFiles, ...sampleFiles].map(add
 // A file of the default skin's of a higher density, by its address.
 const dense = (url) => url.startsWith(address('skin/')) && !url.includes('?') && /@[234]x\.[^/]+$/.test(url);
 
-// Asks the server anew, past any HTTP cache, so a version never holds another's files.
-async function keep(cache, files) {
+// Asks the server anew, past any HTTP cache, so a version never holds another's files. A file the
+// server does not have fails the keeping, unless it is one of `optional`, which is then passed over.
+async function keep(cache, files, optional = false) {
   await Promise.all(files.map(async (file) => {
     const response = await fetch(address(file), { cache: 'no-cache' });
     if (!response.ok) {
+      if (optional) {
+        return;
+      }
       throw new Error(`${file}: ${response.status}`);
     }
     await cache.put(address(file), response);
   }));
 }
 
-// What an older version kept of the default skin, its samples and its files of a higher density, this
-// version keeps too.
+// What an older version kept of the default skin and its samples, this version keeps too; and its files
+// of a higher density, as `dense`, where this version still has them.
 async function keptBefore() {
   const names = (await caches.keys()).filter((name) => name.startsWith(prefix) && name !== cacheName);
   const files = new Set();
+  const denser = new Set();
   for (const name of names) {
     const old = await caches.open(name);
     for (const request of await old.keys()) {
@@ -47,17 +52,18 @@ async function keptBefore() {
         sampleFiles.forEach((file) => files.add(file));
       }
       if (dense(request.url)) {
-        files.add(request.url);
+        denser.add(request.url);
       }
     }
   }
-  return [...files];
+  return { files: [...files], dense: [...denser] };
 }
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    await keep(cache, [...pageFiles, ...(await keptBefore())]);
+    const before = await keptBefore();
+    await Promise.all([keep(cache, [...pageFiles, ...before.files]), keep(cache, before.dense, true)]);
   })());
 });
 
@@ -90,7 +96,7 @@ self.addEventListener('message', (event) => {
         missing.push(file);
       }
     }
-    await keep(cache, missing);
+    await keep(cache, missing, event.data.keep === 'dense');
   })().catch(() => {}));
 });
 

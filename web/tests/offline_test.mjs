@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -296,6 +296,41 @@ test('an update is taken at the next start, and kept for use with no server', as
     await offline.close();
   } finally {
     await startServer();
+  }
+  await browsing.close();
+});
+
+test('an update installs over kept pictures of a higher density it no longer has, keeping those it has', async () => {
+  const browsing = await context.browser.createBrowserContext();
+  const first = await visit(browsing, { viewport: phone });
+  await play(first, '(no sound)');
+  await settled(first);
+  await manualPages(first);
+  const dense = ['skin/skin@4x.pack', ...pageNumbers.map((n) => `skin/Graphics/Manual/${n}@3x.png`)];
+  await kept(first, [...defaultSkin, ...dense]);
+  const before = await first.evaluate(async () => (await caches.keys())[0]);
+  await first.close();
+
+  const gone = join(copy, 'skin', 'Graphics', 'Manual', '1@3x.png');
+  const bytes = readFileSync(gone);
+  rmSync(gone);
+  execFileSync(process.execPath, [makeWorker, copy]);
+  try {
+    const during = await visit(browsing, { viewport: phone });
+    await during.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting != null,
+      { timeout: 30000, polling: 200 });
+    await during.close();
+    const next = await visit(browsing, { viewport: phone });
+    await kept(next, [...defaultSkin, ...dense.filter((file) => !file.endsWith('/1@3x.png'))]);
+    assert.notEqual(await next.evaluate(async () => (await caches.keys())[0]), before, 'the update holds the store');
+    assert.equal(await next.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.match(new URL('skin/Graphics/Manual/1@3x.png', location.href).href)) === undefined;
+    }), true, 'the picture the update no longer has is not kept');
+    await next.close();
+  } finally {
+    writeFileSync(gone, bytes);
+    execFileSync(process.execPath, [makeWorker, copy]);
   }
   await browsing.close();
 });
