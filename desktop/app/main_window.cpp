@@ -452,6 +452,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     painter.scale(1 / canvas_.scale(), 1 / canvas_.scale());
     for (const QRect& rect : event->region()) {
         const QRect device = canvas_.deviceRect(rect);
+        // Clipped to one rectangle of the window's shape, the picture is copied as it stands; within the
+        // whole shape Qt blends it row by row on worker threads it starts for that.
+        painter.setClipRect(device);
         painter.drawImage(device, canvas_.deviceImage(), device);
     }
     if (afterFirstFrame) {

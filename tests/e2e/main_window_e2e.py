@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The main window on the real program under Xvfb at 1024 x 768, driven by xdotool.
 
-Checks: the windowed layout is centred and, idle, has loaded no font; its key colour shows the white
-root and lets clicks through while its body takes them; a mouse press on Game A shows the pressed
-picture and changes the LCD, its release takes the picture away, and the Time key reaches the window;
-the LCD cover drags the window; the full-screen layout covers the screen with the device centred and
-does not drag; without Config.ini the error box comes up, the device never does, and the run ends once
-the box is acknowledged.
+Checks: the windowed layout is centred and, idle, has loaded no font and painted without Qt's worker
+threads; its key colour shows the white root and lets clicks through while its body takes them; a mouse
+press on Game A shows the pressed picture and changes the LCD, its release takes the picture away, and
+the Time key reaches the window; the LCD cover drags the window; the full-screen layout covers the
+screen with the device centred and does not drag; without Config.ini the error box comes up, the device
+never does, and the run ends once the box is acknowledged.
 
 Usage: main_window_e2e.py <path to brelko> [folder for screenshots]
 """
@@ -129,20 +129,48 @@ def fonts_loaded(pid):
         return any(re.search(r"\.cache-\d+$", line.strip()) for line in maps)
 
 
+def pooled_threads(pid):
+    """The process's threads of Qt's thread pool, which stay for 30 s after their last work."""
+    tasks = "/proc/%d/task" % pid
+    names = []
+    for task in os.listdir(tasks):
+        with open(os.path.join(tasks, task, "comm"), encoding="utf-8") as comm:
+            names.append(comm.read().strip())
+    return [name for name in names if name == "Thread (pooled)"]
+
+
 def on_screen(point):
     return WINDOWED[0] + point[0], WINDOWED[1] + point[1]
 
 
-def windowed(device, run, layout, key, body, body_colour):
-    print("windowed")
+def idle(device):
+    """A returning user's start, then one on the same settings with its pictures from the cache the first
+    wrote, as the start-up is measured: neither idle window has loaded a font (which costs the start a
+    sixth of its memory), and the second has painted without Qt's worker threads (each rectangle of the
+    window's shape is copied as it stands)."""
+    print("idle")
     # The pointer rests off the window, so no tooltip shows.
     xdotool("mousemove", "0", "0")
     device.start(fullscreen=False)
-    if device.geometry() != WINDOWED:
-        fail("windowed geometry is %s" % (device.geometry(),))
-    # The idle window draws no text: loading the fonts costs the start a sixth of its memory.
     if fonts_loaded(device.program.process.pid):
         fail("the idle window loaded the fonts")
+    device.program.stop()
+    device.program.start()
+    device.program.main_window()
+    time.sleep(1)
+    if fonts_loaded(device.program.process.pid):
+        fail("the idle window started from the cache loaded the fonts")
+    threads = pooled_threads(device.program.process.pid)
+    if threads:
+        fail("painting the window from the cache started %d worker threads" % len(threads))
+    device.program.stop()
+
+
+def windowed(device, run, layout, key, body, body_colour):
+    print("windowed")
+    device.start(fullscreen=False)
+    if device.geometry() != WINDOWED:
+        fail("windowed geometry is %s" % (device.geometry(),))
     shoot(run.shots, "windowed.png")
     before = device.frame()
     if device.pixel(*on_screen(key)) != WHITE:
@@ -246,6 +274,7 @@ def main():
         key, body, body_colour = probe_points(run_dir, layout)
         settings = Settings(run.work)
         device = Device(run, settings)
+        idle(device)
         windowed(device, run, layout, key, body, body_colour)
         fullscreen(device, run, key, body, body_colour)
         no_config(run, settings)
