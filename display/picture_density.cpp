@@ -61,6 +61,18 @@ int pictureDensity(double screenPixelsPerSkinPixel) {
     return static_cast<int>(std::clamp(rounded, 1.0, double(kMaxPictureDensity)));
 }
 
+int stretchedDensity(PictureLoader& loader, const std::string& path, double width, double height,
+                     int density) {
+    if (density <= 1) {
+        return 1;
+    }
+    const std::optional<PictureSize> size = loader.headerSize(caseBlindPath(path));
+    if (!size || size->width <= 0 || size->height <= 0) {
+        return density;
+    }
+    return std::min(density, pictureDensity(std::max(width / size->width, height / size->height)));
+}
+
 std::string densityFileName(const std::string& path, int density, bool png) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');

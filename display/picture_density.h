@@ -15,6 +15,12 @@ inline constexpr int kMaxPictureDensity = 4;
 // to kMaxPictureDensity.
 int pictureDensity(double screenPixelsPerSkinPixel);
 
+// The density a picture stretched over a width and a height in device pixels needs, at most density:
+// enough of its pixels for every device pixel on both sides, by the size the header of its 1x file at path
+// gives (density itself when it gives none). At density 1 nothing is looked at.
+int stretchedDensity(PictureLoader& loader, const std::string& path, double width, double height,
+                     int density);
+
 // The name of the file that serves path at a density: NAME@2x.EXT beside NAME.EXT, or NAME@2x.png.
 std::string densityFileName(const std::string& path, int density, bool png);
 

@@ -97,7 +97,10 @@ struct PictureChoice {
     bool dense = false;
 
     PictureRef load(PictureLoader& loader, const std::string& path, bool transparent) {
-        PictureRef picture = loadOrPlaceholder(loader, path, transparent, density);
+        return load(loader, path, transparent, density);
+    }
+    PictureRef load(PictureLoader& loader, const std::string& path, bool transparent, int atDensity) {
+        PictureRef picture = loadOrPlaceholder(loader, path, transparent, atDensity);
         dense = dense || picture->density() > 1;
         return picture;
     }
@@ -171,10 +174,17 @@ Offsets layOutFullscreen(const IniFile& ini, int gameWidth, int gameHeight, Face
     const std::string backdrop = backdropFile(ini);
     if (namesFile(backdrop) && fileExists(backdropDir + backdrop)) {
         const bool transparent = face.image(ImageId::im_backdrop).transparent;
+        const bool stretch = (ini.readInteger("Fullscreen", "BackdropStretch", 0) & 0xFF) != 0;
+        // Stretched over the screen, the backdrop needs only as many of its pixels as the screen has.
+        const double ratio = window.pixelRatio();
+        const int density =
+            stretch ? stretchedDensity(loader, backdropDir + backdrop, window.screenWidth() * ratio,
+                                       window.screenHeight() * ratio, pictures.density)
+                    : pictures.density;
         face.clearPicture(ImageId::im_backdrop);
-        face.setPicture(ImageId::im_backdrop, pictures.load(loader, backdropDir + backdrop, transparent));
-        face.setStretch(ImageId::im_backdrop,
-                        (ini.readInteger("Fullscreen", "BackdropStretch", 0) & 0xFF) != 0);
+        face.setPicture(ImageId::im_backdrop,
+                        pictures.load(loader, backdropDir + backdrop, transparent, density));
+        face.setStretch(ImageId::im_backdrop, stretch);
         face.setVisible(ImageId::im_backdrop, true);
     }
 

@@ -448,15 +448,8 @@ void MainWindow::followLcdLook() {
 void MainWindow::paintEvent(QPaintEvent* event) {
     canvas_.setScale(devicePixelRatioF());
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.scale(1 / canvas_.scale(), 1 / canvas_.scale());
-    for (const QRect& rect : event->region()) {
-        const QRect device = canvas_.deviceRect(rect);
-        // Clipped to one rectangle of the window's shape, the picture is copied as it stands; within the
-        // whole shape Qt blends it row by row on worker threads it starts for that.
-        painter.setClipRect(device);
-        painter.drawImage(device, canvas_.deviceImage(), device);
-    }
+    canvas_.paint(painter, event->region());
     if (afterFirstFrame) {
         QTimer::singleShot(0, this, std::exchange(afterFirstFrame, nullptr));
     }

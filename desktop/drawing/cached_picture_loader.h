@@ -3,7 +3,9 @@
 #include "desktop/drawing/qt_picture_loader.h"
 #include "display/picture_cache_file.h"
 
+#include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +41,15 @@ public:
 private:
     struct Handed {
         PictureSource source;
-        PictureRef picture;
+        std::optional<QImage> pixels;
     };
 
     PictureLoader& decoder_;
     PictureBudget& budget_;
     std::string cacheFile_;
     std::string version_;
-    PictureRef fromCache(const StoredPicture& stored, PictureBudget::Claim claim, int density);
+    PictureRef fromCache(const StoredPicture& stored, PictureBudget::Claim claim, const std::string& path,
+                         bool transparent, int density);
 
     std::unique_ptr<PictureCacheReader> cache_;
     std::vector<Handed> handed_;

@@ -1,6 +1,8 @@
 #include "desktop/drawing/face_canvas.h"
 
+#include "desktop/drawing/device_drawing.h"
 #include "desktop/drawing/device_pixels.h"
+#include "desktop/drawing/freed_memory.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "desktop/drawing/qt_values.h"
 #include "desktop/drawing/segment_shadow.h"
@@ -9,8 +11,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,13 +20,16 @@ namespace brelko {
 
 namespace {
 
+// The images drawn at their own size over the face, bottom first.
+constexpr ImageId kOwnSizeImages[] = {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top};
+
 // The composer's drawing on the picture composed at a density: the composer's rectangles are in the
 // skin's pixels, each density x density of the picture's. A picture of another size than its target's
 // is enlarged or shrunk pixel by pixel, so the key colour stays exact. The painter ends before pixels are
 // keyed out, which reads and writes the picture's lines directly. Shadows are made once per picture.
 class ImageDrawing : public LcdDrawing {
 public:
-    ImageDrawing(QImage& image, int density, std::unordered_map<qint64, QImage>& shadows)
+    ImageDrawing(QImage& image, int density, ShadowCache& shadows)
         : image_(image), density_(density), shadows_(shadows) {}
 
     void fill(const Rect& area, std::uint32_t colour) override {
@@ -65,24 +70,16 @@ public:
             return;
         }
         const QImage& source = qtPicture->image();
-        const int density = std::max(1, source.width() / target.width);
-        auto found = shadows_.find(source.cacheKey());
-        if (found == shadows_.end()) {
-            // Each skin load brings new pictures: the shadows of pictures gone are let go now and then.
-            constexpr std::size_t kKeptShadows = 512;
-            if (shadows_.size() >= kKeptShadows) {
-                shadows_.clear();
-            }
-            found = shadows_.emplace(source.cacheKey(), segmentShadow(source, kShadowBlur * density)).first;
-        }
+        const QImage& shadow =
+            shadows_.shadowOf(source, kShadowBlur, std::max(1, source.width() / target.width));
         QPainter& painter = this->painter();
         painter.setClipRect(atDensity(clip));
         painter.setOpacity(opacity * kShadowOpacity);
         const QRect shadowTarget =
             atDensity({target.left + kShadowOffset - kShadowBlur, target.top + kShadowOffset - kShadowBlur,
                        target.width + 2 * kShadowBlur, target.height + 2 * kShadowBlur});
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, shadowTarget.size() != found->second.size());
-        painter.drawImage(shadowTarget, found->second);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shadowTarget.size() != shadow.size());
+        painter.drawImage(shadowTarget, shadow);
         painter.setOpacity(1);
     }
 
@@ -114,19 +111,22 @@ private:
 
     QImage& image_;
     int density_;
-    std::unordered_map<qint64, QImage>& shadows_;
+    ShadowCache& shadows_;
     std::optional<QPainter> painter_;
 };
 
 } // namespace
+
+bool FaceCanvas::underlay(ImageId id) {
+    return id == ImageId::im_backdrop || id == ImageId::im_backdrop_logo || id == ImageId::im_background;
+}
 
 void FaceCanvas::setSize(QSize size) {
     if (size_ == size && !image_.isNull()) {
         return;
     }
     size_ = size;
-    image_ = QImage(size * density_, QImage::Format_ARGB32_Premultiplied);
-    dirty_ = faceRect();
+    image_ = QImage();
     place(placed_ ? placement_.window : size);
 }
 
@@ -135,14 +135,33 @@ void FaceCanvas::setComposition(int density, bool smooth) {
     if (density == density_ && smooth == smooth_) {
         return;
     }
+    // Composed in device pixels, smooth or sharp decides how every picture is drawn there.
+    const bool redraw = density != density_ || direct();
     smooth_ = smooth;
-    if (density != density_) {
-        density_ = density;
-        image_ = QImage(size_ * density_, QImage::Format_ARGB32_Premultiplied);
-        dirty_ = faceRect();
-        shape_.reset();
+    density_ = density;
+    if (redraw) {
+        image_ = QImage();
     }
     rescale();
+}
+
+// Composed straight in device pixels, the picture is the window's size and clear outside the face.
+void FaceCanvas::reshape() {
+    const QSize wanted = direct() ? deviceSize() : size_ * density_;
+    const FacePlacement drawnAs =
+        direct() ? FacePlacement{wanted, placement_.zoom * scale_, placement_.shift * scale_}
+                 : FacePlacement{};
+    if (!image_.isNull() && image_.size() == wanted && composedDirect_ == direct() && drawnAs_ == drawnAs) {
+        return;
+    }
+    composedDirect_ = direct();
+    drawnAs_ = drawnAs;
+    image_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+    if (composedDirect_) {
+        image_.fill(Qt::transparent);
+    }
+    dirty_ = faceRect();
+    shape_.reset();
 }
 
 void FaceCanvas::setBackground(QColor color) {
@@ -154,14 +173,22 @@ void FaceCanvas::setKey(QColor color, bool enabled) {
 }
 
 void FaceCanvas::setColours(const FaceColours& colours) {
+    const bool wasDirect = direct();
     colours_ = colours;
+    if (direct() != wasDirect) {
+        rescale();
+    }
     recompose(faceRect());
 }
 
+// The look draws only the segments: composed in device pixels, over what lies under them, as the window
+// is painted.
 void FaceCanvas::setLook(const LcdLook* look) {
     look_ = look;
     shadows_.clear();
-    recompose(faceRect());
+    if (!direct()) {
+        recompose(faceRect());
+    }
 }
 
 void FaceCanvas::setPlacement(double zoom, QPointF shift, QSize window) {
@@ -191,15 +218,16 @@ void FaceCanvas::setWindowShape(const std::optional<QRegion>& shape) {
         return;
     }
     windowShape_ = shape;
-    if (!unscaled()) {
+    if (!unscaled() && !direct()) {
         rescale();
     }
 }
 
 // A whole new picture in device pixels, unless the window shows the picture pixel for pixel.
 void FaceCanvas::rescale() {
+    reshape();
     deviceDirty_ = QRegion();
-    setUpPending_ = !unscaled();
+    setUpPending_ = !unscaled() && !direct();
     if (!setUpPending_) {
         scaled_ = ScaledPicture();
     }
@@ -222,9 +250,71 @@ const QImage& FaceCanvas::image() const {
     return image_;
 }
 
-const QImage& FaceCanvas::deviceImage() const {
+QImage FaceCanvas::deviceImage() const {
     settle();
-    return unscaled() ? image_ : scaled_.image();
+    if (!direct()) {
+        return unscaled() ? image_ : scaled_.image();
+    }
+    QImage device(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    device.fill(Qt::transparent);
+    QPainter painter(&device);
+    paintDirect(painter, device.rect());
+    return device;
+}
+
+void FaceCanvas::paint(QPainter& painter, const QRegion& region) const {
+    settle();
+    for (const QRect& rect : region) {
+        const QRect device = deviceRect(rect);
+        // Clipped to one rectangle of the window's shape, the picture is copied as it stands; within the
+        // whole shape Qt blends it row by row on worker threads it starts for that.
+        painter.setClipRect(device);
+        if (direct()) {
+            paintDirect(painter, device);
+        } else {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(device, unscaled() ? image_ : scaled_.image(), device);
+        }
+    }
+}
+
+// What lies under the changing images, then those over it in stacking order, each scaled from its own
+// pixels, then the images that keep their own size.
+void FaceCanvas::paintDirect(QPainter& painter, const QRect& deviceRect) const {
+    const QRect target = deviceRect & image_.rect();
+    if (target.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(target, image_, target);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const double scale = placement_.zoom * scale_;
+    const QPointF shift = placement_.shift * scale_;
+    DeviceDrawing drawing(painter, scale, shift, target, smooth_, shadows_, true);
+    const Rect area = intersection(DeviceDrawing::around(target, scale, shift), fromQRect(faceRect()));
+    const auto leftOut = [](ImageId id) { return underlay(id) || FacePlacement::keepsOwnSize(id); };
+    if (look_) {
+        composeArea(face_, colours_, area, drawing, leftOut, *look_);
+    } else {
+        composeArea(face_, colours_, area, drawing, leftOut);
+    }
+    drawOwnSizeImages(painter, target);
+    painter.restore();
+}
+
+// Drawn once, the pictures under every changing image need not be held: they decode again if a skin load
+// does not come first.
+void FaceCanvas::releaseUnderlay() const {
+    bool released = false;
+    for (const ImageId id : {ImageId::im_backdrop, ImageId::im_backdrop_logo, ImageId::im_background}) {
+        if (const auto* picture = dynamic_cast<const QtPicture*>(face_.image(id).picture.get())) {
+            released = picture->releasePixels() || released;
+        }
+    }
+    if (released) {
+        returnFreedMemory();
+    }
 }
 
 void FaceCanvas::settleImage() const {
@@ -243,10 +333,13 @@ void FaceCanvas::settleImage() const {
     const QRect around = dirty.boundingRect();
     if (qint64(around.width()) * around.height() + kPixelsPerRectangle < cost) {
         compose(around);
-        return;
+    } else {
+        for (const QRect& rect : dirty) {
+            compose(rect);
+        }
     }
-    for (const QRect& rect : dirty) {
-        compose(rect);
+    if (direct() && !dirty.isEmpty()) {
+        releaseUnderlay();
     }
 }
 
@@ -281,6 +374,12 @@ void FaceCanvas::recompose(const QRect& rect) {
 // the window's pixels under it change.
 void FaceCanvas::recompose(ImageId id, const QRect& rect) {
     const QRect dirty = rect & faceRect();
+    if (direct()) {
+        if (id == ImageId::Count || underlay(id)) {
+            dirty_ += dirty;
+        }
+        return;
+    }
     if (unscaled()) {
         dirty_ += dirty;
         return;
@@ -301,6 +400,10 @@ void FaceCanvas::compose(const QRect& rect) const {
         return;
     }
     shape_.reset();
+    if (direct()) {
+        composeUnderlay(dirty);
+        return;
+    }
     ImageDrawing drawing(image_, density_, shadows_);
     const bool everyImage = unscaled();
     const auto leftOut = [everyImage](ImageId id) { return !everyImage && FacePlacement::keepsOwnSize(id); };
@@ -309,6 +412,19 @@ void FaceCanvas::compose(const QRect& rect) const {
     } else {
         composeArea(face_, colours_, fromQRect(dirty), drawing, leftOut);
     }
+}
+
+// The device pixels a change inside rect reaches, smoothing included, composed anew from the images under
+// every changing one.
+void FaceCanvas::composeUnderlay(const QRect& rect) const {
+    const double scale = placement_.zoom * scale_;
+    const QPointF shift = placement_.shift * scale_;
+    QPainter painter(&image_);
+    const QRect reach = DeviceDrawing(painter, scale, shift, image_.rect(), smooth_, shadows_)
+                            .covered(fromQRect(rect.adjusted(-1, -1, 1, 1)));
+    DeviceDrawing drawing(painter, scale, shift, reach, smooth_, shadows_);
+    composeArea(face_, colours_, DeviceDrawing::around(reach, scale, shift), drawing,
+                [](ImageId id) { return !underlay(id); });
 }
 
 // The device pixels inside rect scaled anew from the skin's pixels, with the images that keep their own
@@ -325,22 +441,30 @@ void FaceCanvas::redrawDevice(const QRect& deviceRect) const {
         target.setLeft(0);
     }
     scaled_.update(image_, target);
-    std::optional<QPainter> painter;
-    for (const ImageId id : {ImageId::btn_game_menu_background, ImageId::btn_game_menu_top}) {
+    const bool anyShown = std::any_of(std::begin(kOwnSizeImages), std::end(kOwnSizeImages), [&](ImageId id) {
+        return face_.image(id).visible && face_.image(id).picture;
+    });
+    if (anyShown) {
+        QPainter painter(&scaled_.image());
+        drawOwnSizeImages(painter, target);
+    }
+}
+
+// The in-window menu's images at the window's scale factor, over the face, inside clip (device pixels).
+void FaceCanvas::drawOwnSizeImages(QPainter& painter, const QRect& clip) const {
+    for (const ImageId id : kOwnSizeImages) {
         const Image& image = face_.image(id);
         const auto* picture = dynamic_cast<const QtPicture*>(image.picture.get());
         if (!image.visible || !picture) {
             continue;
         }
-        if (!painter) {
-            painter.emplace(&scaled_.image());
-            painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        }
         const QRect bounds(image.rect.left, image.rect.top, image.rect.width, image.rect.height);
-        painter->resetTransform();
-        painter->setClipRect(target & toDevicePixels(bounds, scale_));
-        painter->scale(scale_, scale_);
-        painter->drawImage(bounds.topLeft(), picture->image());
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(clip & toDevicePixels(bounds, scale_));
+        painter.scale(scale_, scale_);
+        painter.drawImage(bounds.topLeft(), picture->image());
+        painter.restore();
     }
 }
 

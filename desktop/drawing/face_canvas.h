@@ -2,16 +2,17 @@
 
 #include "desktop/drawing/face_placement.h"
 #include "desktop/drawing/scaled_picture.h"
+#include "desktop/drawing/segment_shadow.h"
 #include "display/face.h"
 #include "host/face_composer.h"
 #include "host/lcd_look.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <optional>
-#include <unordered_map>
 
 namespace brelko {
 
@@ -23,6 +24,12 @@ namespace brelko {
 // shows the face at a zoom or at a scale factor other than 1, or at a density above 1, it also keeps the
 // window's picture in device pixels, drawn from the composed one (smoothly, or for sharp pixels each
 // pixel a block), with the images that keep their own size drawn over it.
+//
+// A face without a key colour at a density above 1 (full screen with pictures of a density) is composed
+// straight in device pixels instead, each picture scaled once from its own pixels to the screen's, and
+// holds no picture of the face of its own beside the window's: it composes only what lies under every
+// changing image (the backdrop, the logo and the device's body) and lets their pictures' pixels go, and
+// draws the rest over that on the window as it is painted.
 //
 // Changes are noted and drawn when the picture is next asked for, so that a skin load, which changes
 // the size, the colours, the placement and every image one after the other, draws each pixel once.
@@ -54,7 +61,8 @@ public:
     void recompose(const QRect& rect);
     void recompose(ImageId id, const QRect& rect);
 
-    // The picture composed at the density, brought up to date.
+    // The picture composed at the density, brought up to date; composed in device pixels, what lies under
+    // every changing image.
     const QImage& image() const;
     // The face's size in the skin's pixels.
     QSize size() const { return size_; }
@@ -72,7 +80,9 @@ public:
     double scale() const { return scale_; }
     // The window's picture in device pixels (the picture itself on a window that shows it pixel for
     // pixel), brought up to date.
-    const QImage& deviceImage() const;
+    QImage deviceImage() const;
+    // Paints the window's region (in its pixels) on a painter that draws in device pixels.
+    void paint(QPainter& painter, const QRegion& region) const;
     // The device pixels to repaint for the window's rectangle rect, and the window's rectangle to repaint
     // after a change inside rect.
     QRect deviceRect(const QRect& rect) const;
@@ -83,6 +93,10 @@ private:
     bool unscaled() const {
         return scale_ == 1 && density_ == 1 && placement_.isIdentity() && placement_.window == size_;
     }
+    // Composed straight in device pixels.
+    bool direct() const { return density_ > 1 && !colours_.keyed; }
+    // The images under every other, which change only with a skin load: composed once in device pixels.
+    static bool underlay(ImageId id);
     QRect faceRect() const { return {QPoint(0, 0), size_}; }
     QSize deviceSize() const;
     // Draws what changed since the picture was last asked for: first in the skin's pixels, then in
@@ -91,6 +105,12 @@ private:
     void settle() const;
     void compose(const QRect& rect) const;
     void redrawDevice(const QRect& deviceRect) const;
+    void composeUnderlay(const QRect& rect) const;
+    void paintDirect(QPainter& painter, const QRect& deviceRect) const;
+    void drawOwnSizeImages(QPainter& painter, const QRect& clip) const;
+    void releaseUnderlay() const;
+    // The composed picture at the size the composition needs, composed anew when it changes.
+    void reshape();
     void rescale();
     void place(QSize window);
 
@@ -112,10 +132,12 @@ private:
     mutable bool setUpPending_ = false;
     mutable QRegion deviceDirty_;
     mutable bool composedUnscaled_ = true;
+    // Whether the picture is composed in device pixels, and how the face lies on them then.
+    bool composedDirect_ = false;
+    FacePlacement drawnAs_;
     mutable std::optional<QRegion> shape_;
     const LcdLook* look_ = nullptr;
-    // The segments' shadows, by the cache key of their pictures.
-    mutable std::unordered_map<qint64, QImage> shadows_;
+    mutable ShadowCache shadows_;
 };
 
 } // namespace brelko

@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace brelko {
 
@@ -70,13 +71,38 @@ QImage keyOut(QImage image, QRgb key) {
 } // namespace
 
 // The conversion works in place where it can, so a large picture is not held twice.
-QtPicture::QtPicture(QImage image, PictureBudget::Claim claim, int density)
-    : image_(std::move(image)), claim_(std::move(claim)), density_(std::max(density, 1)) {
+QtPicture::QtPicture(QImage image, PictureBudget::Claim claim, int density, Reload reload)
+    : image_(std::move(image)), claim_(std::move(claim)), density_(std::max(density, 1)),
+      reload_(std::move(reload)) {
     image_.convertTo(QImage::Format_ARGB32_Premultiplied);
+    width_ = image_.width() / density_;
+    height_ = image_.height() / density_;
 }
 
-PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim, int density) {
-    return std::make_shared<QtPicture>(std::move(image), std::move(claim), density);
+const QImage& QtPicture::image() const {
+    if (std::exchange(released_, false)) {
+        reloaded_ = reload_();
+        if (const auto* picture = dynamic_cast<const QtPicture*>(reloaded_.get())) {
+            image_ = picture->image();
+        }
+    }
+    return image_;
+}
+
+bool QtPicture::releasePixels() const {
+    if (!reload_ || image_.isNull()) {
+        return false;
+    }
+    const bool freed = image_.isDetached();
+    image_ = QImage();
+    claim_.reset();
+    reloaded_.reset();
+    released_ = true;
+    return freed;
+}
+
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim, int density, QtPicture::Reload reload) {
+    return std::make_shared<QtPicture>(std::move(image), std::move(claim), density, std::move(reload));
 }
 
 namespace {
@@ -159,7 +185,8 @@ PictureRef QtPictureLoader::loadAt(const std::string& path, bool transparent, in
         const QRgb key = twoColour ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
         image = keyOut(std::move(image), key);
     }
-    return makeQtPicture(std::move(image), std::move(claim), density);
+    return makeQtPicture(std::move(image), std::move(claim), density,
+                         [this, path, transparent, density] { return loadAt(path, transparent, density); });
 }
 
 // A 10 x 10 red square inside a one-pixel black outline. A transparent image keys out the outline's

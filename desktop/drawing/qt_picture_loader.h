@@ -4,28 +4,47 @@
 #include "display/picture_budget.h"
 
 #include <QImage>
+#include <functional>
 
 namespace brelko {
 
 // A decoded picture as the shell draws it: premultiplied ARGB, so transparent pixels blend directly; at a
 // density above 1 each skin pixel is density x density of its pixels. It holds its claim on the picture
-// budget, if it has one, for as long as it lives.
+// budget, if it has one, for as long as it holds its pixels. A picture decoded from a file can let its
+// pixels go once they are drawn where they stay (the face's lowest layers, composed once), and decodes its
+// file again if it is drawn after all, through the loader that decoded it, which must outlive it then; its
+// size stays the one it had.
 class QtPicture : public Picture {
 public:
-    explicit QtPicture(QImage image, PictureBudget::Claim claim = {}, int density = 1);
-    int width() const override { return image_.width() / density_; }
-    int height() const override { return image_.height() / density_; }
+    // Decodes the picture's file again; null when it no longer decodes.
+    using Reload = std::function<PictureRef()>;
+
+    explicit QtPicture(QImage image, PictureBudget::Claim claim = {}, int density = 1, Reload reload = {});
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     int density() const override { return density_; }
-    const QImage& image() const { return image_; }
+    // The pixels, decoded again if they were let go; null when the file no longer decodes.
+    const QImage& image() const;
+    // Lets the pixels and their claim go, for a picture that can decode its file again; whether that freed
+    // them, which it does when nothing else holds them.
+    bool releasePixels() const;
 
 private:
-    QImage image_;
-    PictureBudget::Claim claim_;
+    mutable QImage image_;
+    mutable PictureBudget::Claim claim_;
+    int width_;
+    int height_;
     int density_;
+    Reload reload_;
+    // The picture decoded again, which holds its pixels' claim.
+    mutable PictureRef reloaded_;
+    mutable bool released_ = false;
 };
 
-// Wraps an image as a picture: one drawn in code (menu artwork, dialog pictures) or decoded under a claim.
-PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim = {}, int density = 1);
+// Wraps an image as a picture: one drawn in code (menu artwork, dialog pictures) or decoded under a claim,
+// with the way to decode it again when it may let its pixels go.
+PictureRef makeQtPicture(QImage image, PictureBudget::Claim claim = {}, int density = 1,
+                         QtPicture::Reload reload = {});
 
 // Decodes .bmp, .png, .jpg and .jpeg files, chosen by the extension in any case; any other extension, a
 // damaged file, a picture too large to be sane or one that does not fit in what is left of the budget

@@ -53,4 +53,17 @@ QImage segmentShadow(const QImage& picture, int radius) {
     return shadow;
 }
 
+const QImage& ShadowCache::shadowOf(const QImage& picture, int radius, int density) {
+    auto found = shadows_.find(picture.cacheKey());
+    if (found == shadows_.end()) {
+        // Each skin load brings new pictures: the shadows of pictures gone are let go now and then.
+        constexpr std::size_t kKeptShadows = 512;
+        if (shadows_.size() >= kKeptShadows) {
+            shadows_.clear();
+        }
+        found = shadows_.emplace(picture.cacheKey(), segmentShadow(picture, radius * density)).first;
+    }
+    return found->second;
+}
+
 } // namespace brelko

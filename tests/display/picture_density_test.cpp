@@ -238,5 +238,46 @@ TEST_F(DensityFilesTest, TheSkinIsComposedAtTheDensityItsSizeNeedsWhenItBringsPi
     }
 }
 
+// Stretched over the screen, the backdrop comes at the density that gives every device pixel one of its
+// own, here 3 for a 640 x 480 backdrop on 1920 x 1080, though the handheld at Fit needs 4; drawn at its own
+// size, or on a screen of twice the pixels, it comes at the handheld's density.
+TEST_F(DensityFilesTest, AStretchedBackdropComesAtTheDensityTheScreenNeeds) {
+    fs::create_directories(root / "Graphics/Skin");
+    fs::create_directories(root / "Graphics/Backdrops");
+    const auto put = [&](const std::string& folder, const std::string& name, int width, int height) {
+        std::ofstream(root / "Graphics" / folder / name) << "x";
+        loader.sizes[name] = {width, height};
+    };
+    put("Skin", "body.png", 30, 20);
+    put("Skin", "body@4x.png", 120, 80);
+    put("Backdrops", "desk.jpg", 640, 480);
+    for (const int density : {2, 3, 4}) {
+        put("Backdrops", "desk@" + std::to_string(density) + "x.jpg", 640 * density, 480 * density);
+    }
+    const struct {
+        bool stretch;
+        double ratio;
+        int density;
+    } cases[] = {{true, 1, 3}, {false, 1, 4}, {true, 2, 4}};
+    for (const auto& c : cases) {
+        std::ofstream(root / "Config.ini") << "[Common]\nGameWidth=30\nGameHeight=20\n"
+                                              "[Image1]\nFilename=body.png\nWidth=30\nHeight=20\n"
+                                              "[Fullscreen]\nBackdropFile=desk.jpg\nBackdropStretch="
+                                           << (c.stretch ? 1 : 0) << "\n";
+        DenseWindow window;
+        window.zoomChoice = kZoomFit;
+        window.ratio = c.ratio;
+        Face face;
+        test::RecordingDesktop desktop;
+        loadGameSkin({(root / "Config.ini").string()}, true, face, window, loader, desktop);
+        EXPECT_EQ(window.layout.density, 4) << c.stretch << " at " << c.ratio;
+        const Image& backdrop = face.image(ImageId::im_backdrop);
+        ASSERT_TRUE(backdrop.picture);
+        EXPECT_EQ(backdrop.picture->density(), c.density) << c.stretch << " at " << c.ratio;
+        EXPECT_EQ(backdrop.picture->width(), 640);
+        EXPECT_EQ(backdrop.stretch, c.stretch);
+    }
+}
+
 } // namespace
 } // namespace brelko

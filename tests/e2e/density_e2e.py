@@ -3,17 +3,19 @@
 
 On a 3840 x 2160 screen: full screen at Fit (4x pictures) and windowed at 300 % (3x pictures), all
 segments lit. A segment's edge across the digits' rows must rise from 10 % to 90 % of its darkness within
-2 screen pixels at 300 % (the median of the edges), within 2.5 and a third of the 1x figure at Fit, and at
-300 % the shaped window's outline on the white root must step by single pixels
-(its rows' first opaque columns change by 1 somewhere on the rounded corners, and its runs of rows too).
-The same skin with its 1x pictures alone (a copy without its @Nx files, given with --skin) is measured
-too and its figures printed beside: that is how the program drew before.
+2 screen pixels at Fit and at 300 % (the median of the edges), and the device's outline must step by
+single pixels: at 300 % the shaped window's on the white root, at Fit the device's on a white background
+(a copy of the skin without its backdrop): its rows' first columns that are not white change by 1
+somewhere on the rounded corners, and its runs of rows too. The same skin with its 1x pictures alone (a
+copy without its @Nx files, given with --skin) is measured too and its figures printed beside: that is how
+the program drew before.
 
 Usage: density_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
 """
 
 import math
 import os
+import re
 import shutil
 import statistics
 import struct
@@ -48,6 +50,20 @@ def one_density_copy(run_dir, work):
     """The run folder's skin without its pictures of higher density."""
     copy = os.path.join(work, "skin-1x")
     shutil.copytree(run_dir, copy, ignore=shutil.ignore_patterns("*@2x.*", "*@3x.*", "*@4x.*", "brelko*"))
+    return copy
+
+
+def white_copy(skin, work, name):
+    """The skin without its backdrop, on a white background in full screen."""
+    copy = os.path.join(work, name + "-white")
+    shutil.copytree(skin, copy, ignore=shutil.ignore_patterns("brelko*"))
+    config = os.path.join(copy, "Config.ini")
+    with open(config) as file:
+        text = file.read()
+    text = re.sub(r"(?m)^BackdropFile=.*$", "BackdropFile=nil", text)
+    text = re.sub(r"(?m)^BgColor=.*$", "BgColor=$00FFFFFF", text)
+    with open(config, "w") as file:
+        file.write(text)
     return copy
 
 
@@ -101,11 +117,12 @@ def crossing(line, after, level):
     return x - 1 + (before - level) / (before - line[x]) if before != line[x] else x
 
 
-def outline_steps(screen, window):
-    """The first opaque column of every row of the window's top-left quarter on the white root, and the
-    smallest change of it between rows and the shortest run of rows at one column on the rounded corner."""
-    left, top, width, height = window_geometry(window)
-    frame = screen.grab(left, top, width // 4, height // 4)
+def outline_steps(screen, area):
+    """The first column that is not white of every row of an area on white (the top-left quarter of the
+    device), and the smallest change of it between rows and the shortest run of rows at one column on the
+    rounded corner."""
+    left, top, width, height = (int(round(v)) for v in area)
+    frame = screen.grab(left, top, width, height)
     firsts = []
     for y in range(frame.height):
         x = next((x for x in range(frame.width) if frame.pixel(x, y) != (255, 255, 255)), None)
@@ -148,21 +165,30 @@ def digits_area(layout, origin, factor):
 
 
 def measure(run, skin, name):
-    """The edges' rises at Fit and at 300 %, and the outline's steps at 300 %."""
+    """The edges' rises at Fit and at 300 %, and the outline's steps at Fit and at 300 %."""
     settings = Settings(run.work)
-    program = run.track(SkinProgram(run.brelko, settings, skin))
     layout = read_layout(os.path.join(skin, "Config.ini"))
     screen = Screen()
+    fit_settings = "FullscreenMode=1\nFullscreenZoom=0\n"
 
-    start(program, settings, "FullscreenMode=1\nFullscreenZoom=0\n")
+    program = run.track(SkinProgram(run.brelko, settings, skin))
+    start(program, settings, fit_settings)
     fit_rises = edge_rises(screen, digits_area(layout, fit_origin(skin), FIT))
     shoot(run.shots, "%s-fullscreen-fit.png" % name)
     program.stop()
 
+    white = run.track(SkinProgram(run.brelko, settings, white_copy(skin, run.work, name)))
+    start(white, settings, fit_settings)
+    origin = fit_origin(skin)
+    fit_steps = outline_steps(screen, (origin[0] - 8, origin[1] - 8, DEVICE_SIZE[0] * FIT / 4,
+                                       DEVICE_SIZE[1] * FIT / 4))
+    shoot(run.shots, "%s-fullscreen-fit-white.png" % name)
+    white.stop()
+
     window = start(program, settings, "FullscreenMode=0\nZoom=300\n")
-    left, top = window_geometry(window)[:2]
+    left, top, width, height = window_geometry(window)
     windowed_rises = edge_rises(screen, digits_area(layout, (left, top), 3))
-    steps = outline_steps(screen, window)
+    steps = outline_steps(screen, (left, top, width // 4, height // 4))
     shoot(run.shots, "%s-windowed-300.png" % name)
     program.stop()
     if not fit_rises or not windowed_rises:
@@ -171,10 +197,11 @@ def measure(run, skin, name):
         "fit": (statistics.median(fit_rises), max(fit_rises)),
         "300": (statistics.median(windowed_rises), max(windowed_rises)),
         "outline": steps,
+        "fit outline": fit_steps,
     }
     print("%s: edges rise 10-90 %% over %.2f px (median; widest %.1f) at Fit and %.2f (%.1f) at 300 %%; the "
-          "outline at 300 %% steps by %d px across and %d down at least"
-          % ((name,) + figures["fit"] + figures["300"] + steps))
+          "outline steps by %d px across and %d down at least at Fit, by %d and %d at 300 %%"
+          % ((name,) + figures["fit"] + figures["300"] + fit_steps + steps))
     return figures
 
 
@@ -188,13 +215,14 @@ def main():
         before = measure(run, one_density_copy(run_dir, run.work), "1x-only")
         after = measure(run, run_dir, "densities")
         # At 300 % the 3x pictures are drawn pixel for pixel; at Fit the 4x ones are enlarged 1.155 times
-        # more, which adds the blending of a fraction of a pixel to the pictures' own soft edges.
-        if after["300"][0] > 2 or after["fit"][0] > 2.5 or after["fit"][0] > before["fit"][0] / 3:
+        # more, which blends each edge over one or two screen pixels.
+        if after["300"][0] > 2 or after["fit"][0] > 2:
             fail("a segment's edge rises over %.2f pixels at Fit and %.2f at 300 %% (before %.2f and %.2f)"
                  % (after["fit"][0], after["300"][0], before["fit"][0], before["300"][0]))
-        if after["outline"] != (1, 1):
-            fail("the outline at 300 %% steps by %d across and %d down at least, not by 1" % after["outline"])
-        if before["outline"] == (1, 1):
+        for where in ("outline", "fit outline"):
+            if after[where] != (1, 1):
+                fail("the %s steps by %d across and %d down at least, not by 1" % ((where,) + after[where]))
+        if (1, 1) in (before["outline"], before["fit outline"]):
             fail("the 1x pictures alone also step by 1 pixel: the measurement tells nothing")
 
 

@@ -235,6 +235,30 @@ TEST_F(CachedPictureLoaderTest, SecondStartTakesEveryPictureFromTheCacheWithTheS
     EXPECT_NE(imageOf(cached[1]), imageOf(cached[2]));
 }
 
+// A picture that lets its pixels go before the first frame's store is still written whole: the cache keeps
+// its pixels until then. Once stored, it decodes its file again when drawn; one taken from the cache lets
+// its pixels go at once and decodes its file too.
+TEST_F(CachedPictureLoaderTest, APictureThatLetsItsPixelsGoIsCachedWholeAndDecodesAgainWhenDrawn) {
+    const std::string file = savePicture("body.png", pattern(16, 12, 4));
+    QImage expected;
+    {
+        CachedPictureLoader loader(decoder_, decoder_.budget(), cacheFile_, kVersion);
+        const PictureRef picture = loader.load(file, false);
+        expected = imageOf(picture);
+        EXPECT_FALSE(dynamic_cast<const QtPicture&>(*picture).releasePixels());
+        ASSERT_TRUE(loader.store());
+        EXPECT_EQ(imageOf(picture), expected);
+    }
+    std::vector<PictureRef> cached;
+    EXPECT_EQ(decodesIn([&] { cached = start({{file, false}}); }), 0);
+    ASSERT_TRUE(cached[0]);
+    EXPECT_EQ(imageOf(cached[0]), expected);
+    const std::int64_t used = decoder_.budget().used();
+    EXPECT_TRUE(dynamic_cast<const QtPicture&>(*cached[0]).releasePixels());
+    EXPECT_EQ(decoder_.budget().used(), used - decodedBytes(16, 12));
+    EXPECT_EQ(decodesIn([&] { EXPECT_EQ(imageOf(cached[0]), expected); }), 1);
+}
+
 TEST_F(CachedPictureLoaderTest, AStartThatDecodedNothingLeavesTheCacheFileAlone) {
     const std::string face = savePicture("face.png", pattern(8, 8, 3));
     start({{face, false}});

@@ -3,6 +3,7 @@
 #include "desktop/drawing/qt_picture_loader.h"
 #include "tests/support/qt_application.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -183,6 +184,52 @@ TEST_F(DensityDrawingTest, APictureFileOfADensityHasItsSizeInSkinPixels) {
     EXPECT_EQ(loader.budget().used(), 60 * 42 * 4);
     EXPECT_EQ(loader.loadAt(path.toStdString(), false, 4), nullptr);
     EXPECT_EQ(loader.headerSize((folder.path() + "/missing.png").toStdString()), std::nullopt);
+}
+
+// Full screen with pictures of a density, the face is composed straight at the window's size. The body,
+// under every changing image, lets its pixels go once drawn there; a segment lit draws over it, in the
+// part repainted exactly as a face drawn whole from the start, and put out leaves the face as it was; a
+// change of the body after all decodes its file again.
+TEST_F(DensityDrawingTest, ComposedInDevicePixelsTheBodyLetsItsPixelsGoAndEachChangeDrawsAsAWholeFace) {
+    QTemporaryDir folder;
+    const QString bodyFile = folder.path() + "/body@2x.png";
+    ASSERT_TRUE(distinctPixels({20, 12}).save(bodyFile));
+    QtPictureLoader loader;
+    face.setPicture(ImageId::im_background, loader.loadAt(bodyFile.toStdString(), false, 2));
+    face.setRect(ImageId::im_background, {0, 0, 10, 6});
+    QImage ink(4, 4, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(QColor(10, 20, 30));
+    face.setPicture(ImageId::im_panel_game_a, makeQtPicture(ink, {}, 2));
+    face.setRect(ImageId::im_panel_game_a, {6, 1, 2, 2});
+    const auto place = [this](FaceCanvas& each) {
+        each.setSize({10, 6});
+        each.setComposition(2, true);
+        each.setBackground(Qt::white);
+        each.setPlacement(2.5, {0.5, 0.25}, {26, 16});
+    };
+    place(canvas);
+    const QImage plain = canvas.deviceImage();
+    ASSERT_EQ(plain.size(), QSize(26, 16));
+    EXPECT_EQ(loader.budget().used(), 0);
+
+    face.setVisible(ImageId::im_panel_game_a, true);
+    canvas.recompose(ImageId::im_panel_game_a, {6, 1, 2, 2});
+    QImage window = plain.copy();
+    {
+        QPainter painter(&window);
+        canvas.paint(painter, QRegion(canvas.repaintRect(ImageId::im_panel_game_a, {6, 1, 2, 2})));
+    }
+    EXPECT_EQ(loader.budget().used(), 0);
+    FaceCanvas whole(face);
+    place(whole);
+    EXPECT_EQ(window, whole.deviceImage());
+    EXPECT_NE(window, plain);
+
+    face.setVisible(ImageId::im_panel_game_a, false);
+    canvas.recompose(ImageId::im_panel_game_a, {6, 1, 2, 2});
+    EXPECT_EQ(canvas.deviceImage(), plain);
+    canvas.recompose(ImageId::im_background, {0, 0, 10, 6});
+    EXPECT_EQ(canvas.deviceImage(), plain);
 }
 
 } // namespace

@@ -152,7 +152,7 @@ QRegion scaledShape(const QRegion& shape, double scale) {
 TEST_F(FaceCanvasTest, AtFactorOneTheDevicePictureIsThePictureItself) {
     canvas.setScale(1);
     canvas.setWindowShape(canvas.shape());
-    EXPECT_EQ(&canvas.deviceImage(), &canvas.image());
+    EXPECT_EQ(canvas.deviceImage().cacheKey(), canvas.image().cacheKey());
     EXPECT_EQ(canvas.deviceRect({3, 4, 5, 6}), QRect(3, 4, 5, 6));
     EXPECT_EQ(canvas.repaintRect({3, 4, 5, 6}), QRect(3, 4, 5, 6));
 }

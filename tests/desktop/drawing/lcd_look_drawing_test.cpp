@@ -96,8 +96,8 @@ TEST_F(LcdLookDrawingTest, ALitSegmentsShadowFallsSoftlyDownAndRightOfItAndAnUnl
     EXPECT_EQ(grey(26, 16), 255);
 }
 
-// Composed at twice the density from pictures of twice the size, the shadow is the same shadow at twice
-// the pixels: its offset and its blur follow the skin's pixels, ending where it ends at 1x (skin pixel 17).
+// Drawn at twice the size from pictures of twice the size, the shadow is the same shadow at twice the
+// pixels: its offset and its blur follow the skin's pixels, ending where it ends at 1x (skin pixel 17).
 TEST_F(LcdLookDrawingTest, TheShadowIsDrawnAtTheDensityInUse) {
     choose({UnlitSegments::None, true, false});
     std::vector<int> once;
@@ -107,14 +107,16 @@ TEST_F(LcdLookDrawingTest, TheShadowIsDrawnAtTheDensityInUse) {
     face.setPicture(ImageId::im_background, solid({40, 30}, Qt::white, 2));
     face.setPicture(ImageId::im_panel_game_a, solid({6, 6}, Qt::black, 2));
     canvas.setComposition(2, true);
-    ASSERT_EQ(canvas.image().size(), QSize(80, 60));
+    canvas.setPlacement(2, {}, {80, 60});
+    const QImage device = canvas.deviceImage();
+    ASSERT_EQ(device.size(), QSize(80, 60));
     for (int i = 0; i < 2; ++i) {
-        const QRgb inner = canvas.image().pixel(32 + 2 * i, 32 + 2 * i);
+        const QRgb inner = device.pixel(32 + 2 * i, 32 + 2 * i);
         EXPECT_LT(qGray(inner), 255) << i;
         EXPECT_NEAR(qGray(inner), once[static_cast<std::size_t>(i)], 40) << i;
     }
-    EXPECT_EQ(qGray(canvas.image().pixel(36, 36)), 255);
-    EXPECT_EQ(qGray(canvas.image().pixel(24, 24)), 0);
+    EXPECT_EQ(qGray(device.pixel(36, 36)), 255);
+    EXPECT_EQ(qGray(device.pixel(24, 24)), 0);
 }
 
 TEST_F(LcdLookDrawingTest, AFadingSegmentIsHalfDarkHalfWayAndEndsExactlyAsTheInstantOne) {

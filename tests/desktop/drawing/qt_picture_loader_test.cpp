@@ -291,6 +291,37 @@ TEST_F(QtPictureLoaderTest, PicturesPastTheBudgetGiveNullUntilOthersGo) {
     EXPECT_NE(budgeted.load(save(QImage(100, 100, QImage::Format_RGB32), "fits.png", "png"), false), nullptr);
 }
 
+// A picture decoded from a file can let its pixels and their claim go, keeping its size, and decodes the
+// file again when it is drawn; a copy of its pixels held elsewhere keeps them, and a picture drawn in code
+// keeps its own.
+TEST_F(QtPictureLoaderTest, ADecodedPictureLetsItsPixelsGoAndDecodesItsFileAgainWhenDrawn) {
+    QImage image(6, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            image.setPixel(x, y, qRgba(40 * x, 60 * y, 200, 255));
+        }
+    }
+    const PictureRef picture = loader.loadAt(save(image, "body@2x.png", "png"), false, 2);
+    ASSERT_NE(picture, nullptr);
+    const auto& decoded = dynamic_cast<const QtPicture&>(*picture);
+    EXPECT_EQ(loader.budget().used(), decodedBytes(6, 4));
+    EXPECT_TRUE(decoded.releasePixels());
+    EXPECT_EQ(loader.budget().used(), 0);
+    EXPECT_EQ(picture->width(), 3);
+    EXPECT_EQ(picture->height(), 2);
+    EXPECT_EQ(picture->density(), 2);
+    EXPECT_EQ(pixels(picture), image);
+    EXPECT_EQ(loader.budget().used(), decodedBytes(6, 4));
+
+    const QImage held = decoded.image();
+    EXPECT_FALSE(decoded.releasePixels());
+    EXPECT_EQ(held.convertToFormat(QImage::Format_ARGB32), image);
+
+    const PictureRef drawn = makeQtPicture(image);
+    EXPECT_FALSE(dynamic_cast<const QtPicture&>(*drawn).releasePixels());
+    EXPECT_EQ(pixels(drawn), image);
+}
+
 TEST_F(QtPictureLoaderTest, PlaceholderIsARedSquareWithABlackOutline) {
     for (bool transparent : {false, true}) {
         const QImage image = pixels(loader.placeholder(transparent));
