@@ -10,9 +10,9 @@
 #                more each; the benchmarks are built too, so clang compiles the whole project.
 # Warnings are errors in every build. The end-to-end runs mostly wait on X servers and real timers, so
 # while build/ runs its tests the other two builds compile beside them at idle priority, taking only the
-# processor time the tests leave; the page's tests, which mostly wait on the browser's real time too, start
-# as soon as the page is built, beside them. Their output shows once the tests of build/ are done. Each
-# part says how long it took.
+# processor time the tests leave; their compilers' output shows once the tests of build/ are done. The
+# page's tests mostly wait on the browser's real time too: the sanitizer build's tests run beside them, at
+# a lower priority. Each part says how long it took and how much processor time it used.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,10 +20,19 @@ source "$root/scripts/setup.sh"
 jobs="$(nproc)"
 logs="$(mktemp -d)"
 behind=""
-page=""
-trap 'for group in $behind $page; do kill -- -"$group" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
+sanitized=""
+trap 'for group in $behind $sanitized; do kill -- -"$group" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+# busy PID: the processor seconds that the ended children of the shell or subshell PID took.
+busy() {
+    local stat
+    read -r stat <"/proc/$1/stat"
+    local -a fields
+    read -r -a fields <<<"${stat##*) }"
+    echo "$(((fields[13] + fields[14]) / $(getconf CLK_TCK)))"
+}
 
 # part NAME COMMAND...: runs the command, then says how long the part took.
 part() {
@@ -31,8 +40,12 @@ part() {
     shift
     echo "== $name"
     local started="$SECONDS" code=0
-    "$@" || code=$?
-    echo "== $name: $((SECONDS - started)) s"
+    (
+        local shell="$BASHPID"
+        "$@" || code=$?
+        echo "== $name: $((SECONDS - started)) s, $(busy "$shell") s of processor time"
+        exit "$code"
+    ) || code=$?
     return "$code"
 }
 
@@ -67,8 +80,12 @@ logged() {
     local name="$1"
     shift
     local started="$SECONDS" code=0
-    "$@" >"$logs/$name.log" 2>&1 || code=$?
-    echo "$((SECONDS - started))" >"$logs/$name.seconds"
+    (
+        local shell="$BASHPID"
+        "$@" >"$logs/$name.log" 2>&1 || code=$?
+        echo "$((SECONDS - started)) s, $(busy "$shell") s of processor time" >"$logs/$name.seconds"
+        exit "$code"
+    ) || code=$?
     echo "$code" >"$logs/$name.status"
 }
 
@@ -92,7 +109,7 @@ shown() {
         echo "== $name: the process group in the background ended before it did"
         return 1
     fi
-    echo "== $name: $done in $(<"$logs/$name.seconds") s"
+    echo "== $name: $done in $(<"$logs/$name.seconds")"
     return "$(<"$logs/$name.status")"
 }
 
@@ -111,28 +128,32 @@ set -m
     logged build-asan compile_asan
 ) &
 behind="$!"
-# The page's tests at the usual priority, in a process group of their own that also ends with this script.
-(
-    if finished build-web "$behind" && [[ "$(<"$logs/build-web.status")" == 0 ]]; then
-        logged build-web-tests check build-web
-    fi
-) &
-page="$!"
 set +m
 part "build: tests" check build || status=1
 
-if shown build-web "$behind" "compiled at idle priority beside the tests of build/" compiled; then
-    shown build-web-tests "$page" "run beside the tests of build/ once the page was built" "run" || status=1
+# The sanitizer build's unit tests and fuzz targets, once it is compiled, at a lower priority than the
+# page's tests beside them, in a process group of their own that also ends with this script.
+set -m
+(
+    if finished build-asan "$behind" && [[ "$(<"$logs/build-asan.status")" == 0 ]]; then
+        export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+        export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+        export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
+        logged build-asan-tests nice -n 10 ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" \
+            --label-exclude 'e2e|rules'
+    fi
+) &
+sanitized="$!"
+set +m
+
+shown build-web "$behind" "compiled at idle priority beside the tests of build/" compiled &&
+    part "build-web: tests" check build-web || status=1
+
+if shown build-asan "$behind" "compiled at idle priority beside the tests of build/" compiled; then
+    shown build-asan-tests "$sanitized" "run at a lower priority beside the page's tests" run || status=1
 else
     status=1
 fi
-
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0"
-shown build-asan "$behind" "compiled at idle priority beside the tests of build/" compiled &&
-    part "build-asan: tests" check build-asan --label-exclude 'e2e|rules' || status=1
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 echo "== every part: $SECONDS s"
 if ((status != 0)); then
