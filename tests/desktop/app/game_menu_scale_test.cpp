@@ -4,12 +4,11 @@
 #include "desktop/app/program_windows.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "tests/desktop/app/skin_test.h"
+#include "tests/support/offscreen_screens.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,25 +22,11 @@ class GameMenuScaleTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        screensFolder = new QTemporaryDir;
-        const QString path = screensFolder->path() + "/screens.json";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [
-            {"name": "A", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "B", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
-            {"name": "C", "x": 5760, "y": 0, "width": 800, "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-        ]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+        ASSERT_TRUE(test::useOffscreenScreens(
+            {{{0, 0, 3840, 2160}, 1}, {{3840, 0, 1920, 1080}, 2}, {{5760, 0, 800, 480}, 1}}));
         makeSkin(test::TestSkin(40, 30)
                      .image(1, {0, 0, 40, 30}, "body.png")
                      .picture("Skin/body.png", {40, 30}, Qt::gray));
-    }
-
-    static void TearDownTestSuite() {
-        delete screensFolder;
-        SkinTest::TearDownTestSuite();
     }
 
     void SetUp() override {
@@ -83,7 +68,6 @@ protected:
             .image();
     }
 
-    static inline QTemporaryDir* screensFolder = nullptr;
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
 };

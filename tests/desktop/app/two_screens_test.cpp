@@ -7,14 +7,13 @@
 #include "display/zoom.h"
 #include "settings/stored_settings.h"
 #include "tests/desktop/app/skin_test.h"
+#include "tests/support/offscreen_screens.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,22 +37,7 @@ protected:
 
     static void useTwoScreens() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        screensFolder = new QTemporaryDir;
-        const QString path = screensFolder->path() + "/screens.json";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [
-            {"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "B", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-        ]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
-    }
-
-    static void TearDownTestSuite() {
-        delete screensFolder;
-        screensFolder = nullptr;
-        SkinTest::TearDownTestSuite();
+        ASSERT_TRUE(test::useOffscreenScreens({{kScreenA}, {kScreenB}}));
     }
 
     void SetUp() override {
@@ -81,7 +65,6 @@ protected:
 
     void switchFullscreen() { windows->mainWindow->contextMenu().fullscreenClicked(); }
 
-    static inline QTemporaryDir* screensFolder = nullptr;
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
 };

@@ -3,11 +3,10 @@
 #include "desktop/app/main_window.h"
 #include "desktop/drawing/qt_picture_loader.h"
 #include "tests/desktop/app/skin_test.h"
+#include "tests/support/offscreen_screens.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,16 +35,7 @@ class DensityWindowTest : public test::SkinTest {
 protected:
     static void SetUpTestSuite() {
         qputenv("SDL_AUDIODRIVER", "dummy");
-        screensFolder = new QTemporaryDir;
-        const QString path = screensFolder->path() + "/screens.json";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [
-            {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "B", "x": 1280, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
-        ]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+        ASSERT_TRUE(test::useOffscreenScreens({{kScreenA, 1}, {kScreenB, 2}}));
         makeSkin(
             test::TestSkin(30, 20)
                 .set("VideoMode", "TranspColor", "$00ff00ff")
@@ -55,11 +45,6 @@ protected:
                 .picture("Skin/body@2x.png", {60, 40}, QColor(255, 0, 255), QRect(10, 10, 40, 20), Qt::gray)
                 .picture("Skin/game_a.png", {6, 4}, Qt::black)
                 .picture("Skin/game_a@2x.png", {13, 8}, Qt::black));
-    }
-
-    static void TearDownTestSuite() {
-        delete screensFolder;
-        SkinTest::TearDownTestSuite();
     }
 
     void SetUp() override {
@@ -82,7 +67,6 @@ protected:
 
     int densityOf(ImageId id) const { return program->face.image(id).picture->density(); }
 
-    static inline QTemporaryDir* screensFolder = nullptr;
     std::unique_ptr<Program> program;
     std::unique_ptr<MainWindow> window;
     std::string said;
