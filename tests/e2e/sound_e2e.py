@@ -118,7 +118,7 @@ def unreachable_server(run, settings, shots):
     wait_for("the box stayed after Enter", lambda: not visible_windows(BOX_TITLE), 5)
     settle()
     if not program.alive():
-        fail("the program ended after the box")
+        fail("the program ended after the box, with status %d" % program.process.returncode)
     if not visible_windows(MAIN_TITLE):
         fail("the handheld went with the box")
     if settings.value("SoundMode") != "0":
