@@ -47,23 +47,30 @@ class Frame:
         return red, green, blue
 
     def darkness(self, rect):
-        """Mean darkness 0..255 of a rectangle (left, top, width, height), sampled every 2 pixels."""
+        """Mean darkness 0..255 of a rectangle (left, top, width, height), sampled every 2 pixels. Each
+        sampled row's channels are summed by slices, every eighth byte, at the speed of the interpreter's
+        own loops: the tests read dozens of rectangles a frame while they wait."""
         left, top, width, height = rect
         total = 0
         count = 0
+        sampled = (width + 1) // 2
         for y in range(top, top + height, 2):
-            row = y * self.stride
-            for x in range(left, left + width, 2):
-                offset = row + x * 4
-                total += 765 - self.data[offset] - self.data[offset + 1] - self.data[offset + 2]
-                count += 1
+            row = self.data[y * self.stride + left * 4:y * self.stride + (left + width) * 4]
+            total += 765 * sampled - sum(row[0::8]) - sum(row[1::8]) - sum(row[2::8])
+            count += sampled
         return total / (3 * count) if count else 0.0
 
     def changed(self, other, rect):
-        """How many pixels of a rectangle differ between this frame and another."""
+        """How many pixels of a rectangle differ between this frame and another; rows whose bytes are the
+        same are passed over whole."""
         left, top, width, height = rect
-        return sum(self.pixel(x, y) != other.pixel(x, y) for y in range(top, top + height)
-                   for x in range(left, left + width))
+        count = 0
+        for y in range(top, top + height):
+            mine = self.data[y * self.stride + left * 4:y * self.stride + (left + width) * 4]
+            theirs = other.data[y * other.stride + left * 4:y * other.stride + (left + width) * 4]
+            if mine != theirs:
+                count += sum(self.pixel(x, y) != other.pixel(x, y) for x in range(left, left + width))
+        return count
 
     def part(self, rect):
         """The frame of a rectangle (left, top, width, height) of this one."""
