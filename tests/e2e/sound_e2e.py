@@ -16,9 +16,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (MAIN_TITLE, Program, Settings, fail, session, settle, shoot, visible_windows,  # noqa: E402
-                     wait_for, xdotool)
-from screen import window_geometry  # noqa: E402
+from harness import (MAIN_TITLE, SCREEN, Program, Settings, fail, focused_window, session, settle, shoot,  # noqa: E402
+                     steady, visible_windows, wait_for, xdotool)
+from screen import Screen, window_geometry  # noqa: E402
 from sound_server import sound_server  # noqa: E402
 
 EXPECTED_STREAM = {
@@ -104,21 +104,57 @@ def switch_output(program, settings, server, window, shots):
     shoot(shots, "sound-reopened.png")
 
 
+def running(program, when):
+    """Fails the run, naming the status the program ended with, once it has ended; None while it runs."""
+    if not program.alive():
+        fail("the program ended %s, with status %d" % (when, program.process.returncode))
+
+
+def bare_screen(screen):
+    """The whole screen once it shows the root alone: the X server has taken the last program's windows
+    away."""
+    frame = screen.grab(0, 0, *SCREEN)
+    return frame if frame.uniform() else None
+
+
+def drawn(program, screen, bare, area, what, when):
+    """Waits until the program has drawn an area of the screen that was `bare` before it started, failing as
+    soon as the program ends."""
+
+    def frame():
+        running(program, when)
+        return screen.grab(*area)
+
+    steady(frame, what, unlike=bare.part(area))
+
+
 def unreachable_server(run, settings, shots):
     print("an unreachable server: a box names the output, the game goes on without sound")
     settings.write("[General]\nSoundMode=0\nSplashScreen=0\nFullscreenMode=0\n")
+    screen = Screen()
+    bare = wait_for("the last program's windows stayed on the screen", lambda: bare_screen(screen), 5)
     program = run.track(Program(run.brelko, settings, {"PULSE_SERVER": "unix:/nonexistent",
                                                        "XDG_RUNTIME_DIR": run.work}))
     program.start()
-    # The box carries the program's name as its title.
-    wait_for("no box named the output that could not be opened", lambda: visible_windows(BOX_TITLE))
-    time.sleep(0.5)
+    # The box carries the program's name as its title; it comes once the handheld's first frame is out,
+    # and keys reach it once it is drawn and has the keyboard.
+    up = "while its box was up, before any key"
+    box = wait_for("no box named the output that could not be opened",
+                   lambda: running(program, "with no box seen") or (visible_windows(BOX_TITLE) or [None])[0])
+    drawn(program, screen, bare, window_geometry(box), "the box was not drawn", up)
+    handheld = wait_for("the handheld was not on the screen beside the box",
+                        lambda: running(program, up) or (visible_windows(MAIN_TITLE) or [None])[0], 5)
+    # The box lies over the middle of the handheld, which shows above it.
+    left, top, width, _ = window_geometry(handheld)
+    drawn(program, screen, bare, (left, top, width, window_geometry(box)[1] - top),
+          "the handheld was not drawn above the box", up)
+    wait_for("the box did not take the keyboard", lambda: running(program, up) or focused_window() == box, 5)
     shoot(shots, "sound-unreachable.png")
     xdotool("key", "Return")
-    wait_for("the box stayed after Enter", lambda: not visible_windows(BOX_TITLE), 5)
+    wait_for("the box stayed after Enter",
+             lambda: running(program, "as its box went") or not visible_windows(BOX_TITLE), 5)
     settle()
-    if not program.alive():
-        fail("the program ended after the box, with status %d" % program.process.returncode)
+    running(program, "after the box")
     if not visible_windows(MAIN_TITLE):
         fail("the handheld went with the box")
     if settings.value("SoundMode") != "0":
