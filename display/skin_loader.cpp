@@ -371,7 +371,11 @@ void loadGameSkin(const SkinPaths& paths, bool fullscreenActive, Face& face, Win
         layout.height = boundedClientSide(configuration->readInteger("Common", "GameHeight", 374));
         layout.width = boundedClientSide(configuration->readInteger("Common", "GameWidth", 562));
         chooseZoom(window, fullscreenActive, layout.width, layout.height, layout);
-        pictures.density = pictureDensity(layout.zoomFactor * window.pixelRatio());
+        // A window is shown no larger than its bounds in device pixels allow, whatever the zoom.
+        const double shown = fullscreenActive ? layout.zoomFactor
+                                              : boundedZoom(layout.zoomFactor, layout.width, layout.height,
+                                                            window.pixelRatio());
+        pictures.density = pictureDensity(shown * window.pixelRatio());
     }
     SegmentTables tables;
     tables.build();

@@ -279,5 +279,25 @@ TEST_F(DensityFilesTest, AStretchedBackdropComesAtTheDensityTheScreenNeeds) {
     }
 }
 
+// A window of 8192 x 8192 skin pixels at a scale factor of 2 is held to the device pixels a window may
+// have, a third of its size: it shows fewer than one device pixel a skin pixel, so its pictures come at
+// 1x, not at the 2x its zoom times the factor would take, which would compose it in 1 GiB.
+TEST_F(DensityFilesTest, AWindowHeldWithinItsBoundsComesAtTheDensityItShows) {
+    std::ofstream(root / "Config.ini") << "[Common]\nGameWidth=8192\nGameHeight=8192\n"
+                                          "[Image1]\nFilename=body.png\nWidth=8192\nHeight=8192\n";
+    fs::create_directories(root / "Graphics/Skin");
+    for (const auto& [name, side] : {std::pair{"body.png", 8192}, std::pair{"body@2x.png", 16384}}) {
+        std::ofstream(root / "Graphics/Skin" / name) << "x";
+        loader.sizes[name] = {side, side};
+    }
+    DenseWindow window;
+    window.ratio = 2;
+    Face face;
+    test::RecordingDesktop desktop;
+    loadGameSkin({(root / "Config.ini").string()}, false, face, window, loader, desktop);
+    EXPECT_EQ(window.layout.density, 1);
+    EXPECT_EQ(loader.decoded, std::vector<std::string>{"body.png at 1"});
+}
+
 } // namespace
 } // namespace brelko
