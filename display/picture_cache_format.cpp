@@ -25,6 +25,18 @@ void Checksum::add(const void* data, std::size_t size) {
             pendingBytes_ = 0;
         }
     }
+    // Bytes too few to make up the pending word stay pending.
+    if (pendingBytes_ > 0) {
+        return;
+    }
+    while (size >= 8 && words_ % lanes_.size() != 0) {
+        addWord(bytes);
+        bytes += 8;
+        size -= 8;
+    }
+    addRounds(bytes, size / 32);
+    bytes += size / 32 * 32;
+    size %= 32;
     for (; size >= 8; bytes += 8, size -= 8) {
         addWord(bytes);
     }
@@ -44,6 +56,25 @@ std::uint64_t Checksum::value() const {
         value = rotate(value ^ lane, 27) * kPrime2 + kPrime1;
     }
     return value;
+}
+
+// Whole rounds of four words, one to each lane in turn as addWord would give them, with the lanes in
+// registers: the same hash at several times the speed.
+void Checksum::addRounds(const unsigned char* bytes, std::size_t rounds) {
+    std::uint64_t first = lanes_[0];
+    std::uint64_t second = lanes_[1];
+    std::uint64_t third = lanes_[2];
+    std::uint64_t fourth = lanes_[3];
+    for (std::size_t round = 0; round < rounds; ++round, bytes += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, bytes, sizeof words);
+        first = rotate(first + words[0] * kPrime2, 31) * kPrime1;
+        second = rotate(second + words[1] * kPrime2, 31) * kPrime1;
+        third = rotate(third + words[2] * kPrime2, 31) * kPrime1;
+        fourth = rotate(fourth + words[3] * kPrime2, 31) * kPrime1;
+    }
+    lanes_ = {first, second, third, fourth};
+    words_ += rounds * lanes_.size();
 }
 
 void Checksum::addWord(const unsigned char* bytes) {

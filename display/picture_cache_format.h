@@ -64,6 +64,7 @@ public:
 
 private:
     void addWord(const unsigned char* bytes);
+    void addRounds(const unsigned char* bytes, std::size_t rounds);
 
     std::array<std::uint64_t, 4> lanes_ = {1, 2, 3, 4};
     std::uint64_t words_ = 0;
