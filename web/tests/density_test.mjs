@@ -321,8 +321,13 @@ test('full screen takes the pictures of the density its layout needs, and leavin
   await page.waitForFunction(() => window.brelkoPage.loads === 0);
   const full = await held(page);
   assert.deepEqual(full.decoded, full.inUse);
-  assert.ok(full.decoded.includes(`/skin/Graphics/Backdrops/desk@${density}x.jpg`), JSON.stringify(full.decoded));
-  assert.deepEqual(full.decoded.filter((path) => !path.includes(`@${density}x.`)), [], `only ${density}x pictures are decoded`);
+  // The backdrop, a 1280 x 960 photo stretched over the viewport, comes at the density its stretch needs;
+  // everything else at the face's.
+  const backdropDensity = Math.min(density, Math.ceil(Math.max(desktop.width / 1280, desktop.height / 960)));
+  const backdrop = backdropDensity > 1 ? `desk@${backdropDensity}x.jpg` : 'desk.jpg';
+  assert.ok(full.decoded.includes(`/skin/Graphics/Backdrops/${backdrop}`), JSON.stringify(full.decoded));
+  assert.deepEqual(full.decoded.filter((path) => !path.includes(`@${density}x.`) && !path.endsWith(`/${backdrop}`)), [],
+    `only ${density}x pictures and the backdrop are decoded`);
 
   await page.keyboard.press('F12');
   await page.waitForFunction(() => !window.brelkoPage.face.fullscreen);
