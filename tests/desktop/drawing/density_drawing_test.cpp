@@ -201,7 +201,7 @@ TEST_F(DensityDrawingTest, ComposedInDevicePixelsTheBodyLetsItsPixelsGoAndEachCh
     ink.fill(QColor(10, 20, 30));
     face.setPicture(ImageId::im_panel_game_a, makeQtPicture(ink, {}, 2));
     face.setRect(ImageId::im_panel_game_a, {6, 1, 2, 2});
-    const auto place = [this](FaceCanvas& each) {
+    const auto place = [](FaceCanvas& each) {
         each.setSize({10, 6});
         each.setComposition(2, true);
         each.setBackground(Qt::white);
