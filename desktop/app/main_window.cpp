@@ -105,9 +105,13 @@ MainWindow::MainWindow(Program& program)
     };
     scaleFilterFollows_ = program_.settings.onChange<std::int32_t>(
         setting::ScaleFilter, [this](std::int32_t) { relayOutAboutMiddle(); });
-    // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards.
-    connect(qApp, &QGuiApplication::screenRemoved, this,
-            [this] { QTimer::singleShot(0, this, [this] { keepOnScreens(); }); });
+    // Qt takes a screen out of its list before it lets its windows go: they are looked at afterwards. A
+    // window manager may meanwhile move the windows that were on it anywhere, so those are noted now, while
+    // their places are still the ones on it.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
+        QTimer::singleShot(0, this,
+                           [this, onIt = windowsWithin(screen->geometry())] { keepOnScreens(onIt); });
+    });
     setUp();
 }
 
@@ -279,11 +283,27 @@ void MainWindow::zoomBy(ZoomKey key) {
     }
 }
 
-// A screen that went took the windows on it along: they come back on the primary screen.
-void MainWindow::keepOnScreens() {
+// The shown windows, the handheld's and its side windows, whose middle lies within the area.
+std::vector<QPointer<QWidget>> MainWindow::windowsWithin(const QRect& area) {
+    std::vector<QPointer<QWidget>> within;
+    std::vector<QWidget*> windows = owned_.windows();
+    windows.push_back(this);
+    for (QWidget* window : windows) {
+        if (window->isVisible() && area.contains(window->frameGeometry().center())) {
+            within.emplace_back(window);
+        }
+    }
+    return within;
+}
+
+// A screen that went took the windows on it along: they come back on the primary screen, and so does
+// any window left on no screen.
+void MainWindow::keepOnScreens(const std::vector<QPointer<QWidget>>& onGoneScreen) {
     const std::vector<QRect> screens = screenGeometries();
-    const auto lost = [&screens](const QWidget& window) {
-        return window.isVisible() && screenAt(screens, window.frameGeometry().center()) < 0;
+    const auto lost = [&screens, &onGoneScreen](const QWidget& window) {
+        return window.isVisible() &&
+               (screenAt(screens, window.frameGeometry().center()) < 0 ||
+                std::find(onGoneScreen.begin(), onGoneScreen.end(), &window) != onGoneScreen.end());
     };
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!parked_ && lost(*this)) {

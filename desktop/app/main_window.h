@@ -141,7 +141,8 @@ private:
     // The window's screen changed: a scale factor the pictures were not loaded for loads them anew.
     void screenChanged();
     void placeAt(QPoint topLeft);
-    void keepOnScreens();
+    std::vector<QPointer<QWidget>> windowsWithin(const QRect& area);
+    void keepOnScreens(const std::vector<QPointer<QWidget>>& onGoneScreen);
     void resizeClient(QSize size);
     void faceChanged(ImageId id, const Rect& rect);
     // Draws the face anew inside rect, a change of image id.
