@@ -129,11 +129,20 @@ TEST_F(TwoScreensTest, WindowsLeftOnAScreenThatWentComeBackOnThePrimaryOne) {
     EXPECT_EQ(mainWindow.pos(), centredOn(kScreenA, {40, 30}));
     EXPECT_EQ(about.frameGeometry().topLeft(), centredOn(kScreenA, about.frameGeometry().size()));
 
-    // A window still on a screen stays where it is.
-    mainWindow.move(2500, 300);
+    // A window on a screen that stays, stays where it is.
+    mainWindow.move(300, 200);
     emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
     QCoreApplication::processEvents();
-    EXPECT_EQ(mainWindow.pos(), QPoint(2500, 300));
+    EXPECT_EQ(mainWindow.pos(), QPoint(300, 200));
+
+    // A window manager may move a window off the screen that went before the program looks: the window
+    // was on it, so it comes back centred all the same.
+    about.move(2500, 400);
+    emit qGuiApp->screenRemoved(QGuiApplication::screens().at(1));
+    about.move(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.frameGeometry().topLeft(), centredOn(kScreenA, about.frameGeometry().size()));
+    EXPECT_EQ(mainWindow.pos(), QPoint(300, 200));
 }
 
 // A 450 x 340 skin: at 300 % 1350 x 1020, within A but wider than B, where 200 % is the largest that fits.
