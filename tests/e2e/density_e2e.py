@@ -13,19 +13,17 @@ the program drew before.
 Usage: density_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME]
 """
 
-import math
 import os
 import re
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Program, Settings, fail, session, shoot  # noqa: E402
-from screen import Screen, read_layout, window_geometry  # noqa: E402
+from screen import Screen, fit_origin, read_layout, window_geometry  # noqa: E402
 
 SCREEN = (3840, 2160)
 DEVICE_SIZE = (562, 374)
@@ -65,17 +63,6 @@ def white_copy(skin, work, name):
     with open(config, "w") as file:
         file.write(text)
     return copy
-
-
-def fit_origin(run_dir):
-    """Where the device's top-left corner lies at Fit: centred across; down the screen below the logo in
-    the top-right corner, which the centred device makes room for."""
-    with open(os.path.join(run_dir, "Graphics", "Backdrops", "logo.png"), "rb") as logo:
-        logo_height = struct.unpack(">II", logo.read(24)[16:24])[1]
-    face_height = math.ceil(SCREEN[1] / FIT - 1e-6)
-    face_height += (face_height - DEVICE_SIZE[1]) % 2
-    top = min(logo_height, face_height - DEVICE_SIZE[1])
-    return (SCREEN[0] - DEVICE_SIZE[0] * FIT) / 2, (SCREEN[1] - face_height * FIT) / 2 + top * FIT
 
 
 def luminance(pixel):
@@ -173,13 +160,13 @@ def measure(run, skin, name):
 
     program = run.track(SkinProgram(run.brelko, settings, skin))
     start(program, settings, fit_settings)
-    fit_rises = edge_rises(screen, digits_area(layout, fit_origin(skin), FIT))
+    fit_rises = edge_rises(screen, digits_area(layout, fit_origin(skin, SCREEN, FIT, DEVICE_SIZE), FIT))
     shoot(run.shots, "%s-fullscreen-fit.png" % name)
     program.stop()
 
     white = run.track(SkinProgram(run.brelko, settings, white_copy(skin, run.work, name)))
     start(white, settings, fit_settings)
-    origin = fit_origin(skin)
+    origin = fit_origin(skin, SCREEN, FIT, DEVICE_SIZE)
     fit_steps = outline_steps(screen, (origin[0] - 8, origin[1] - 8, DEVICE_SIZE[0] * FIT / 4,
                                        DEVICE_SIZE[1] * FIT / 4))
     shoot(run.shots, "%s-fullscreen-fit-white.png" % name)

@@ -7,7 +7,10 @@ name their image in the comment line that opens them.
 
 import ctypes
 import ctypes.util
+import math
+import os
 import re
+import struct
 import subprocess
 
 
@@ -170,3 +173,14 @@ def frame_geometry(window):
     extents = [int(value) for value in re.findall(r"\d+", out.partition("=")[2])]
     frame_left, frame_right, frame_top, frame_bottom = extents if len(extents) == 4 else (0, 0, 0, 0)
     return left - frame_left, top - frame_top, width + frame_left + frame_right, height + frame_top + frame_bottom
+
+
+def fit_origin(run_dir, screen, fit, device):
+    """Where the default skin's device of that size lies at Fit on a screen of that size: centred across;
+    down the screen below the logo in the top-right corner, which the centred device makes room for."""
+    with open(os.path.join(run_dir, "Graphics", "Backdrops", "logo.png"), "rb") as logo:
+        logo_height = struct.unpack(">II", logo.read(24)[16:24])[1]
+    face_height = math.ceil(screen[1] / fit - 1e-6)
+    face_height += (face_height - device[1]) % 2
+    top = min(logo_height, face_height - device[1])
+    return (screen[0] - device[0] * fit) / 2, (screen[1] - face_height * fit) / 2 + top * fit

@@ -12,16 +12,14 @@ another size and dpi: windowed at 150 % and 300 %, and full screen at Fit.
 Usage: sizes_e2e.py <path to brelko> [folder for screenshots] [--window-manager NAME] [--eye WxH DPI]
 """
 
-import math
 import os
-import struct
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Program, Settings, fail, session, shoot, wait_for, xdotool  # noqa: E402
 from main_window_e2e import BODY_ROW, DEVICE_SIZE, LCD_COVER, background_picture  # noqa: E402
-from screen import Screen, read_layout, window_geometry  # noqa: E402
+from screen import Screen, fit_origin, read_layout, window_geometry  # noqa: E402
 
 SCREEN = (1920, 1080)
 FIT = 0.8 * SCREEN[1] / DEVICE_SIZE[1]
@@ -103,18 +101,6 @@ def windowed_at_twice(program, settings, screen, layout, shots):
     program.stop()
 
 
-def fit_origin(run_dir):
-    """Where the device's top-left corner lies on the screen at Fit: centred across; down the screen,
-    below the logo in the top-right corner, which the centred device makes room for (the screen is
-    468 skin pixels high there, 94 more than the device)."""
-    with open(os.path.join(run_dir, "Graphics", "Backdrops", "logo.png"), "rb") as logo:
-        logo_height = struct.unpack(">II", logo.read(24)[16:24])[1]
-    face_height = math.ceil(SCREEN[1] / FIT - 1e-6)
-    face_height += (face_height - DEVICE_SIZE[1]) % 2
-    top = min(logo_height, face_height - DEVICE_SIZE[1])
-    return (SCREEN[0] - DEVICE_SIZE[0] * FIT) / 2, (SCREEN[1] - face_height * FIT) / 2 + top * FIT
-
-
 def fullscreen_at_fit(program, settings, screen, layout, run_dir, shots):
     print("full screen at Fit")
     settings.clear()
@@ -124,7 +110,7 @@ def fullscreen_at_fit(program, settings, screen, layout, run_dir, shots):
         fail("the full-screen window is %s" % (window_geometry(window),))
     shoot(shots, "fullscreen-fit.png")
     width, _, pixels = background_picture(run_dir)
-    origin = fit_origin(run_dir)
+    origin = fit_origin(run_dir, SCREEN, FIT, DEVICE_SIZE)
     for across, line, axis in ((True, BODY_ROW, 0), (False, BODY_COLUMN, 1)):
         skin, colours = skin_edges(pixels, width, line, across)
         expected = [origin[axis] + edge * FIT for edge in skin]
